@@ -1,0 +1,69 @@
+#ifndef ORVANE_CONVERTER_H
+#define ORVANE_CONVERTER_H
+
+#include <orvane/orvane_export.h>
+#include <orvane/unit.h>
+#include <orvane/unitcategory.h>
+#include <orvane/value.h>
+
+#include <QExplicitlySharedDataPointer>
+#include <QList>
+#include <QString>
+
+namespace Orvane
+{
+
+class ConverterPrivate;
+
+/**
+ * The entry point to the unit registry: lists the categories and finds units
+ * by typed name or identifier across them.
+ *
+ * The first Converter of the process builds the registry, rendering every
+ * name in the language current at that moment; every later one shares it at
+ * the cost of an atomic increment. Safe to construct and use on any number of
+ * threads at once.
+ */
+class ORVANE_EXPORT Converter
+{
+public:
+    /** A handle on the process-wide registry, built by this call if it does not exist yet. */
+    Converter();
+    Converter(const Converter &other);
+    ~Converter();
+    Converter &operator=(const Converter &other);
+    /** Exchanges the two handles. */
+    Converter &operator=(Converter &&other) noexcept;
+
+    /** All categories, by ascending identifier. */
+    QList<UnitCategory> categories() const;
+    /** The category with @p categoryId, or a null category. */
+    UnitCategory category(CategoryId categoryId) const;
+    /** The first category whose name is exactly @p categoryName (as rendered at the build), or a null category. */
+    UnitCategory category(const QString &categoryName) const;
+    /** The first category, by ascending identifier, that knows the typed name @p unitString, or a null category. */
+    UnitCategory categoryForUnit(const QString &unitString) const;
+
+    /** The unit typed as exactly @p unitString, searched by ascending category identifier, or a null unit. */
+    Unit unit(const QString &unitString) const;
+    /** The unit with identifier @p unitId, or a null unit. */
+    Unit unit(UnitId unitId) const;
+
+    /**
+     * @p value converted within its own category to the unit typed as
+     * @p toUnit (the default unit when empty). A null Value when the value is
+     * not valid or its category does not know the name.
+     */
+    Value convert(const Value &value, const QString &toUnit = QString()) const;
+    /** As above, for the unit with identifier @p toUnit. */
+    Value convert(const Value &value, UnitId toUnit) const;
+    /** As above, for @p toUnit; a null Value when @p toUnit is invalid or of another category. */
+    Value convert(const Value &value, const Unit &toUnit) const;
+
+private:
+    QExplicitlySharedDataPointer<ConverterPrivate> d;
+};
+
+} // namespace Orvane
+
+#endif

@@ -1,0 +1,38 @@
+#ifndef ORVANE_UPDATEJOB_H
+#define ORVANE_UPDATEJOB_H
+
+#include <orvane/orvane_export.h>
+
+#include <QObject>
+
+class QNetworkReply;
+
+namespace Orvane
+{
+
+/**
+ * Watches one download of a conversion table (see
+ * UnitCategory::syncConversionTable). Emits finished() once when the download
+ * ends, successfully or not, and then deletes itself; by then a successful
+ * table is already in use. Deleting it earlier only drops its connections.
+ * The job belongs to the thread that created it.
+ */
+class ORVANE_EXPORT UpdateJob : public QObject
+{
+    Q_OBJECT
+public:
+    /** Watches @p reply, which it does not own. */
+    explicit UpdateJob(QNetworkReply *reply);
+    ~UpdateJob() override;
+
+Q_SIGNALS:
+    /** The download has ended. */
+    void finished();
+
+private:
+    QNetworkReply *m_reply;
+};
+
+} // namespace Orvane
+
+#endif

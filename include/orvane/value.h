@@ -1,0 +1,87 @@
+#ifndef ORVANE_VALUE_H
+#define ORVANE_VALUE_H
+
+#include <orvane/orvane_export.h>
+#include <orvane/unit.h>
+
+#include <QChar>
+#include <QSharedDataPointer>
+#include <QString>
+
+class QVariant;
+
+namespace Orvane
+{
+
+class ValuePrivate;
+
+/**
+ * A number with the unit it is expressed in.
+ *
+ * Values are copy-on-write: copies share one record until round() changes
+ * one of them. A default-constructed value is null. Constructing a value from
+ * a number builds the unit registry if nothing has yet. As with any implicitly
+ * shared Qt type, one Value object must not be modified on one thread while
+ * another uses it; distinct copies may be used on distinct threads.
+ */
+class ORVANE_EXPORT Value
+{
+public:
+    /** Constructs a null value. */
+    Value();
+    /** @p number in @p unit; the unit is not checked. */
+    Value(double number, const Unit &unit);
+    /** @p number in the unit typed as @p unitString; invalid when no category knows the text. */
+    Value(double number, const QString &unitString);
+    /** @p number in the unit with identifier @p unitId; invalid when no category has it. */
+    Value(double number, UnitId unitId);
+    /** As the QString form, with the number taken by QVariant::toReal (0.0 when it does not convert). */
+    Value(const QVariant &number, const QString &unitString);
+    Value(const Value &other);
+    ~Value();
+    Value &operator=(const Value &other);
+
+    /** True if the value has no record. */
+    bool isNull() const;
+    /** True if the value has a valid unit and its number is not not-a-number (infinities are valid). */
+    bool isValid() const;
+    /** The number, or 0.0 for a null value. */
+    double number() const;
+    /** The unit, or a null unit for a null value. */
+    Unit unit() const;
+
+    /** The amount in words (see Unit::toString); empty for an invalid value. */
+    QString toString(int fieldWidth = 0, char format = 'g', int precision = -1,
+                     const QChar &fillChar = QLatin1Char(' ')) const;
+    /** The amount with the unit symbol (see Unit::toSymbolString); empty for an invalid value. */
+    QString toSymbolString(int fieldWidth = 0, char format = 'g', int precision = -1,
+                           const QChar &fillChar = QLatin1Char(' ')) const;
+
+    /**
+     * Rounds the number half up to @p decimals decimal places, in place, and
+     * returns this value. Numbers already exact at that precision, and
+     * invalid values, are left unchanged.
+     */
+    Value &round(unsigned int decimals);
+
+    /** This value in @p unit of the same category; a null Value when that is not possible. */
+    Value convertTo(const Unit &unit) const;
+    /** This value in the unit with identifier @p unitId of the same category, or a null Value. */
+    Value convertTo(UnitId unitId) const;
+    /**
+     * This value in the unit of the same category typed as @p unitString (the
+     * category's default unit when empty), or a null Value.
+     */
+    Value convertTo(const QString &unitString) const;
+
+    /** Null values are equal; otherwise equal when numbers (as doubles) and units are equal. */
+    bool operator==(const Value &other) const;
+    bool operator!=(const Value &other) const;
+
+private:
+    QSharedDataPointer<ValuePrivate> d;
+};
+
+} // namespace Orvane
+
+#endif

@@ -1,0 +1,13 @@
+#include "catalogue.h"
+
+namespace Orvane
+{
+
+QList<CategoryBuilder> categoryBuilders()
+{
+    return {
+        makeLengthCategory,
+    };
+}
+
+} // namespace Orvane

@@ -1,0 +1,161 @@
+#include "cataloguerow.h"
+
+namespace Orvane
+{
+
+namespace
+{
+
+constexpr char descriptionContext[] = "unit description in lists";
+constexpr char synonymsContext[] = "unit synonyms for matching user input";
+constexpr char realContext[] = "amount in units (real)";
+constexpr char integerContext[] = "amount in units (integer)";
+
+QByteArray amount(const QByteArray &form)
+{
+    return QByteArrayLiteral("%1 ") + form;
+}
+
+QString rendered(const QByteArray &context, const QByteArray &text)
+{
+    return messageWithContext(translationDomain, context.constData(), text.constData()).render();
+}
+
+} // namespace
+
+UnitRow::UnitRow(UnitId id, const char *symbol, double factor, Registration registration, const char *singular,
+                 const char *plural)
+    : m_id(id)
+    , m_factor(factor)
+    , m_registration(registration)
+    , m_symbol(symbol)
+    , m_description(plural)
+    , m_synonyms(QByteArray(singular) + ';' + plural + ';' + symbol)
+    , m_real(amount(plural))
+    , m_integerSingular(amount(singular))
+    , m_integerPlural(amount(plural))
+    , m_descriptionContext(Orvane::descriptionContext)
+    , m_synonymsContext(Orvane::synonymsContext)
+    , m_realContext(Orvane::realContext)
+    , m_integerContext(Orvane::integerContext)
+{
+}
+
+UnitRow &UnitRow::description(const char *text)
+{
+    m_description = text;
+    return *this;
+}
+
+UnitRow &UnitRow::synonyms(const char *text)
+{
+    m_synonyms = text;
+    return *this;
+}
+
+UnitRow &UnitRow::real(const char *text)
+{
+    m_real = text;
+    return *this;
+}
+
+UnitRow &UnitRow::integerSingular(const char *text)
+{
+    m_integerSingular = text;
+    return *this;
+}
+
+UnitRow &UnitRow::integerPlural(const char *text)
+{
+    m_integerPlural = text;
+    return *this;
+}
+
+UnitRow &UnitRow::symbolContext(const char *context)
+{
+    m_symbolContext = context;
+    return *this;
+}
+
+UnitRow &UnitRow::descriptionContext(const char *context)
+{
+    m_descriptionContext = context;
+    return *this;
+}
+
+UnitRow &UnitRow::synonymsContext(const char *context)
+{
+    m_synonymsContext = context;
+    return *this;
+}
+
+UnitRow &UnitRow::realContext(const char *context)
+{
+    m_realContext = context;
+    return *this;
+}
+
+UnitRow &UnitRow::integerContext(const char *context)
+{
+    m_integerContext = context;
+    return *this;
+}
+
+UnitRow &UnitRow::valueSymbolContext(const char *context)
+{
+    m_valueSymbolContext = context;
+    return *this;
+}
+
+CatalogueBuilder::CatalogueBuilder(CategoryId id, const char *name, const char *description,
+                                   const char *valueSymbolContext, const char *symbolContext)
+    : CatalogueBuilder(new UnitCategoryPrivate(id, renderedCategoryText(name), renderedCategoryText(description)),
+                       valueSymbolContext, symbolContext)
+{
+}
+
+CatalogueBuilder::CatalogueBuilder(UnitCategoryPrivate *record, const char *valueSymbolContext,
+                                   const char *symbolContext)
+    : m_category(record)
+    , m_handle(record)
+    , m_symbolContext(symbolContext)
+    , m_valueSymbol(messageWithContext(translationDomain, valueSymbolContext, "%1 %2"))
+{
+}
+
+CatalogueBuilder::Texts CatalogueBuilder::texts(const UnitRow &row) const
+{
+    Texts t;
+    t.symbol = rendered(row.m_symbolContext.isNull() ? m_symbolContext : row.m_symbolContext, row.m_symbol);
+    t.description = rendered(row.m_descriptionContext, row.m_description);
+    t.synonyms = rendered(row.m_synonymsContext, row.m_synonyms);
+    t.valueSymbol = row.m_valueSymbolContext.isNull()
+        ? m_valueSymbol
+        : messageWithContext(translationDomain, row.m_valueSymbolContext.constData(), "%1 %2");
+    t.real = messageWithContext(translationDomain, row.m_realContext.constData(), row.m_real.constData());
+    t.integer = pluralMessage(translationDomain, row.m_integerContext.constData(),
+                              row.m_integerSingular.constData(), row.m_integerPlural.constData());
+    return t;
+}
+
+void CatalogueBuilder::registerUnit(const Unit &unit, Registration registration)
+{
+    switch (registration) {
+    case Plain:
+        m_category->addUnit(unit);
+        break;
+    case Common:
+        m_category->addCommonUnit(unit);
+        break;
+    case Default:
+        m_category->addDefaultUnit(unit);
+        break;
+    }
+}
+
+QString renderedCategoryText(const char *text)
+{
+    return message(translationDomain, text).render();
+}
+
+} // namespace Orvane

@@ -1,0 +1,116 @@
+#include <orvane/converter.h>
+
+#include "catalogue/catalogue.h"
+#include "converter_p.h"
+#include "unit_p.h"
+
+namespace Orvane
+{
+
+ConverterPrivate::ConverterPrivate()
+{
+    for (const CategoryBuilder build : categoryBuilders()) {
+        const UnitCategory category = build();
+        categories.insert(category.id(), category);
+    }
+}
+
+namespace
+{
+
+// Built on first use under the guard of a function-local static; the static
+// handle's destructor, run at exit, drops the registry's own reference after
+// the caller's last handle is gone.
+const QExplicitlySharedDataPointer<ConverterPrivate> &registry()
+{
+    static const QExplicitlySharedDataPointer<ConverterPrivate> instance(new ConverterPrivate);
+    return instance;
+}
+
+} // namespace
+
+Converter::Converter()
+    : d(registry())
+{
+}
+
+Converter::Converter(const Converter &other) = default;
+Converter::~Converter() = default;
+Converter &Converter::operator=(const Converter &other) = default;
+
+Converter &Converter::operator=(Converter &&other) noexcept
+{
+    d.swap(other.d);
+    return *this;
+}
+
+QList<UnitCategory> Converter::categories() const
+{
+    return d->categories.values();
+}
+
+UnitCategory Converter::category(CategoryId categoryId) const
+{
+    return d->categories.value(categoryId);
+}
+
+UnitCategory Converter::category(const QString &categoryName) const
+{
+    for (const UnitCategory &category : d->categories) {
+        if (category.name() == categoryName)
+            return category;
+    }
+    return UnitCategory();
+}
+
+UnitCategory Converter::categoryForUnit(const QString &unitString) const
+{
+    for (const UnitCategory &category : d->categories) {
+        if (category.hasUnit(unitString))
+            return category;
+    }
+    return UnitCategory();
+}
+
+Unit Converter::unit(const QString &unitString) const
+{
+    for (const UnitCategory &category : d->categories) {
+        const Unit unit = category.unit(unitString);
+        if (unit.isValid())
+            return unit;
+    }
+    return Unit();
+}
+
+Unit Converter::unit(UnitId unitId) const
+{
+    for (const UnitCategory &category : d->categories) {
+        const Unit unit = category.unit(unitId);
+        if (unit.isValid())
+            return unit;
+    }
+    return Unit();
+}
+
+Value Converter::convert(const Value &value, const QString &toUnit) const
+{
+    if (!value.unit().isValid())
+        return Value();
+    return value.unit().category().convert(value, toUnit);
+}
+
+Value Converter::convert(const Value &value, UnitId toUnit) const
+{
+    if (!value.unit().isValid())
+        return Value();
+    return value.unit().category().convert(value, toUnit);
+}
+
+Value Converter::convert(const Value &value, const Unit &toUnit) const
+{
+    if (!toUnit.isValid() || !value.unit().isValid())
+        return Value();
+    return value.unit().category().convert(value, toUnit);
+}
+
+} // namespace Orvane

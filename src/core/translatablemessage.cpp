@@ -1,0 +1,129 @@
+#include "translatablemessage.h"
+
+#include "translationdomain.h"
+
+#include <QLocale>
+
+namespace Orvane
+{
+
+namespace
+{
+
+// Pads as QString::arg does: a positive width aligns right, a negative one left.
+QString padded(const QString &text, int fieldWidth, QChar fillChar)
+{
+    const int width = qAbs(fieldWidth);
+    if (text.size() >= width)
+        return text;
+    const QString fill(width - text.size(), fillChar);
+    return fieldWidth > 0 ? fill + text : text + fill;
+}
+
+// Fills %1, %2, ... in one pass, so that an argument holding a "%" sequence
+// is never substituted again. Placeholders without an argument stay as they are.
+QString fillPlaceholders(const QString &text, const QList<QString> &arguments)
+{
+    if (arguments.isEmpty())
+        return text;
+    QString result;
+    result.reserve(text.size() + 16);
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = text.at(i);
+        if (c != QLatin1Char('%') || i + 1 >= size || !text.at(i + 1).isDigit()) {
+            result.append(c);
+            continue;
+        }
+        int number = text.at(i + 1).digitValue();
+        qsizetype length = 1;
+        if (i + 2 < size && text.at(i + 2).isDigit()) {
+            const int twoDigits = number * 10 + text.at(i + 2).digitValue();
+            if (twoDigits <= arguments.size()) {
+                number = twoDigits;
+                length = 2;
+            }
+        }
+        if (number < 1 || number > arguments.size()) {
+            result.append(c);
+            continue;
+        }
+        result.append(arguments.at(number - 1));
+        i += length;
+    }
+    return result;
+}
+
+} // namespace
+
+TranslatableMessage message(const char *domain, const char *text)
+{
+    TranslatableMessage m;
+    m.m_domain = domain;
+    m.m_text = text;
+    return m;
+}
+
+TranslatableMessage messageWithContext(const char *domain, const char *context, const char *text)
+{
+    TranslatableMessage m = message(domain, text);
+    m.m_context = context;
+    return m;
+}
+
+TranslatableMessage pluralMessage(const char *domain, const char *context, const char *singular,
+                                  const char *plural)
+{
+    TranslatableMessage m = messageWithContext(domain, context, singular);
+    m.m_plural = plural;
+    m.m_isPlural = true;
+    return m;
+}
+
+TranslatableMessage TranslatableMessage::appended(const QString &argument) const
+{
+    TranslatableMessage m = *this;
+    m.m_arguments.append(argument);
+    return m;
+}
+
+TranslatableMessage TranslatableMessage::substitute(int number, int fieldWidth, int base, QChar fillChar) const
+{
+    const QString text = base == 10 ? QLocale().toString(number) : QString::number(number, base);
+    TranslatableMessage m = appended(padded(text, fieldWidth, fillChar));
+    if (!m.m_hasCount) {
+        m.m_hasCount = true;
+        m.m_count = number;
+    }
+    return m;
+}
+
+TranslatableMessage TranslatableMessage::substitute(double number, int fieldWidth, char format, int precision,
+                                                    QChar fillChar) const
+{
+    return appended(padded(QLocale().toString(number, format, precision), fieldWidth, fillChar));
+}
+
+TranslatableMessage TranslatableMessage::substitute(const QString &text, int fieldWidth, QChar fillChar) const
+{
+    return appended(padded(text, fieldWidth, fillChar));
+}
+
+QString TranslatableMessage::render() const
+{
+    if (m_text.isEmpty()) // an empty msgid would look up the catalogue header
+        return fillPlaceholders(QString(), m_arguments);
+    QString text;
+    if (m_isPlural) {
+        text = translatePlural(m_domain, m_context, m_text, m_plural, m_count);
+        if (text.isNull())
+            text = QString::fromUtf8(m_count == 1 ? m_text : m_plural);
+    } else {
+        text = translate(m_domain, m_context, m_text);
+        if (text.isNull())
+            text = QString::fromUtf8(m_text);
+    }
+    return fillPlaceholders(text, m_arguments);
+}
+
+} // namespace Orvane

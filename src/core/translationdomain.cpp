@@ -1,0 +1,157 @@
+#include "translationdomain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QStandardPaths>
+#include <QStringList>
+
+#include <dlfcn.h>
+#include <langinfo.h>
+#include <libintl.h>
+
+#include <cstdlib>
+
+namespace Orvane
+{
+
+namespace
+{
+
+QByteArray environment(const char *name)
+{
+    const char *value = std::getenv(name);
+    return value ? QByteArray(value) : QByteArray();
+}
+
+// The messages locale of the calling thread, as gettext itself sees it: set by
+// the application through setlocale or uselocale, never by the library.
+QByteArray messagesLocale()
+{
+    return QByteArray(nl_langinfo(_NL_LOCALE_NAME(LC_MESSAGES)));
+}
+
+// Languages in gettext's order of preference: LANGUAGE unless the locale is
+// the plain C locale (gettext ignores it there), else the messages locale.
+QList<QByteArray> preferredLanguages(const QByteArray &locale, const QByteArray &languageVariable)
+{
+    if (locale == "C" || locale == "POSIX")
+        return {};
+    const QByteArray list = languageVariable.isEmpty() ? locale : languageVariable;
+    QList<QByteArray> languages;
+    for (const QByteArray &language : list.split(':')) {
+        if (language.isEmpty())
+            continue;
+        // de_DE.UTF-8@euro -> de_DE.UTF-8@euro, de_DE@euro, de_DE, de
+        languages.append(language);
+        QByteArray name = language;
+        const int modifier = name.indexOf('@');
+        const QByteArray modifierPart = modifier >= 0 ? name.mid(modifier) : QByteArray();
+        if (modifier >= 0)
+            name.truncate(modifier);
+        const int codeset = name.indexOf('.');
+        if (codeset >= 0) {
+            name.truncate(codeset);
+            if (!modifierPart.isEmpty())
+                languages.append(name + modifierPart);
+            languages.append(name);
+        }
+        const int territory = name.indexOf('_');
+        if (territory >= 0)
+            languages.append(name.left(territory));
+    }
+    return languages;
+}
+
+// The locale directory that installed with the library, found relative to the
+// loaded library so that an installed tree can be moved.
+QString libraryLocaleDirectory()
+{
+    Dl_info info;
+    if (dladdr(reinterpret_cast<void *>(&libraryLocaleDirectory), &info) == 0 || !info.dli_fname)
+        return QString();
+    const QString libraryDir = QFileInfo(QFile::decodeName(info.dli_fname)).absolutePath();
+    return QDir::cleanPath(libraryDir + QLatin1Char('/') + QStringLiteral(ORVANE_LOCALEDIR_FROM_LIBDIR));
+}
+
+QStringList localeDirectories()
+{
+    QStringList directories;
+    const QStringList dataDirs = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    for (const QString &dataDir : dataDirs)
+        directories.append(dataDir + QStringLiteral("/locale"));
+    const QString libraryDirectory = libraryLocaleDirectory();
+    if (!libraryDirectory.isEmpty())
+        directories.append(libraryDirectory);
+    return directories;
+}
+
+QString catalogueDirectory(const QByteArray &domain, const QList<QByteArray> &languages)
+{
+    const QStringList directories = localeDirectories();
+    const QString fileName = QStringLiteral("/LC_MESSAGES/") + QString::fromUtf8(domain) + QStringLiteral(".mo");
+    for (const QByteArray &language : languages) {
+        for (const QString &directory : directories) {
+            if (QFile::exists(directory + QLatin1Char('/') + QString::fromUtf8(language) + fileName))
+                return directory;
+        }
+    }
+    return directories.isEmpty() ? QString() : directories.constLast();
+}
+
+// gettext binds one directory per domain; rebind whenever what decides the
+// directory (language, locale, data locations) has changed since the last lookup.
+void bindDomain(const QByteArray &domain)
+{
+    static QBasicMutex mutex;
+    static QHash<QByteArray, QByteArray> boundFor;
+
+    const QByteArray locale = messagesLocale();
+    const QByteArray language = environment("LANGUAGE");
+    const QByteArray key = locale + '\n' + language + '\n' + environment("XDG_DATA_HOME") + '\n'
+        + environment("XDG_DATA_DIRS") + '\n' + environment("HOME");
+
+    QMutexLocker locker(&mutex);
+    auto it = boundFor.find(domain);
+    if (it != boundFor.end() && *it == key)
+        return;
+    const QString directory = catalogueDirectory(domain, preferredLanguages(locale, language));
+    if (!directory.isEmpty())
+        bindtextdomain(domain.constData(), QFile::encodeName(directory).constData());
+    bind_textdomain_codeset(domain.constData(), "UTF-8");
+    boundFor.insert(domain, key);
+}
+
+QByteArray messageId(const QByteArray &context, const QByteArray &text)
+{
+    return context.isEmpty() ? text : context + '\004' + text;
+}
+
+} // namespace
+
+QString translate(const QByteArray &domain, const QByteArray &context, const QByteArray &text)
+{
+    bindDomain(domain);
+    const QByteArray id = messageId(context, text);
+    const char *translated = dcgettext(domain.constData(), id.constData(), LC_MESSAGES);
+    if (translated == id.constData())
+        return QString();
+    return QString::fromUtf8(translated);
+}
+
+QString translatePlural(const QByteArray &domain, const QByteArray &context,
+                        const QByteArray &singular, const QByteArray &plural, qint64 count)
+{
+    bindDomain(domain);
+    const QByteArray id = messageId(context, singular);
+    // Plural rules are defined on non-negative counts; -1 takes the form of 1.
+    const unsigned long n = static_cast<unsigned long>(count < 0 ? -count : count);
+    const char *translated = dcngettext(domain.constData(), id.constData(), plural.constData(), n, LC_MESSAGES);
+    if (translated == id.constData() || translated == plural.constData())
+        return QString();
+    return QString::fromUtf8(translated);
+}
+
+} // namespace Orvane

@@ -1,0 +1,138 @@
+#include <orvane/unit.h>
+#include <orvane/unitcategory.h>
+
+#include "unit_p.h"
+#include "unitcategory_p.h"
+
+#include <limits>
+
+namespace Orvane
+{
+
+UnitPrivate::UnitPrivate(CategoryId categoryId, UnitId unitId, const QString &symbol,
+                         const QString &description, const QString &matchString,
+                         const TranslatableMessage &symbolString, const TranslatableMessage &realString,
+                         double multiplier, const TranslatableMessage &integerString)
+    : categoryId(categoryId)
+    , unitId(unitId)
+    , m_multiplier(multiplier)
+    , symbol(symbol)
+    , description(description)
+    , matchString(matchString)
+    , symbolString(symbolString)
+    , realString(realString)
+    , integerString(integerString)
+{
+}
+
+UnitPrivate::~UnitPrivate() = default;
+
+double UnitPrivate::toDefault(double value) const
+{
+    return value * multiplier();
+}
+
+double UnitPrivate::fromDefault(double value) const
+{
+    return value / multiplier();
+}
+
+Unit::Unit() = default;
+Unit::Unit(const Unit &other) = default;
+Unit::Unit(UnitPrivate *d)
+    : d(d)
+{
+}
+Unit::~Unit() = default;
+Unit &Unit::operator=(const Unit &other) = default;
+
+Unit &Unit::operator=(Unit &&other) noexcept
+{
+    d.swap(other.d);
+    return *this;
+}
+
+bool Unit::isNull() const
+{
+    return !d;
+}
+
+bool Unit::isValid() const
+{
+    return d && !d->symbol.isEmpty();
+}
+
+UnitId Unit::id() const
+{
+    return d ? d->unitId : InvalidUnit;
+}
+
+CategoryId Unit::categoryId() const
+{
+    return d ? d->categoryId : InvalidCategory;
+}
+
+UnitCategory Unit::category() const
+{
+    return d ? UnitCategory(d->category) : UnitCategory();
+}
+
+QString Unit::symbol() const
+{
+    return d ? d->symbol : QString();
+}
+
+QString Unit::description() const
+{
+    return d ? d->description : QString();
+}
+
+double Unit::toDefault(double value) const
+{
+    return d ? d->toDefault(value) : 0.0;
+}
+
+double Unit::fromDefault(double value) const
+{
+    return d ? d->fromDefault(value) : 0.0;
+}
+
+QString Unit::toString(double value, int fieldWidth, char format, int precision, const QChar &fillChar) const
+{
+    if (!d)
+        return QString();
+    // Whole numbers that fit an int, shown without decimals, take the
+    // plural-aware message so that "1 kilometer" and "2 kilometers" differ.
+    const bool fitsInt = value >= double(std::numeric_limits<int>::min())
+        && value <= double(std::numeric_limits<int>::max());
+    if (fitsInt && precision <= 0) {
+        const int whole = static_cast<int>(value);
+        if (double(whole) == value)
+            return d->integerString.substitute(whole, 0, 10, QLatin1Char(' ')).render();
+    }
+    return d->realString.substitute(value, fieldWidth, format, precision, fillChar).render();
+}
+
+QString Unit::toSymbolString(double value, int fieldWidth, char format, int precision,
+                             const QChar &fillChar) const
+{
+    if (!d)
+        return QString();
+    return d->symbolString.substitute(value, fieldWidth, format, precision, fillChar)
+        .substitute(d->symbol, 0, QLatin1Char(' '))
+        .render();
+}
+
+bool Unit::operator==(const Unit &other) const
+{
+    if (!d || !other.d)
+        return !d && !other.d;
+    return d->unitId == other.d->unitId && d->symbol == other.d->symbol;
+}
+
+bool Unit::operator!=(const Unit &other) const
+{
+    return !(*this == other);
+}
+
+} // namespace Orvane

@@ -1,0 +1,188 @@
+#include <orvane/unitcategory.h>
+#include <orvane/value.h>
+
+#include "unit_p.h"
+#include "unitcategory_p.h"
+
+namespace Orvane
+{
+
+UnitCategoryPrivate::UnitCategoryPrivate(CategoryId id, const QString &name, const QString &description)
+    : id(id)
+    , name(name)
+    , description(description)
+{
+}
+
+UnitCategoryPrivate::~UnitCategoryPrivate() = default;
+
+Value UnitCategoryPrivate::convert(const Value &value, const Unit &toUnit)
+{
+    return Value(toUnit.fromDefault(value.unit().toDefault(value.number())), toUnit);
+}
+
+bool UnitCategoryPrivate::hasOnlineConversionTable() const
+{
+    return false;
+}
+
+UpdateJob *UnitCategoryPrivate::syncConversionTable(std::chrono::seconds)
+{
+    return nullptr;
+}
+
+void UnitCategoryPrivate::addUnit(const Unit &unit)
+{
+    UnitPrivate *u = UnitPrivate::get(unit);
+    u->category = this;
+    for (const QString &synonym : u->matchString.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        matchMap.insert(synonym, unit);
+    idMap.insert(u->unitId, unit);
+    units.append(unit);
+}
+
+void UnitCategoryPrivate::addCommonUnit(const Unit &unit)
+{
+    addUnit(unit);
+    mostCommonUnits.append(unit);
+}
+
+void UnitCategoryPrivate::addDefaultUnit(const Unit &unit)
+{
+    addCommonUnit(unit);
+    defaultUnit = unit;
+}
+
+UnitCategory::UnitCategory() = default;
+UnitCategory::UnitCategory(const UnitCategory &other) = default;
+UnitCategory::UnitCategory(UnitCategoryPrivate *d)
+    : d(d)
+{
+}
+UnitCategory::~UnitCategory() = default;
+UnitCategory &UnitCategory::operator=(const UnitCategory &other) = default;
+
+UnitCategory &UnitCategory::operator=(UnitCategory &&other) noexcept
+{
+    d.swap(other.d);
+    return *this;
+}
+
+bool UnitCategory::isNull() const
+{
+    return !d;
+}
+
+CategoryId UnitCategory::id() const
+{
+    return d ? d->id : InvalidCategory;
+}
+
+QString UnitCategory::name() const
+{
+    return d ? d->name : QString();
+}
+
+QString UnitCategory::description() const
+{
+    return d ? d->description : QString();
+}
+
+Unit UnitCategory::defaultUnit() const
+{
+    return d ? d->defaultUnit : Unit();
+}
+
+QList<Unit> UnitCategory::units() const
+{
+    return d ? d->units : QList<Unit>();
+}
+
+QList<Unit> UnitCategory::mostCommonUnits() const
+{
+    return d ? d->mostCommonUnits : QList<Unit>();
+}
+
+QStringList UnitCategory::allUnits() const
+{
+    return d ? QStringList(d->matchMap.keys()) : QStringList();
+}
+
+bool UnitCategory::hasUnit(const QString &unitString) const
+{
+    return d && d->matchMap.contains(unitString);
+}
+
+Unit UnitCategory::unit(const QString &unitString) const
+{
+    return d ? d->matchMap.value(unitString) : Unit();
+}
+
+Unit UnitCategory::unit(UnitId unitId) const
+{
+    return d ? d->idMap.value(unitId) : Unit();
+}
+
+Value UnitCategory::convert(const Value &value, const QString &toUnit) const
+{
+    if (!d)
+        return Value();
+    Unit target;
+    if (toUnit.isEmpty()) {
+        target = d->defaultUnit;
+    } else {
+        const auto it = d->matchMap.constFind(toUnit);
+        if (it == d->matchMap.constEnd())
+            return Value();
+        target = *it;
+    }
+    if (!value.unit().isValid())
+        return Value();
+    return convert(value, target);
+}
+
+Value UnitCategory::convert(const Value &value, UnitId toUnit) const
+{
+    if (!d)
+        return Value();
+    const auto it = d->idMap.constFind(toUnit);
+    if (it == d->idMap.constEnd() || !value.unit().isValid())
+        return Value();
+    return convert(value, *it);
+}
+
+Value UnitCategory::convert(const Value &value, const Unit &toUnit) const
+{
+    if (!d || toUnit.isNull())
+        return Value();
+    // A number computed from another category's factors, or from a value
+    // that has none, would be meaningless: refuse both.
+    if (!value.isValid() || UnitPrivate::get(toUnit)->category != d.data()
+        || UnitPrivate::get(value.unit())->category != d.data())
+        return Value();
+    return d->convert(value, toUnit);
+}
+
+bool UnitCategory::hasOnlineConversionTable() const
+{
+    return d && d->hasOnlineConversionTable();
+}
+
+UpdateJob *UnitCategory::syncConversionTable(std::chrono::seconds maxAge) const
+{
+    return d ? d->syncConversionTable(maxAge) : nullptr;
+}
+
+bool UnitCategory::operator==(const UnitCategory &other) const
+{
+    if (!d || !other.d)
+        return !d && !other.d;
+    return d->id == other.d->id;
+}
+
+bool UnitCategory::operator!=(const UnitCategory &other) const
+{
+    return !(*this == other);
+}
+
+} // namespace Orvane

@@ -1,0 +1,52 @@
+#ifndef ORVANE_UNITCATEGORY_P_H
+#define ORVANE_UNITCATEGORY_P_H
+
+#include <orvane/unit.h>
+#include <orvane/unitcategory.h>
+#include <orvane/value.h>
+
+#include <QList>
+#include <QMap>
+#include <QSharedData>
+#include <QString>
+
+#include <chrono>
+
+namespace Orvane
+{
+
+class UpdateJob;
+
+// The record behind a UnitCategory: its units and the maps that find them.
+// Filled by its catalogue builder, read-only afterwards.
+class UnitCategoryPrivate : public QSharedData
+{
+public:
+    UnitCategoryPrivate(CategoryId id, const QString &name, const QString &description);
+    UnitCategoryPrivate(const UnitCategoryPrivate &) = delete;
+    UnitCategoryPrivate &operator=(const UnitCategoryPrivate &) = delete;
+    virtual ~UnitCategoryPrivate();
+
+    virtual Value convert(const Value &value, const Unit &toUnit);
+    virtual bool hasOnlineConversionTable() const;
+    virtual UpdateJob *syncConversionTable(std::chrono::seconds maxAge);
+
+    void addUnit(const Unit &unit);
+    void addCommonUnit(const Unit &unit);
+    void addDefaultUnit(const Unit &unit);
+
+    static UnitCategoryPrivate *get(const UnitCategory &category) { return category.d.data(); }
+
+    const CategoryId id;
+    const QString name;
+    const QString description;
+    Unit defaultUnit;
+    QMap<QString, Unit> matchMap;
+    QMap<UnitId, Unit> idMap;
+    QList<Unit> units;
+    QList<Unit> mostCommonUnits;
+};
+
+} // namespace Orvane
+
+#endif

@@ -1,0 +1,124 @@
+#include <orvane/converter.h>
+#include <orvane/value.h>
+
+#include "value_p.h"
+
+#include <QVariant>
+
+#include <cmath>
+
+namespace Orvane
+{
+
+namespace
+{
+
+// Half up, for negative numbers too. A magnitude of 2^53 or more has no
+// fractional part left to round at this scale.
+double roundedHalfUp(double number, unsigned int decimals)
+{
+    const double scale = std::pow(10.0, double(decimals));
+    const double scaled = number * scale;
+    if (!std::isfinite(scaled) || std::fabs(scaled) >= 9007199254740992.0)
+        return number;
+    const double halfStep = 0.5 / scale;
+    return std::floor((number + halfStep) * scale) / scale;
+}
+
+} // namespace
+
+Value::Value() = default;
+
+Value::Value(double number, const Unit &unit)
+    : d(new ValuePrivate(number, unit))
+{
+}
+
+Value::Value(double number, const QString &unitString)
+    : d(new ValuePrivate(number))
+{
+    d->unit = d->converter.unit(unitString);
+}
+
+Value::Value(double number, UnitId unitId)
+    : d(new ValuePrivate(number))
+{
+    d->unit = d->converter.unit(unitId);
+}
+
+Value::Value(const QVariant &number, const QString &unitString)
+    : Value(number.toReal(), unitString)
+{
+}
+
+Value::Value(const Value &other) = default;
+Value::~Value() = default;
+Value &Value::operator=(const Value &other) = default;
+
+bool Value::isNull() const
+{
+    return !d;
+}
+
+bool Value::isValid() const
+{
+    return d && d->unit.isValid() && !std::isnan(d->number);
+}
+
+double Value::number() const
+{
+    return d ? d->number : 0.0;
+}
+
+Unit Value::unit() const
+{
+    return d ? d->unit : Unit();
+}
+
+QString Value::toString(int fieldWidth, char format, int precision, const QChar &fillChar) const
+{
+    return isValid() ? d->unit.toString(d->number, fieldWidth, format, precision, fillChar) : QString();
+}
+
+QString Value::toSymbolString(int fieldWidth, char format, int precision, const QChar &fillChar) const
+{
+    return isValid() ? d->unit.toSymbolString(d->number, fieldWidth, format, precision, fillChar) : QString();
+}
+
+Value &Value::round(unsigned int decimals)
+{
+    if (!isValid())
+        return *this;
+    const double rounded = roundedHalfUp(d.constData()->number, decimals);
+    d->number = rounded; // detaches a shared record first
+    return *this;
+}
+
+Value Value::convertTo(const Unit &unit) const
+{
+    return d ? d->converter.convert(*this, unit) : Value();
+}
+
+Value Value::convertTo(UnitId unitId) const
+{
+    return d ? d->converter.convert(*this, unitId) : Value();
+}
+
+Value Value::convertTo(const QString &unitString) const
+{
+    return d ? d->converter.convert(*this, unitString) : Value();
+}
+
+bool Value::operator==(const Value &other) const
+{
+    if (!d || !other.d)
+        return !d && !other.d;
+    return d->number == other.d->number && d->unit == other.d->unit;
+}
+
+bool Value::operator!=(const Value &other) const
+{
+    return !(*this == other);
+}
+
+} // namespace Orvane
