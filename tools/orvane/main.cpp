@@ -7,6 +7,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QLocale>
 #include <QTextStream>
 
 #include <limits>
@@ -55,6 +56,9 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("orvane"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ORVANE_VERSION));
+    // Qt's system C locale groups digits ("5,000"); in the C locale a script expects "5000".
+    if (QLocale().language() == QLocale::C)
+        QLocale::setDefault(QLocale::c());
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Converts a quantity between units of measure."));

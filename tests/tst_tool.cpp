@@ -1,0 +1,69 @@
+#include <QProcess>
+#include <QTest>
+
+// Runs the built orvane tool as a user would.
+class TestTool : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void run_data();
+    void run();
+};
+
+void TestTool::run_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("output"); // the whole of stdout, or a part of stderr on failure
+
+    QTest::newRow("words") << QStringList{"5", "km", "mi"} << 0 << QStringLiteral("3.10686 miles\n");
+    QTest::newRow("symbol") << QStringList{"5", "km", "mi", "--symbol"} << 0 << QStringLiteral("3.10686 mi\n");
+    QTest::newRow("precision") << QStringList{"--precision", "3", "5", "km", "mi"} << 0
+                               << QStringLiteral("3.11 miles\n");
+    QTest::newRow("default unit") << QStringList{"5", "km"} << 0 << QStringLiteral("5000 meters\n");
+    QTest::newRow("singular") << QStringList{"1", "mi", "mile"} << 0 << QStringLiteral("1 mile\n");
+    QTest::newRow("negative amount") << QStringList{"-2.5", "km", "m"} << 0 << QStringLiteral("-2500 meters\n");
+    QTest::newRow("synonym with a space") << QStringList{"1", "nautical mile", "m"} << 0
+                                          << QStringLiteral("1852 meters\n");
+
+    QTest::newRow("not a number") << QStringList{"five", "km", "mi"} << 2 << QStringLiteral("\"five\" is not a number");
+    QTest::newRow("unknown unit") << QStringList{"5", "furlong", "m"} << 2 << QStringLiteral("unknown unit \"furlong\"");
+    QTest::newRow("case hint") << QStringList{"5", "KM", "mi"} << 2 << QStringLiteral("did you mean \"km\"?");
+    QTest::newRow("unknown target") << QStringList{"5", "km", "MI"} << 2 << QStringLiteral("did you mean \"mi\"?");
+    QTest::newRow("too few arguments") << QStringList{"5"} << 2 << QStringLiteral("expected an amount, a unit");
+    QTest::newRow("too many arguments") << QStringList{"5", "km", "mi", "m"} << 2
+                                        << QStringLiteral("expected an amount, a unit");
+    QTest::newRow("bad precision") << QStringList{"--precision", "x", "5", "km"} << 2
+                                   << QStringLiteral("the precision must be");
+    QTest::newRow("unknown option") << QStringList{"--frobnicate", "5", "km"} << 2
+                                    << QStringLiteral("Unknown option 'frobnicate'");
+    QTest::newRow("unknown category") << QStringList{"--list", "Lenght"} << 2
+                                      << QStringLiteral("no category is called \"Lenght\"");
+}
+
+void TestTool::run()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, output);
+
+    QProcess tool;
+    tool.start(QStringLiteral(ORVANE_TOOL), arguments);
+    QVERIFY(tool.waitForFinished());
+    QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
+    const QString out = QString::fromUtf8(tool.readAllStandardOutput());
+    const QString err = QString::fromUtf8(tool.readAllStandardError());
+    QCOMPARE(tool.exitCode(), exitCode);
+    if (exitCode == 0) {
+        QCOMPARE(out, output);
+        QVERIFY(err.isEmpty());
+    } else {
+        QVERIFY(out.isEmpty());
+        QVERIFY2(err.startsWith(QStringLiteral("orvane: ")) && err.contains(output), qPrintable(err));
+        QCOMPARE(err.count(QLatin1Char('\n')), 1); // one line
+    }
+}
+
+QTEST_GUILESS_MAIN(TestTool)
+#include "tst_tool.moc"
