@@ -146,6 +146,8 @@ void TestEnergy::photonWavelength_data()
     QTest::newRow("infinite wavelength") << true << infinity << 0.0;
     QTest::newRow("NaN wavelength") << true << notANumber << notANumber;
     QTest::newRow("energy") << false << 3.9728910007918066e-19 << 500.00000000000006;
+    // Dividing by the energy before the nanometer shows in the last bit.
+    QTest::newRow("3e-19 J") << false << 3e-19 << 662.14850013196781;
     QTest::newRow("negative energy") << false << -3.9728910007918066e-19 << -500.00000000000006;
     QTest::newRow("zero energy") << false << 0.0 << infinity;
     QTest::newRow("infinite energy") << false << infinity << 0.0;
