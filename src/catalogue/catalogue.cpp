@@ -7,6 +7,11 @@ QList<CategoryBuilder> categoryBuilders()
 {
     return {
         makeLengthCategory,
+        makeMassCategory,
+        makePressureCategory,
+        makeEnergyCategory,
+        makePowerCategory,
+        makeTimeCategory,
     };
 }
 

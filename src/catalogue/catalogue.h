@@ -14,6 +14,11 @@ using CategoryBuilder = UnitCategory (*)();
 QList<CategoryBuilder> categoryBuilders();
 
 UnitCategory makeLengthCategory();
+UnitCategory makeMassCategory();
+UnitCategory makePressureCategory();
+UnitCategory makeEnergyCategory();
+UnitCategory makePowerCategory();
+UnitCategory makeTimeCategory();
 
 } // namespace Orvane
 

@@ -1,0 +1,88 @@
+#include "catalogue.h"
+#include "cataloguerow.h"
+
+namespace Orvane
+{
+
+namespace
+{
+
+// A photon's wavelength in nanometers against its energy in joules, E = h·c ÷ λ.
+// The factor is not read.
+class PhotoUnitPrivate : public UnitPrivate
+{
+public:
+    using UnitPrivate::UnitPrivate;
+
+    double toDefault(double value) const override { return planckTimesLight / (value * 1e-9); }
+    double fromDefault(double value) const override { return (planckTimesLight / value) / 1e-9; }
+
+private:
+    // 6.62606896e-34 J·s × 299792458 m/s rounded to a double. The 2006 Planck
+    // constant, not today's: conversions depend on this very double.
+    static constexpr double planckTimesLight = 1.9864455003959036e-25;
+};
+
+} // namespace
+
+UnitCategory makeEnergyCategory()
+{
+    CatalogueBuilder b(EnergyCategory, "Energy", "Energy", "%1 value, %2 unit symbol (energy)", "energy unit symbol");
+
+    b.add({Yottajoule, "YJ", 1e24, Plain, "yottajoule", "yottajoules"});
+    b.add({Zettajoule, "ZJ", 1e21, Plain, "zettajoule", "zettajoules"});
+    b.add({Exajoule, "EJ", 1e18, Plain, "exajoule", "exajoules"});
+    b.add({Petajoule, "PJ", 1e15, Plain, "petajoule", "petajoules"});
+    b.add({Terajoule, "TJ", 1e12, Plain, "terajoule", "terajoules"});
+    b.add({Gigajoule, "GJ", 1e9, Plain, "gigajoule", "gigajoules"});
+    b.add({Megajoule, "MJ", 1000000, Plain, "megajoule", "megajoules"});
+    b.add({Kilojoule, "kJ", 1000, Common, "kilojoule", "kilojoules"});
+    b.add({Hectojoule, "hJ", 100, Plain, "hectojoule", "hectojoules"});
+    b.add({Decajoule, "daJ", 10, Plain, "decajoule", "decajoules"});
+    b.add({Joule, "J", 1, Default, "joule", "joules"});
+    b.add({Decijoule, "dJ", 0.1, Plain, "decijoule", "decijoules"});
+    b.add({Centijoule, "cJ", 0.01, Plain, "centijoule", "centijoules"});
+    b.add({Millijoule, "mJ", 0.001, Plain, "millijoule", "millijoules"});
+    b.add(UnitRow{Microjoule, "µJ", 1e-6, Plain, "microjoule", "microjoules"}
+              .synonyms("microjoule;microjoules;µJ;uJ"));
+    b.add({Nanojoule, "nJ", 1e-9, Plain, "nanojoule", "nanojoules"});
+    b.add({Picojoule, "pJ", 1e-12, Plain, "picojoule", "picojoules"});
+    b.add({Femtojoule, "fJ", 1e-15, Plain, "femtojoule", "femtojoules"});
+    b.add({Attojoule, "aJ", 1e-18, Plain, "attojoule", "attojoules"});
+    b.add({Zeptojoule, "zJ", 1e-21, Plain, "zeptojoule", "zeptojoules"});
+    b.add({Yoctojoule, "yJ", 1e-24, Plain, "yoctojoule", "yoctojoules"});
+
+    // From here on registered out of numeric order.
+    // 2000 kilocalories; one form for singular and plural.
+    b.add({GuidelineDailyAmount, "GDA", 8373600, Common, "guideline daily amount", "guideline daily amount"});
+    b.add({Electronvolt, "eV", 1.60218e-19, Plain, "electronvolt", "electronvolts"});
+    // Per particle. The synonyms leave out the symbol and use a lower-case
+    // "j/mol" instead.
+    b.add(UnitRow{JoulePerMole, "J/mol", 1.66054238581e-24, Plain, "joule per mole", "joules per mole"}
+              .description("joule per mole")
+              .synonyms("joule per mole;joulepermole;joulemol;jmol;j/mol"));
+    // Likewise; "kilojoule per mole" is listed twice.
+    b.add(UnitRow{KilojoulePerMole, "kJ/mol", 1.66054238581e-21, Plain, "kilojoule per mole",
+                  "kilojoules per mole"}
+              .description("kilojoule per mole")
+              .synonyms("kilojoule per mole;kilojoulepermole;kilojoule per mole;kilojoulemol;kjmol;kj/mol"));
+    b.add({Rydberg, "Ry", 2.17987e-18, Plain, "rydberg", "rydbergs"});
+    b.add({Kilocalorie, "kcal", 4186.8, Common, "kilocalorie", "kilocalories"});
+    // One form for singular and plural; the synonyms leave out the name.
+    b.add(UnitRow{BTU, "BTU", 1055.05585, Common, "BTU", "BTU"}
+              .description("British Thermal Unit")
+              .synonyms("Btu;BTU;Btus;BTUs"));
+    // "erg" for both integer forms, but "ergs" in the list and the real amount.
+    b.add(UnitRow{Erg, "Erg", 1e-7, Common, "erg", "erg"}
+              .description("ergs")
+              .synonyms("Erg;erg;Ergs;ergs")
+              .real("%1 ergs"));
+    // "nm" resolves to the Length nanometer first in lookups across categories.
+    b.add<PhotoUnitPrivate>(UnitRow{PhotonNanometer, "nm", 1, Plain, "nanometer", "nanometers"}
+                                .description("photon wavelength in nanometers")
+                                .synonyms("nm;photon wavelength"));
+
+    return b.category();
+}
+
+} // namespace Orvane

@@ -1,0 +1,75 @@
+#include "catalogue.h"
+#include "cataloguerow.h"
+
+#include <cmath>
+
+namespace Orvane
+{
+
+namespace
+{
+
+// A power level in decibels relative to the unit's factor, the reference power
+// in watts.
+class DecibelUnitPrivate : public UnitPrivate
+{
+public:
+    using UnitPrivate::UnitPrivate;
+
+    double toDefault(double value) const override { return std::pow(10.0, value / 10.0) * multiplier(); }
+    // Natural logarithm over ln 10 rather than log10: results are kept bit for
+    // bit (1 W is 29.999999999999996 dBm, not 30).
+    double fromDefault(double value) const override
+    {
+        return (std::log(value / multiplier()) * 10.0) / 2.302585092994046;
+    }
+};
+
+} // namespace
+
+UnitCategory makePowerCategory()
+{
+    CatalogueBuilder b(PowerCategory, "Power", "Power", "%1 value, %2 unit symbol (power)", "power unit symbol");
+
+    b.add({Yottawatt, "YW", 1e24, Plain, "yottawatt", "yottawatts"});
+    b.add({Zettawatt, "ZW", 1e21, Plain, "zettawatt", "zettawatts"});
+    b.add({Exawatt, "EW", 1e18, Plain, "exawatt", "exawatts"});
+    b.add({Petawatt, "PW", 1e15, Plain, "petawatt", "petawatts"});
+    b.add({Terawatt, "TW", 1e12, Plain, "terawatt", "terawatts"});
+    b.add({Gigawatt, "GW", 1e9, Plain, "gigawatt", "gigawatts"});
+    b.add({Megawatt, "MW", 1000000, Plain, "megawatt", "megawatts"});
+    b.add({Kilowatt, "kW", 1000, Common, "kilowatt", "kilowatts"});
+    b.add({Hectowatt, "hW", 100, Plain, "hectowatt", "hectowatts"});
+    b.add({Decawatt, "daW", 10, Plain, "decawatt", "decawatts"});
+    b.add({Watt, "W", 1, Default, "watt", "watts"});
+    b.add({Deciwatt, "dW", 0.1, Plain, "deciwatt", "deciwatts"});
+    b.add({Centiwatt, "cW", 0.01, Plain, "centiwatt", "centiwatts"});
+    b.add({Milliwatt, "mW", 0.001, Plain, "milliwatt", "milliwatts"});
+    b.add(UnitRow{Microwatt, "µW", 1e-6, Plain, "microwatt", "microwatts"}
+              .synonyms("microwatt;microwatts;µW;uW"));
+    b.add({Nanowatt, "nW", 1e-9, Plain, "nanowatt", "nanowatts"});
+    b.add({Picowatt, "pW", 1e-12, Plain, "picowatt", "picowatts"});
+    b.add({Femtowatt, "fW", 1e-15, Plain, "femtowatt", "femtowatts"});
+    b.add({Attowatt, "aW", 1e-18, Plain, "attowatt", "attowatts"});
+    b.add({Zeptowatt, "zW", 1e-21, Plain, "zeptowatt", "zeptowatts"});
+    b.add({Yoctowatt, "yW", 1e-24, Plain, "yoctowatt", "yoctowatts"});
+    // Metric horsepower, to six digits.
+    b.add({Horsepower, "hp", 735.499, Common, "horsepower", "horsepowers"});
+
+    // The decibel units are typed only by their symbol forms, never by name.
+    b.add<DecibelUnitPrivate>(UnitRow{DecibelKilowatt, "dBk", 1000, Plain, "decibel kilowatt", "decibel kilowatts"}
+                                  .synonyms("dBk;dBkW;dB(kW)"));
+    b.add<DecibelUnitPrivate>(UnitRow{DecibelWatt, "dBW", 1, Plain, "decibel watt", "decibel watts"}
+                                  .synonyms("dBW;dB(W)"));
+    b.add<DecibelUnitPrivate>(
+        UnitRow{DecibelMilliwatt, "dBm", 0.001, Common, "decibel milliwatt", "decibel milliwatts"}
+            .synonyms("dBm;dBmW;dB(mW)"));
+    // The ASCII form comes first; the symbol itself is the second synonym.
+    b.add<DecibelUnitPrivate>(
+        UnitRow{DecibelMicrowatt, "dBµW", 1e-6, Plain, "decibel microwatt", "decibel microwatts"}
+            .synonyms("dBuW;dBµW;dB(uW);dB(µW)"));
+
+    return b.category();
+}
+
+} // namespace Orvane

@@ -1,0 +1,171 @@
+#include <orvane/converter.h>
+#include <orvane/unitcategory.h>
+#include <orvane/value.h>
+
+#include <QTest>
+
+#include "exactcompare.h"
+
+using namespace Orvane;
+
+namespace
+{
+
+QList<UnitId> ids(const QList<Unit> &units)
+{
+    QList<UnitId> result;
+    for (const Unit &unit : units)
+        result.append(unit.id());
+    return result;
+}
+
+} // namespace
+
+class TestMass : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void registration();
+    void typedNames_data();
+    void typedNames();
+    void conversions_data();
+    void conversions();
+    void texts_data();
+    void texts();
+};
+
+void TestMass::registration()
+{
+    const UnitCategory mass = Converter().category(MassCategory);
+    QCOMPARE(mass.id(), MassCategory);
+    QCOMPARE(mass.name(), QStringLiteral("Mass"));
+    QCOMPARE(mass.description(), QStringLiteral("Mass"));
+    const QList<UnitId> expected = {Yottagram, Zettagram, Exagram, Petagram, Teragram, Gigagram, Megagram,
+                                    Kilogram, Hectogram, Decagram, Gram, Decigram, Centigram, Milligram,
+                                    Microgram, Nanogram, Picogram, Femtogram, Attogram, Zeptogram, Yoctogram,
+                                    Ton, Carat, Pound, Ounce, TroyOunce, MassNewton, MassKilonewton, Stone};
+    QCOMPARE(ids(mass.units()), expected);
+    QCOMPARE(ids(mass.mostCommonUnits()), (QList<UnitId>{Kilogram, Gram, Milligram, Ton, Pound, Ounce}));
+    // The default is the kilogram although the gram carries factor 1.
+    QCOMPARE(mass.defaultUnit().id(), Kilogram);
+    QCOMPARE_EXACT(mass.defaultUnit().toDefault(1), 1000.0);
+}
+
+void TestMass::typedNames_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("unitId"); // InvalidUnit: no mass unit is typed so
+
+    for (const char *ton : {"t", "ton", "tons", "tonne", "tonnes"})
+        QTest::newRow(ton) << QString::fromUtf8(ton) << int(Ton);
+    QTest::newRow("t oz") << QStringLiteral("t oz") << int(TroyOunce);
+    QTest::newRow("troy ounce") << QStringLiteral("troy ounce") << int(TroyOunce);
+    QTest::newRow("troy ounces") << QStringLiteral("troy ounces") << int(TroyOunce);
+    QTest::newRow("oz") << QStringLiteral("oz") << int(Ounce);
+    QTest::newRow("ct") << QStringLiteral("ct") << int(Carat);
+    QTest::newRow("CD") << QStringLiteral("CD") << int(Carat);
+    QTest::newRow("lb") << QStringLiteral("lb") << int(Pound);
+    QTest::newRow("lbs") << QStringLiteral("lbs") << int(Pound);
+    QTest::newRow("ug") << QStringLiteral("ug") << int(Microgram);
+    QTest::newRow("micro sign") << QStringLiteral("\u00b5g") << int(Microgram);
+    QTest::newRow("greek mu") << QStringLiteral("\u03bcg") << int(InvalidUnit);
+    QTest::newRow("g") << QStringLiteral("g") << int(Gram);
+    QTest::newRow("kg") << QStringLiteral("kg") << int(Kilogram);
+    QTest::newRow("Mg") << QStringLiteral("Mg") << int(Megagram);
+    QTest::newRow("mg") << QStringLiteral("mg") << int(Milligram);
+    QTest::newRow("N") << QStringLiteral("N") << int(MassNewton);
+    QTest::newRow("newtons") << QStringLiteral("newtons") << int(MassNewton);
+    QTest::newRow("kN") << QStringLiteral("kN") << int(MassKilonewton);
+    QTest::newRow("kilonewton") << QStringLiteral("kilonewton") << int(MassKilonewton);
+    QTest::newRow("kilonewtons") << QStringLiteral("kilonewtons") << int(InvalidUnit);
+    QTest::newRow("stone") << QStringLiteral("stone") << int(Stone);
+    QTest::newRow("st") << QStringLiteral("st") << int(Stone);
+    QTest::newRow("stones") << QStringLiteral("stones") << int(InvalidUnit);
+    QTest::newRow("KG") << QStringLiteral("KG") << int(InvalidUnit);
+    QTest::newRow("Lb") << QStringLiteral("Lb") << int(InvalidUnit);
+}
+
+void TestMass::typedNames()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, unitId);
+    const UnitCategory mass = Converter().category(MassCategory);
+    QCOMPARE(int(mass.unit(typed).id()), unitId);
+    QCOMPARE(mass.hasUnit(typed), unitId != InvalidUnit);
+}
+
+void TestMass::conversions_data()
+{
+    QTest::addColumn<double>("number");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<double>("expected");
+
+    QTest::newRow("kg to g") << 1.0 << int(Kilogram) << int(Gram) << 1000.0;
+    QTest::newRow("kg to lb") << 1.0 << int(Kilogram) << int(Pound) << 2.2046244201837775;
+    QTest::newRow("lb to kg") << 1.0 << int(Pound) << int(Kilogram) << 0.453592;
+    // Weight at 9.81 m/s², not at standard gravity.
+    QTest::newRow("kg to newton") << 1.0 << int(Kilogram) << int(MassNewton) << 9.809980674338071;
+    QTest::newRow("kilonewton to newton") << 1.0 << int(MassKilonewton) << int(MassNewton) << 101937.0 / 101.937;
+    QTest::newRow("ton to kg") << 1.0 << int(Ton) << int(Kilogram) << 1000.0;
+    QTest::newRow("stone to lb") << 1.0 << int(Stone) << int(Pound) << 6350.29318 / 453.592;
+    QTest::newRow("troy ounce to ounce") << 1.0 << int(TroyOunce) << int(Ounce) << 31.1035 / 28.3495;
+    QTest::newRow("carat to g") << 5.0 << int(Carat) << int(Gram) << 1.0;
+    QTest::newRow("ug to yg") << 1.0 << int(Microgram) << int(Yoctogram) << 1e-6 / 1e-24;
+    QTest::newRow("negative") << -3.0 << int(Kilogram) << int(Gram) << -3000.0;
+}
+
+void TestMass::conversions()
+{
+    QFETCH(double, number);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(double, expected);
+    QCOMPARE_EXACT(Value(number, UnitId(from)).convertTo(UnitId(to)).number(), expected);
+}
+
+void TestMass::texts_data()
+{
+    QTest::addColumn<int>("unitId");
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("one");
+    QTest::addColumn<QString>("two");
+    QTest::addColumn<QString>("real");
+
+    QTest::newRow("kilogram") << int(Kilogram) << QStringLiteral("kg") << QStringLiteral("kilograms")
+                              << QStringLiteral("1 kilogram") << QStringLiteral("2 kilograms")
+                              << QStringLiteral("2.5 kilograms");
+    QTest::newRow("microgram") << int(Microgram) << QStringLiteral("\u00b5g") << QStringLiteral("micrograms")
+                               << QStringLiteral("1 microgram") << QStringLiteral("2 micrograms")
+                               << QStringLiteral("2.5 micrograms");
+    QTest::newRow("troy ounce") << int(TroyOunce) << QStringLiteral("t oz") << QStringLiteral("troy ounces")
+                                << QStringLiteral("1 troy ounce") << QStringLiteral("2 troy ounces")
+                                << QStringLiteral("2.5 troy ounces");
+    QTest::newRow("kilonewton") << int(MassKilonewton) << QStringLiteral("kN") << QStringLiteral("kilonewton")
+                                << QStringLiteral("1 kilonewton") << QStringLiteral("2 kilonewton")
+                                << QStringLiteral("2.5 kilonewton");
+    QTest::newRow("stone") << int(Stone) << QStringLiteral("st") << QStringLiteral("stone")
+                           << QStringLiteral("1 stone") << QStringLiteral("2 stone") << QStringLiteral("2.5 stone");
+}
+
+void TestMass::texts()
+{
+    QFETCH(int, unitId);
+    QFETCH(QString, symbol);
+    QFETCH(QString, description);
+    QFETCH(QString, one);
+    QFETCH(QString, two);
+    QFETCH(QString, real);
+    const Unit unit = Converter().category(MassCategory).unit(UnitId(unitId));
+    QCOMPARE(unit.symbol(), symbol);
+    QCOMPARE(unit.description(), description);
+    QCOMPARE(unit.toString(1), one);
+    QCOMPARE(unit.toString(2), two);
+    QCOMPARE(unit.toString(2.5), real);
+    QCOMPARE(unit.toSymbolString(2), QStringLiteral("2 ") + symbol);
+}
+
+QTEST_GUILESS_MAIN(TestMass)
+#include "tst_mass.moc"

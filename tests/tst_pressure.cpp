@@ -1,0 +1,168 @@
+#include <orvane/converter.h>
+#include <orvane/unitcategory.h>
+#include <orvane/value.h>
+
+#include <QTest>
+
+#include "exactcompare.h"
+
+using namespace Orvane;
+
+namespace
+{
+
+QList<UnitId> ids(const QList<Unit> &units)
+{
+    QList<UnitId> result;
+    for (const Unit &unit : units)
+        result.append(unit.id());
+    return result;
+}
+
+} // namespace
+
+class TestPressure : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void registration();
+    void typedNames_data();
+    void typedNames();
+    void conversions_data();
+    void conversions();
+    void texts_data();
+    void texts();
+};
+
+void TestPressure::registration()
+{
+    const UnitCategory pressure = Converter().category(PressureCategory);
+    QCOMPARE(pressure.id(), PressureCategory);
+    QCOMPARE(pressure.name(), QStringLiteral("Pressure"));
+    QCOMPARE(pressure.description(), QStringLiteral("Pressure"));
+    const QList<UnitId> expected = {Yottapascal, Zettapascal, Exapascal, Petapascal, Terapascal, Gigapascal,
+                                    Megapascal, Kilopascal, Hectopascal, Decapascal, Pascal, Decipascal,
+                                    Centipascal, Millipascal, Micropascal, Nanopascal, Picopascal, Femtopascal,
+                                    Attopascal, Zeptopascal, Yoctopascal, Bar, Millibar, Decibar, Torr,
+                                    TechnicalAtmosphere, Atmosphere, PoundForcePerSquareInch, InchesOfMercury,
+                                    MillimetersOfMercury};
+    QCOMPARE(ids(pressure.units()), expected);
+    QCOMPARE(ids(pressure.mostCommonUnits()),
+             (QList<UnitId>{Megapascal, Hectopascal, Pascal, Bar, Atmosphere, PoundForcePerSquareInch,
+                            InchesOfMercury}));
+    QCOMPARE(pressure.defaultUnit().id(), Pascal);
+}
+
+void TestPressure::typedNames_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("unitId"); // InvalidUnit: no pressure unit is typed so
+
+    QTest::newRow("Torr") << QStringLiteral("Torr") << int(Torr);
+    QTest::newRow("torr") << QStringLiteral("torr") << int(InvalidUnit);
+    QTest::newRow("mb") << QStringLiteral("mb") << int(Millibar);
+    QTest::newRow("mbar") << QStringLiteral("mbar") << int(Millibar);
+    QTest::newRow("uPa") << QStringLiteral("uPa") << int(Micropascal);
+    QTest::newRow("micro sign") << QStringLiteral("\u00b5Pa") << int(Micropascal);
+    QTest::newRow("psi") << QStringLiteral("psi") << int(PoundForcePerSquareInch);
+    QTest::newRow("psi inches") << QStringLiteral("pound-force per square inches") << int(PoundForcePerSquareInch);
+    QTest::newRow("inHg") << QStringLiteral("inHg") << int(InchesOfMercury);
+    QTest::newRow("inch of mercury") << QStringLiteral("inch of mercury") << int(InchesOfMercury);
+    QTest::newRow("in mark") << QStringLiteral("in\"") << int(InchesOfMercury);
+    QTest::newRow("mmHg") << QStringLiteral("mmHg") << int(MillimetersOfMercury);
+    QTest::newRow("millimeter of mercury") << QStringLiteral("millimeter of mercury") << int(MillimetersOfMercury);
+    QTest::newRow("bar") << QStringLiteral("bar") << int(Bar);
+    QTest::newRow("bars") << QStringLiteral("bars") << int(Bar);
+    QTest::newRow("at") << QStringLiteral("at") << int(TechnicalAtmosphere);
+    QTest::newRow("atm") << QStringLiteral("atm") << int(Atmosphere);
+    QTest::newRow("daPa") << QStringLiteral("daPa") << int(Decapascal);
+    QTest::newRow("MPa") << QStringLiteral("MPa") << int(Megapascal);
+    QTest::newRow("mPa") << QStringLiteral("mPa") << int(Millipascal);
+    QTest::newRow("PA") << QStringLiteral("PA") << int(InvalidUnit);
+    QTest::newRow("in") << QStringLiteral("in") << int(InvalidUnit);
+}
+
+void TestPressure::typedNames()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, unitId);
+    const UnitCategory pressure = Converter().category(PressureCategory);
+    QCOMPARE(int(pressure.unit(typed).id()), unitId);
+    QCOMPARE(pressure.hasUnit(typed), unitId != InvalidUnit);
+}
+
+void TestPressure::conversions_data()
+{
+    QTest::addColumn<double>("number");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<double>("expected");
+
+    QTest::newRow("atm to Pa") << 1.0 << int(Atmosphere) << int(Pascal) << 101325.0;
+    QTest::newRow("atm to bar") << 1.0 << int(Atmosphere) << int(Bar) << 1.01325;
+    // The torr and the millimeter of mercury share one factor.
+    QTest::newRow("torr to mmHg") << 1.0 << int(Torr) << int(MillimetersOfMercury) << 1.0;
+    QTest::newRow("torr to Pa") << 1.0 << int(Torr) << int(Pascal) << 133.322;
+    QTest::newRow("psi to Pa") << 1.0 << int(PoundForcePerSquareInch) << int(Pascal) << 6894.76;
+    QTest::newRow("inHg to hPa") << 1.0 << int(InchesOfMercury) << int(Hectopascal) << 3386.39 / 100;
+    QTest::newRow("at to atm") << 1.0 << int(TechnicalAtmosphere) << int(Atmosphere) << 98066.5 / 101325;
+    QTest::newRow("mbar to hPa") << 1013.0 << int(Millibar) << int(Hectopascal) << 1013.0;
+    QTest::newRow("dbar to bar") << 1.0 << int(Decibar) << int(Bar) << 0.1;
+}
+
+void TestPressure::conversions()
+{
+    QFETCH(double, number);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(double, expected);
+    QCOMPARE_EXACT(Value(number, UnitId(from)).convertTo(UnitId(to)).number(), expected);
+}
+
+void TestPressure::texts_data()
+{
+    QTest::addColumn<int>("unitId");
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("one");
+    QTest::addColumn<QString>("two");
+    QTest::addColumn<QString>("real");
+
+    QTest::newRow("hectopascal") << int(Hectopascal) << QStringLiteral("hPa") << QStringLiteral("hectopascals")
+                                 << QStringLiteral("1 hectopascal") << QStringLiteral("2 hectopascals")
+                                 << QStringLiteral("2.5 hectopascals");
+    QTest::newRow("torr") << int(Torr) << QStringLiteral("Torr") << QStringLiteral("Torr")
+                          << QStringLiteral("1 torr") << QStringLiteral("2 torr") << QStringLiteral("2.5 torr");
+    QTest::newRow("psi") << int(PoundForcePerSquareInch) << QStringLiteral("psi")
+                         << QStringLiteral("pound-force per square inch")
+                         << QStringLiteral("1 pound-force per square inch")
+                         << QStringLiteral("2 pound-force per square inch")
+                         << QStringLiteral("2.5 pound-force per square inches");
+    QTest::newRow("inHg") << int(InchesOfMercury) << QStringLiteral("inHg") << QStringLiteral("inches of mercury")
+                          << QStringLiteral("1 inches of mercury") << QStringLiteral("2 inches of mercury")
+                          << QStringLiteral("2.5 inches of mercury");
+    QTest::newRow("mmHg") << int(MillimetersOfMercury) << QStringLiteral("mmHg")
+                          << QStringLiteral("millimeters of mercury") << QStringLiteral("1 millimeters of mercury")
+                          << QStringLiteral("2 millimeters of mercury") << QStringLiteral("2.5 millimeters of mercury");
+}
+
+void TestPressure::texts()
+{
+    QFETCH(int, unitId);
+    QFETCH(QString, symbol);
+    QFETCH(QString, description);
+    QFETCH(QString, one);
+    QFETCH(QString, two);
+    QFETCH(QString, real);
+    const Unit unit = Converter().category(PressureCategory).unit(UnitId(unitId));
+    QCOMPARE(unit.symbol(), symbol);
+    QCOMPARE(unit.description(), description);
+    QCOMPARE(unit.toString(1), one);
+    QCOMPARE(unit.toString(2), two);
+    QCOMPARE(unit.toString(2.5), real);
+    QCOMPARE(unit.toSymbolString(2), QStringLiteral("2 ") + symbol);
+}
+
+QTEST_GUILESS_MAIN(TestPressure)
+#include "tst_pressure.moc"
