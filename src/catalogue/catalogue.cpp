@@ -7,6 +7,13 @@ QList<CategoryBuilder> categoryBuilders()
 {
     return {
         makeLengthCategory,
+        makeFuelEfficiencyCategory,
+        makeAccelerationCategory,
+        // Force is built before Angle and Frequency, out of CategoryId order.
+        makeForceCategory,
+        makeAngleCategory,
+        makeFrequencyCategory,
+        makeBinaryDataCategory,
     };
 }
 

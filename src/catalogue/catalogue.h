@@ -14,6 +14,12 @@ using CategoryBuilder = UnitCategory (*)();
 QList<CategoryBuilder> categoryBuilders();
 
 UnitCategory makeLengthCategory();
+UnitCategory makeFuelEfficiencyCategory();
+UnitCategory makeAccelerationCategory();
+UnitCategory makeForceCategory();
+UnitCategory makeAngleCategory();
+UnitCategory makeFrequencyCategory();
+UnitCategory makeBinaryDataCategory();
 
 } // namespace Orvane
 
