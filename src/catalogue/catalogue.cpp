@@ -12,6 +12,13 @@ QList<CategoryBuilder> categoryBuilders()
         makeEnergyCategory,
         makePowerCategory,
         makeTimeCategory,
+        makeFuelEfficiencyCategory,
+        makeAccelerationCategory,
+        // Force is built before Angle and Frequency, out of CategoryId order.
+        makeForceCategory,
+        makeAngleCategory,
+        makeFrequencyCategory,
+        makeBinaryDataCategory,
     };
 }
 

@@ -19,6 +19,12 @@ UnitCategory makePressureCategory();
 UnitCategory makeEnergyCategory();
 UnitCategory makePowerCategory();
 UnitCategory makeTimeCategory();
+UnitCategory makeFuelEfficiencyCategory();
+UnitCategory makeAccelerationCategory();
+UnitCategory makeForceCategory();
+UnitCategory makeAngleCategory();
+UnitCategory makeFrequencyCategory();
+UnitCategory makeBinaryDataCategory();
 
 } // namespace Orvane
 

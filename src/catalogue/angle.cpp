@@ -1,0 +1,45 @@
+#include "catalogue.h"
+#include "cataloguerow.h"
+
+namespace Orvane
+{
+
+namespace
+{
+
+// Radians against degrees, in two rounded steps (divide first). A single
+// multiplication by 360/2π differs in the last bit for many inputs and would
+// no longer map π radians to exactly 180 degrees.
+class RadiansUnitPrivate : public UnitPrivate
+{
+public:
+    using UnitPrivate::UnitPrivate;
+
+    double toDefault(double value) const override { return (value / fullTurn) * 360; }
+    double fromDefault(double value) const override { return (value / 360) * fullTurn; }
+
+private:
+    static constexpr double fullTurn = 6.283185307179586; // the double nearest 2π
+};
+
+} // namespace
+
+UnitCategory makeAngleCategory()
+{
+    CatalogueBuilder b(AngleCategory, "Angle", "Angle", "%1 value, %2 unit symbol (angle)", "angle unit symbol");
+
+    b.add(UnitRow{Degree, "°", 1, Default, "degree", "degrees"}.synonyms("deg;degree;degrees;°"));
+    // The factor is unused; the formula carries the conversion.
+    b.add<RadiansUnitPrivate>(UnitRow{Radian, "rad", 1, Common, "radian", "radians"}.synonyms("rad;radian;radians"));
+    b.add(UnitRow{Gradian, "grad", 0.9, Plain, "gradian", "gradians"}.synonyms("grad;gradian;gradians;grade;gon"));
+    // The arc units' own names are not among their synonyms. "minute", "second"
+    // and the quotation mark are found in Time and Length first on purpose.
+    b.add(UnitRow{ArcMinute, "'", 0.016666666666666666, Common, "arc minute", "arc minutes"}
+              .synonyms("minute of arc;MOA;arcminute;minute;'"));
+    b.add(UnitRow{ArcSecond, "\"", 0.0002777777777777778, Common, "arc second", "arc seconds"}
+              .synonyms("second of arc;arcsecond;second;\""));
+
+    return b.category();
+}
+
+} // namespace Orvane
