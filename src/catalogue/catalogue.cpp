@@ -7,6 +7,9 @@ QList<CategoryBuilder> categoryBuilders()
 {
     return {
         makeLengthCategory,
+        makeVoltageCategory,
+        makeElectricalCurrentCategory,
+        makeResistanceCategory,
     };
 }
 

@@ -14,6 +14,9 @@ using CategoryBuilder = UnitCategory (*)();
 QList<CategoryBuilder> categoryBuilders();
 
 UnitCategory makeLengthCategory();
+UnitCategory makeVoltageCategory();
+UnitCategory makeElectricalCurrentCategory();
+UnitCategory makeResistanceCategory();
 
 } // namespace Orvane
 
