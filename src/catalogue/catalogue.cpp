@@ -7,6 +7,9 @@ QList<CategoryBuilder> categoryBuilders()
 {
     return {
         makeLengthCategory,
+        makeThermalConductivityCategory,
+        makeThermalFluxDensityCategory,
+        makeThermalGenerationCategory,
         makeVoltageCategory,
         makeElectricalCurrentCategory,
         makeResistanceCategory,

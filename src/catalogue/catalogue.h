@@ -14,6 +14,9 @@ using CategoryBuilder = UnitCategory (*)();
 QList<CategoryBuilder> categoryBuilders();
 
 UnitCategory makeLengthCategory();
+UnitCategory makeThermalConductivityCategory();
+UnitCategory makeThermalFluxDensityCategory();
+UnitCategory makeThermalGenerationCategory();
 UnitCategory makeVoltageCategory();
 UnitCategory makeElectricalCurrentCategory();
 UnitCategory makeResistanceCategory();
