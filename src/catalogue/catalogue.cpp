@@ -7,6 +7,8 @@ QList<CategoryBuilder> categoryBuilders()
 {
     return {
         makeLengthCategory,
+        makeDensityCategory,
+        makeWeightPerAreaCategory,
         makeThermalConductivityCategory,
         makeThermalFluxDensityCategory,
         makeThermalGenerationCategory,

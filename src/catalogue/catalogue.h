@@ -14,6 +14,8 @@ using CategoryBuilder = UnitCategory (*)();
 QList<CategoryBuilder> categoryBuilders();
 
 UnitCategory makeLengthCategory();
+UnitCategory makeDensityCategory();
+UnitCategory makeWeightPerAreaCategory();
 UnitCategory makeThermalConductivityCategory();
 UnitCategory makeThermalFluxDensityCategory();
 UnitCategory makeThermalGenerationCategory();
