@@ -15,6 +15,7 @@ QList<CategoryBuilder> categoryBuilders()
         makeVoltageCategory,
         makeElectricalCurrentCategory,
         makeResistanceCategory,
+        makePermeabilityCategory,
     };
 }
 

@@ -22,6 +22,7 @@ UnitCategory makeThermalGenerationCategory();
 UnitCategory makeVoltageCategory();
 UnitCategory makeElectricalCurrentCategory();
 UnitCategory makeResistanceCategory();
+UnitCategory makePermeabilityCategory();
 
 } // namespace Orvane
 
