@@ -19,6 +19,15 @@ QList<CategoryBuilder> categoryBuilders()
         makeAngleCategory,
         makeFrequencyCategory,
         makeBinaryDataCategory,
+        makeDensityCategory,
+        makeWeightPerAreaCategory,
+        makeThermalConductivityCategory,
+        makeThermalFluxDensityCategory,
+        makeThermalGenerationCategory,
+        makeVoltageCategory,
+        makeElectricalCurrentCategory,
+        makeResistanceCategory,
+        makePermeabilityCategory,
     };
 }
 

@@ -25,6 +25,15 @@ UnitCategory makeForceCategory();
 UnitCategory makeAngleCategory();
 UnitCategory makeFrequencyCategory();
 UnitCategory makeBinaryDataCategory();
+UnitCategory makeDensityCategory();
+UnitCategory makeWeightPerAreaCategory();
+UnitCategory makeThermalConductivityCategory();
+UnitCategory makeThermalFluxDensityCategory();
+UnitCategory makeThermalGenerationCategory();
+UnitCategory makeVoltageCategory();
+UnitCategory makeElectricalCurrentCategory();
+UnitCategory makeResistanceCategory();
+UnitCategory makePermeabilityCategory();
 
 } // namespace Orvane
 

@@ -1,0 +1,31 @@
+#include "catalogue.h"
+#include "cataloguerow.h"
+
+namespace Orvane
+{
+
+UnitCategory makePermeabilityCategory()
+{
+    // The symbols share the volume category's context on purpose.
+    CatalogueBuilder b(PermeabilityCategory, "Permeability", "Permeability", "%1 value, %2 unit symbol (permeability)",
+                       "volume unit symbol");
+
+    // The darcy units are listed, and shown in real amounts, by their singular.
+    b.add(UnitRow{Darcy, "Darcy", 1, Default, "Darcy", "Darcys"}
+              .description("Darcy")
+              .synonyms("Darcy;Darcys;Dar;Darc")
+              .real("%1 Darcy"));
+    b.add(UnitRow{MilliDarcy, "mDarcy", 0.001, Common, "Milli-Darcy", "Milli-Darcys"}
+              .description("Milli-Darcy")
+              .synonyms("Milli-Darcy;MilliDarcy;MilliDar;mDarcy;mDar;mDarc")
+              .real("%1 Milli-Darcy"));
+    // One darcy is 0.9869233 µm². The synonyms begin with the category's own
+    // name and leave out the symbol; the description is one word.
+    b.add(UnitRow{MicrometerSquared, "µm²", 1.0 / 0.9869233, Common, "micrometer²", "micrometers²"}
+              .description("squaremicrometers")
+              .synonyms("Permeability;Pµm²;PSquare µm;squaremicrometers;Pµm^2"));
+
+    return b.category();
+}
+
+} // namespace Orvane
