@@ -8,6 +8,7 @@ QList<CategoryBuilder> categoryBuilders()
     return {
         makeLengthCategory,
         makeTemperatureCategory,
+        makeSpeedCategory,
     };
 }
 

@@ -15,6 +15,7 @@ QList<CategoryBuilder> categoryBuilders();
 
 UnitCategory makeLengthCategory();
 UnitCategory makeTemperatureCategory();
+UnitCategory makeSpeedCategory();
 
 } // namespace Orvane
 
