@@ -14,6 +14,7 @@ using CategoryBuilder = UnitCategory (*)();
 QList<CategoryBuilder> categoryBuilders();
 
 UnitCategory makeLengthCategory();
+UnitCategory makeAreaCategory();
 UnitCategory makeVolumeCategory();
 UnitCategory makeTemperatureCategory();
 UnitCategory makeSpeedCategory();
