@@ -68,6 +68,7 @@ UnitCategory makeTemperatureCategory()
                        "temperature unit symbol");
 
     b.add({Kelvin, "K", 1, Default, "kelvin", "kelvins"});
+    // The offset scales are typed by scale name and symbol only, never as "degrees Celsius".
     b.add<CelsiusUnitPrivate>(UnitRow{DegreeCelsius, "°C", 1, Common, "degree Celsius", "degrees Celsius"}
                                   .description("Celsius")
                                   .synonyms("Celsius;°C;C"));
