@@ -7,20 +7,23 @@ QList<CategoryBuilder> categoryBuilders()
 {
     return {
         makeLengthCategory,
+        makeAreaCategory,
+        makeVolumeCategory,
+        makeTemperatureCategory,
+        makeSpeedCategory,
         makeMassCategory,
         makePressureCategory,
         makeEnergyCategory,
         makePowerCategory,
         makeTimeCategory,
         makeFuelEfficiencyCategory,
+        makeDensityCategory,
+        makeWeightPerAreaCategory,
         makeAccelerationCategory,
-        // Force is built before Angle and Frequency, out of CategoryId order.
+        // Force is built before Angle and Frequency, out of identifier order.
         makeForceCategory,
         makeAngleCategory,
         makeFrequencyCategory,
-        makeBinaryDataCategory,
-        makeDensityCategory,
-        makeWeightPerAreaCategory,
         makeThermalConductivityCategory,
         makeThermalFluxDensityCategory,
         makeThermalGenerationCategory,
@@ -28,6 +31,7 @@ QList<CategoryBuilder> categoryBuilders()
         makeElectricalCurrentCategory,
         makeResistanceCategory,
         makePermeabilityCategory,
+        makeBinaryDataCategory,
     };
 }
 

@@ -14,19 +14,22 @@ using CategoryBuilder = UnitCategory (*)();
 QList<CategoryBuilder> categoryBuilders();
 
 UnitCategory makeLengthCategory();
+UnitCategory makeAreaCategory();
+UnitCategory makeVolumeCategory();
+UnitCategory makeTemperatureCategory();
+UnitCategory makeSpeedCategory();
 UnitCategory makeMassCategory();
 UnitCategory makePressureCategory();
 UnitCategory makeEnergyCategory();
 UnitCategory makePowerCategory();
 UnitCategory makeTimeCategory();
 UnitCategory makeFuelEfficiencyCategory();
+UnitCategory makeDensityCategory();
+UnitCategory makeWeightPerAreaCategory();
 UnitCategory makeAccelerationCategory();
 UnitCategory makeForceCategory();
 UnitCategory makeAngleCategory();
 UnitCategory makeFrequencyCategory();
-UnitCategory makeBinaryDataCategory();
-UnitCategory makeDensityCategory();
-UnitCategory makeWeightPerAreaCategory();
 UnitCategory makeThermalConductivityCategory();
 UnitCategory makeThermalFluxDensityCategory();
 UnitCategory makeThermalGenerationCategory();
@@ -34,6 +37,7 @@ UnitCategory makeVoltageCategory();
 UnitCategory makeElectricalCurrentCategory();
 UnitCategory makeResistanceCategory();
 UnitCategory makePermeabilityCategory();
+UnitCategory makeBinaryDataCategory();
 
 } // namespace Orvane
 

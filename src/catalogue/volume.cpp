@@ -1,0 +1,111 @@
+#include "catalogue.h"
+#include "cataloguerow.h"
+
+namespace Orvane
+{
+
+UnitCategory makeVolumeCategory()
+{
+    CatalogueBuilder b(VolumeCategory, "Volume", "Volume", "%1 value, %2 unit symbol (volume)", "volume unit symbol");
+
+    b.add(UnitRow{CubicYottameter, "Ym³", 1e72, Plain, "cubic yottameter", "cubic yottameters"}
+              .synonyms("cubic yottameter;cubic yottameters;Ym³;Ym/-3;Ym^3;Ym3"));
+    b.add(UnitRow{CubicZettameter, "Zm³", 1e63, Plain, "cubic zettameter", "cubic zettameters"}
+              .synonyms("cubic zettameter;cubic zettameters;Zm³;Zm/-3;Zm^3;Zm3"));
+    b.add(UnitRow{CubicExameter, "Em³", 1e54, Plain, "cubic exameter", "cubic exameters"}
+              .synonyms("cubic exameter;cubic exameters;Em³;Em/-3;Em^3;Em3"));
+    b.add(UnitRow{CubicPetameter, "Pm³", 1e45, Plain, "cubic petameter", "cubic petameters"}
+              .synonyms("cubic petameter;cubic petameters;Pm³;Pm/-3;Pm^3;Pm3"));
+    b.add(UnitRow{CubicTerameter, "Tm³", 1e36, Plain, "cubic terameter", "cubic terameters"}
+              .synonyms("cubic terameter;cubic terameters;Tm³;Tm/-3;Tm^3;Tm3"));
+    b.add(UnitRow{CubicGigameter, "Gm³", 1e27, Plain, "cubic gigameter", "cubic gigameters"}
+              .synonyms("cubic gigameter;cubic gigameters;Gm³;Gm/-3;Gm^3;Gm3"));
+    b.add(UnitRow{CubicMegameter, "Mm³", 1e18, Plain, "cubic megameter", "cubic megameters"}
+              .synonyms("cubic megameter;cubic megameters;Mm³;Mm/-3;Mm^3;Mm3"));
+    b.add(UnitRow{CubicKilometer, "km³", 1e9, Plain, "cubic kilometer", "cubic kilometers"}
+              .synonyms("cubic kilometer;cubic kilometers;km³;km/-3;km^3;km3"));
+    b.add(UnitRow{CubicHectometer, "hm³", 1000000, Plain, "cubic hectometer", "cubic hectometers"}
+              .synonyms("cubic hectometer;cubic hectometers;hm³;hm/-3;hm^3;hm3"));
+    b.add(UnitRow{CubicDecameter, "dam³", 1000, Plain, "cubic decameter", "cubic decameters"}
+              .synonyms("cubic decameter;cubic decameters;dam³;dam/-3;dam^3;dam3"));
+    // Factor 1 like the kiloliter, which is the default; the cubic meter is only common.
+    b.add(UnitRow{CubicMeter, "m³", 1, Common, "cubic meter", "cubic meters"}
+              .synonyms("cubic meter;cubic meters;m³;m/-3;m^3;m3"));
+    b.add(UnitRow{CubicDecimeter, "dm³", 0.001, Plain, "cubic decimeter", "cubic decimeters"}
+              .synonyms("cubic decimeter;cubic decimeters;dm³;dm/-3;dm^3;dm3"));
+    b.add(UnitRow{CubicCentimeter, "cm³", 1e-6, Plain, "cubic centimeter", "cubic centimeters"}
+              .synonyms("cubic centimeter;cubic centimeters;cm³;cm/-3;cm^3;cm3"));
+    b.add(UnitRow{CubicMillimeter, "mm³", 1e-9, Plain, "cubic millimeter", "cubic millimeters"}
+              .synonyms("cubic millimeter;cubic millimeters;mm³;mm/-3;mm^3;mm3"));
+    // Only the symbol itself has an ASCII "um" form; "um3" and the like are not listed.
+    b.add(UnitRow{CubicMicrometer, "µm³", 1e-18, Plain, "cubic micrometer", "cubic micrometers"}
+              .synonyms("cubic micrometer;cubic micrometers;µm³;um³;µm/-3;µm^3;µm3"));
+    b.add(UnitRow{CubicNanometer, "nm³", 1e-27, Plain, "cubic nanometer", "cubic nanometers"}
+              .synonyms("cubic nanometer;cubic nanometers;nm³;nm/-3;nm^3;nm3"));
+    b.add(UnitRow{CubicPicometer, "pm³", 1e-36, Plain, "cubic picometer", "cubic picometers"}
+              .synonyms("cubic picometer;cubic picometers;pm³;pm/-3;pm^3;pm3"));
+    b.add(UnitRow{CubicFemtometer, "fm³", 1e-45, Plain, "cubic femtometer", "cubic femtometers"}
+              .synonyms("cubic femtometer;cubic femtometers;fm³;fm/-3;fm^3;fm3"));
+    b.add(UnitRow{CubicAttometer, "am³", 1e-54, Plain, "cubic attometer", "cubic attometers"}
+              .synonyms("cubic attometer;cubic attometers;am³;am/-3;am^3;am3"));
+    b.add(UnitRow{CubicZeptometer, "zm³", 1e-63, Plain, "cubic zeptometer", "cubic zeptometers"}
+              .synonyms("cubic zeptometer;cubic zeptometers;zm³;zm/-3;zm^3;zm3"));
+    b.add(UnitRow{CubicYoctometer, "ym³", 1e-72, Plain, "cubic yoctometer", "cubic yoctometers"}
+              .synonyms("cubic yoctometer;cubic yoctometers;ym³;ym/-3;ym^3;ym3"));
+    b.add({Yottaliter, "Yl", 1e21, Plain, "yottaliter", "yottaliters"});
+    b.add({Zettaliter, "Zl", 1e18, Plain, "zettaliter", "zettaliters"});
+    b.add({Exaliter, "El", 1e15, Plain, "exaliter", "exaliters"});
+    b.add({Petaliter, "Pl", 1e12, Plain, "petaliter", "petaliters"});
+    b.add({Teraliter, "Tl", 1e9, Plain, "teraliter", "teraliters"});
+    b.add({Gigaliter, "Gl", 1000000, Plain, "gigaliter", "gigaliters"});
+    b.add({Megaliter, "Ml", 1000, Plain, "megaliter", "megaliters"});
+    b.add({Kiloliter, "kl", 1, Default, "kiloliter", "kiloliters"});
+    b.add({Hectoliter, "hl", 0.1, Plain, "hectoliter", "hectoliters"});
+    b.add({Decaliter, "dal", 0.01, Plain, "decaliter", "decaliters"});
+    b.add({Liter, "l", 0.001, Common, "liter", "liters"});
+    b.add({Deciliter, "dl", 0.0001, Plain, "deciliter", "deciliters"});
+    b.add({Centiliter, "cl", 1e-5, Plain, "centiliter", "centiliters"});
+    b.add({Milliliter, "ml", 1e-6, Common, "milliliter", "milliliters"});
+    b.add(UnitRow{Microliter, "µl", 1e-9, Plain, "microliter", "microliters"}
+              .synonyms("microliter;microliters;µl;ul"));
+    b.add({Nanoliter, "nl", 1e-12, Plain, "nanoliter", "nanoliters"});
+    b.add({Picoliter, "pl", 1e-15, Plain, "picoliter", "picoliters"});
+    b.add({Femtoliter, "fl", 1e-18, Plain, "femtoliter", "femtoliters"});
+    b.add({Attoliter, "al", 1e-21, Plain, "attoliter", "attoliters"});
+    b.add({Zeptoliter, "zl", 1e-24, Plain, "zeptoliter", "zeptoliters"});
+    b.add({Yoctoliter, "yl", 1e-27, Plain, "yoctoliter", "yoctoliters"});
+    b.add(UnitRow{CubicFoot, "ft³", 0.0283168, Plain, "cubic foot", "cubic feet"}
+              .synonyms("cubic foot;cubic feet;ft³;cubic ft;cu foot;cu ft;cu feet;feet³"));
+    // "cubic inch" is listed twice, and so are "cubic mile" and "fluid ounce" below.
+    b.add(UnitRow{CubicInch, "in³", 1.63871e-5, Plain, "cubic inch", "cubic inches"}
+              .synonyms("cubic inch;cubic inches;in³;cubic inch;cubic in;cu inches;cu inch;cu in;inch³"));
+    b.add(UnitRow{CubicMile, "mi³", 4.16818e9, Plain, "cubic mile", "cubic miles"}
+              .synonyms("cubic mile;cubic miles;mi³;cubic mile;cubic mi;cu miles;cu mile;cu mi;mile³"));
+    b.add(UnitRow{FluidOunce, "fl.oz.", 2.95735e-5, Common, "fluid ounce", "fluid ounces"}
+              .synonyms("fluid ounce;fluid ounces;fl.oz.;oz.fl.;oz. fl.;fl. oz.;fl oz;fluid ounce"));
+    b.add({Cup, "cp", 0.000236588, Common, "cup", "cups"});
+    // The spoons show their singular in lists.
+    b.add(UnitRow{Teaspoon, "tsp", 5e-6, Common, "teaspoon", "teaspoons"}
+              .description("teaspoon")
+              .synonyms("teaspoon;teaspoons;tsp;tsps"));
+    b.add(UnitRow{Tablespoon, "tbsp", 1.5e-5, Common, "tablespoon", "tablespoons"}
+              .description("tablespoon")
+              .synonyms("tablespoon;tablespoons;tbsp;tbsps"));
+    b.add(UnitRow{GallonUSLiquid, "gal", 0.00378541, Common, "gallon (U.S. liquid)", "gallons (U.S. liquid)"}
+              .synonyms("gallon (U.S. liquid);gallons (U.S. liquid);gal;gallon;gallons"));
+    // Registered out of numeric order: the gallons, then the pints, then the barrel.
+    b.add(UnitRow{GallonImperial, "imp gal", 0.00454609, Plain, "gallon (imperial)", "gallons (imperial)"}
+              .synonyms("gallon (imperial);gallons (imperial);imp gal;imp gallon;imp gallons;"
+                        "imperial gal;imperial gallon;imperial gallons"));
+    b.add(UnitRow{PintImperial, "pt", 0.000568261, Common, "pint (imperial)", "pints (imperial)"}
+              .synonyms("pint (imperial);pints (imperial);pt;pint;pints;p"));
+    b.add(UnitRow{PintUSLiquid, "US pt", 0.000473176, Plain, "pint (U.S. liquid)", "pints (U.S. liquid)"}
+              .synonyms("pint (U.S. liquid);pints (U.S. liquid);US pt;US pint;US pints;US p"));
+    // The synonyms begin with the plural.
+    b.add(UnitRow{OilBarrel, "bbl", 0.158987294, Plain, "oil barrel", "oil barrels"}
+              .synonyms("oil barrels;oil barrel;bbl"));
+
+    return b.category();
+}
+
+} // namespace Orvane
