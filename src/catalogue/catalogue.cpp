@@ -7,6 +7,7 @@ QList<CategoryBuilder> categoryBuilders()
 {
     return {
         makeLengthCategory,
+        makeCurrencyCategory,
     };
 }
 

@@ -14,6 +14,7 @@ using CategoryBuilder = UnitCategory (*)();
 QList<CategoryBuilder> categoryBuilders();
 
 UnitCategory makeLengthCategory();
+UnitCategory makeCurrencyCategory();
 
 } // namespace Orvane
 
