@@ -70,13 +70,13 @@ struct CurrencyRow {
         , real(real)
         , singular(singular)
         , plural(plural)
-        , synonymsContext(QByteArray(code) + ' ' + name + " - unit synonyms for matching user input")
+        , synonymsMessageContext(QByteArray(code) + ' ' + name + " - unit synonyms for matching user input")
     {
     }
 
-    CurrencyRow &withSynonymsContext(const char *context)
+    CurrencyRow &synonymsContext(const char *context)
     {
-        synonymsContext = context;
+        synonymsMessageContext = context;
         return *this;
     }
 
@@ -90,7 +90,7 @@ struct CurrencyRow {
     const char *real;
     const char *singular;
     const char *plural;
-    QByteArray synonymsContext;
+    QByteArray synonymsMessageContext;
 };
 
 class CurrencyBuilder
@@ -107,10 +107,11 @@ public:
     {
         const QString symbol = QString::fromLatin1(row.code);
         const QString name = messageWithContext(translationDomain, currencyNameContext, row.name).render();
-        // The code, sign, territory and name can be typed in every language,
-        // beside the translated synonyms.
-        QStringList match = {
-            messageWithContext(translationDomain, row.synonymsContext.constData(), row.synonyms).render(), symbol};
+        // Beside the translated synonyms and name, the ISO code, the sign and
+        // Qt's English territory name, which read the same in every language.
+        const QString synonyms =
+            messageWithContext(translationDomain, row.synonymsMessageContext.constData(), row.synonyms).render();
+        QStringList match = {synonyms, symbol};
         if (row.pieces.sign)
             match.append(QString::fromUtf8(row.pieces.sign));
         if (row.pieces.territory != QLocale::AnyTerritory)
@@ -202,7 +203,7 @@ UnitCategory makeCurrencyCategory()
            {"£", QLocale::UnitedKingdom}, "%1 pounds sterling", "%1 pound sterling", "%1 pounds sterling"});
     b.add(CurrencyRow{Huf, "HUF", noRate, Plain, "Hungarian Forint", "forint", QLocale::Hungary, "%1 forint",
                       "%1 forint", "%1 forint"}
-              .withSynonymsContext("HUF hungarian Forint - unit synonyms for matching user input"));
+              .synonymsContext("HUF hungarian Forint - unit synonyms for matching user input"));
     // Registered out of numeric order, between the forint and the litas.
     b.add({Ils, "ILS", noRate, Plain, "Israeli New Shekel", "shekel;shekels;sheqel;sheqels;sheqalim",
            QLocale::Israel, "%1 shekels", "%1 shekel", "%1 shekels"});
@@ -219,7 +220,7 @@ UnitCategory makeCurrencyCategory()
            "%1 Swiss franc", "%1 Swiss francs"});
     b.add(CurrencyRow{Nok, "NOK", noRate, Plain, "Norwegian Krone", "Norwegian krone;Norwegian kroner",
                       QLocale::Norway, "%1 Norwegian kroner", "%1 Norwegian krone", "%1 Norwegian kroner"}
-              .withSynonymsContext("Norwegian Krone - unit synonyms for matching user input"));
+              .synonymsContext("Norwegian Krone - unit synonyms for matching user input"));
     // The kuna's fixed factor, the reciprocal of its euro conversion rate, to
     // full double precision.
     b.add({Hrk, "HRK", 0.13272280841462605, Plain, "Croatian Kuna", "kuna;kune", QLocale::Croatia, "%1 kune",
@@ -234,13 +235,13 @@ UnitCategory makeCurrencyCategory()
            "%1 reais"});
     b.add(CurrencyRow{Cad, "CAD", noRate, Common, "Canadian Dollar", "Canadian dollar;Canadian dollars",
                       QLocale::Canada, "%1 Canadian dollars", "%1 Canadian dollar", "%1 Canadian dollars"}
-              .withSynonymsContext("Canadian Dollar - unit synonyms for matching user input"));
+              .synonymsContext("Canadian Dollar - unit synonyms for matching user input"));
     b.add(CurrencyRow{Cny, "CNY", noRate, Plain, "Chinese Yuan", "yuan", QLocale::China, "%1 yuan", "%1 yuan",
                       "%1 yuan"}
-              .withSynonymsContext("Chinese Yuan - unit synonyms for matching user input"));
+              .synonymsContext("Chinese Yuan - unit synonyms for matching user input"));
     b.add(CurrencyRow{Hkd, "HKD", noRate, Plain, "Hong Kong Dollar", "Hong Kong dollar;Hong Kong dollars",
                       QLocale::HongKong, "%1 Hong Kong dollars", "%1 Hong Kong dollar", "%1 Hong Kong dollars"}
-              .withSynonymsContext("Hong Kong Dollar - unit synonyms for matching user input"));
+              .synonymsContext("Hong Kong Dollar - unit synonyms for matching user input"));
     b.add({Idr, "IDR", noRate, Plain, "Indonesian Rupiah", "rupiah;rupiahs", QLocale::Indonesia, "%1 rupiahs",
            "%1 rupiah", "%1 rupiahs"});
     b.add({Inr, "INR", noRate, Plain, "Indian Rupee", "rupee;rupees", QLocale::India, "%1 rupees", "%1 rupee",
@@ -259,10 +260,10 @@ UnitCategory makeCurrencyCategory()
     b.add({Thb, "THB", noRate, Plain, "Thai Baht", "baht", QLocale::Thailand, "%1 baht", "%1 baht", "%1 baht"});
     b.add(CurrencyRow{Zar, "ZAR", noRate, Plain, "South African Rand", "rand", QLocale::SouthAfrica, "%1 rand",
                       "%1 rand", "%1 rand"}
-              .withSynonymsContext("South African Rand - unit synonyms for matching user input"));
+              .synonymsContext("South African Rand - unit synonyms for matching user input"));
     b.add(CurrencyRow{Isk, "ISK", noRate, Plain, "Icelandic Krona", "Icelandic krona;Icelandic crown",
                       QLocale::Iceland, "%1 Icelandic kronar", "%1 Icelandic krona", "%1 Icelandic kronar"}
-              .withSynonymsContext("Icelandic Krona - unit synonyms for matching user input"));
+              .synonymsContext("Icelandic Krona - unit synonyms for matching user input"));
 
     return b.category();
 }
