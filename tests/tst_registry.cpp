@@ -41,7 +41,9 @@ void TestRegistry::categoriesAscend()
         if (i > 0)
             QVERIFY(categories.at(i - 1).id() < categories.at(i).id());
     }
+    QCOMPARE(categories.size(), 26);
     QCOMPARE(categories.first().id(), LengthCategory);
+    QCOMPARE(categories.last().id(), BinaryDataCategory);
 }
 
 void TestRegistry::categoryLookups_data()

@@ -14,6 +14,7 @@ QList<CategoryBuilder> categoryBuilders()
         makeMassCategory,
         makePressureCategory,
         makeEnergyCategory,
+        makeCurrencyCategory,
         makePowerCategory,
         makeTimeCategory,
         makeFuelEfficiencyCategory,

@@ -21,6 +21,7 @@ UnitCategory makeSpeedCategory();
 UnitCategory makeMassCategory();
 UnitCategory makePressureCategory();
 UnitCategory makeEnergyCategory();
+UnitCategory makeCurrencyCategory();
 UnitCategory makePowerCategory();
 UnitCategory makeTimeCategory();
 UnitCategory makeFuelEfficiencyCategory();

@@ -1,6 +1,7 @@
 #include "quantity.h"
 
 #include <orvane/converter.h>
+#include <orvane/currency.h>
 
 #include <QLocale>
 #include <QStringList>
@@ -75,6 +76,14 @@ Conversion convertQuantity(double number, const QString &fromText, const QString
                              .arg(category.name())};
 
     const Value result = Value(number, from).convertTo(toText);
+    // A currency converts only once a rate table has named it.
+    if (category.hasOnlineConversionTable() && !result.isNull() && std::isnan(result.number())) {
+        const Unit unrated = std::isnan(from.toDefault(1.0)) ? from : result.unit();
+        if (!Currency::lastConversionTableUpdate().isValid())
+            return {Value(), QStringLiteral("no exchange rate for %1 yet: no currency rate table has been downloaded")
+                                 .arg(unrated.symbol())};
+        return {Value(), QStringLiteral("the currency rate table has no exchange rate for %1").arg(unrated.symbol())};
+    }
     if (result.isNull() || std::isnan(result.number()))
         return {Value(), QStringLiteral("%1 cannot be converted to %2")
                              .arg(quoted(fromText), quoted(toText.isEmpty() ? category.defaultUnit().symbol() : toText))};

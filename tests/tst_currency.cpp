@@ -1,0 +1,265 @@
+#include <orvane/converter.h>
+#include <orvane/unitcategory.h>
+#include <orvane/value.h>
+
+#include "catalogue/catalogue.h"
+#include "core/unit_p.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+
+#include "exactcompare.h"
+
+using namespace Orvane;
+
+namespace
+{
+
+// A gettext catalogue without hash table: sorted originals, then translations.
+QByteArray machineObject(QList<QPair<QByteArray, QByteArray>> entries)
+{
+    std::sort(entries.begin(), entries.end());
+    const quint32 count = quint32(entries.size());
+    const quint32 originals = 28;
+    const quint32 translations = originals + 8 * count;
+    quint32 offset = translations + 8 * count;
+
+    QByteArray tables;
+    QByteArray strings;
+    auto word = [](QByteArray &to, quint32 value) {
+        for (int shift = 0; shift < 32; shift += 8)
+            to.append(char((value >> shift) & 0xff));
+    };
+    for (bool translated : {false, true}) {
+        for (const auto &entry : entries) {
+            const QByteArray &text = translated ? entry.second : entry.first;
+            word(tables, quint32(text.size()));
+            word(tables, offset);
+            strings += text + '\0';
+            offset += quint32(text.size()) + 1;
+        }
+    }
+    QByteArray header;
+    for (quint32 value : {0x950412deu, 0u, count, originals, translations, 0u, offset})
+        word(header, value);
+    return header + tables + strings;
+}
+
+} // namespace
+
+class TestCurrency : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void registration();
+    void matchStrings_data();
+    void matchStrings();
+    void typedNames_data();
+    void typedNames();
+    void conversions_data();
+    void conversions();
+    void rendering();
+    void translatedTexts();
+
+private:
+    QTemporaryDir m_dataHome;
+};
+
+void TestCurrency::initTestCase()
+{
+    // An empty data location: no cached rate table, so only the fixed factors apply.
+    QVERIFY(m_dataHome.isValid());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_dataHome.path()));
+}
+
+void TestCurrency::registration()
+{
+    const UnitCategory currency = Converter().category(CurrencyCategory);
+    QCOMPARE(currency.id(), CurrencyCategory);
+    QCOMPARE(currency.name(), QStringLiteral("Currency"));
+    QCOMPARE(currency.description(), QStringLiteral("From ECB"));
+    QVERIFY(currency.hasOnlineConversionTable());
+    QVERIFY(!Converter().category(LengthCategory).hasOnlineConversionTable());
+
+    QList<UnitId> ids;
+    for (const Unit &unit : currency.units())
+        ids.append(unit.id());
+    const QList<UnitId> expected = {Eur, Ats, Bef, Nlg, Fim, Frf, Dem, Iep, Itl, Luf, Pte, Esp, Grd,
+                                    Sit, Cyp, Mtl, Skk, Usd, Jpy, Bgn, Czk, Dkk, Eek, Gbp, Huf, Ils,
+                                    Ltl, Lvl, Pln, Ron, Sek, Chf, Nok, Hrk, Rub, Try, Aud, Brl, Cad,
+                                    Cny, Hkd, Idr, Inr, Krw, Mxn, Myr, Nzd, Php, Sgd, Thb, Zar, Isk};
+    QCOMPARE(ids, expected);
+
+    QList<UnitId> common;
+    for (const Unit &unit : currency.mostCommonUnits())
+        common.append(unit.id());
+    QCOMPARE(common, (QList<UnitId>{Eur, Usd, Jpy, Gbp, Cad}));
+    QCOMPARE(currency.defaultUnit().id(), Eur);
+}
+
+void TestCurrency::matchStrings_data()
+{
+    QTest::addColumn<int>("unitId");
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("matchString");
+
+    QTest::newRow("euro sign, no territory")
+        << int(Eur) << QStringLiteral("EUR") << QStringLiteral("Euro") << QStringLiteral("euro;euros;EUR;€;Euro");
+    QTest::newRow("territory") << int(Ats) << QStringLiteral("ATS") << QStringLiteral("Austrian Schilling")
+                               << QStringLiteral("schilling;schillings;ATS;Austria;Austrian Schilling");
+    QTest::newRow("dollar sign after the code")
+        << int(Usd) << QStringLiteral("USD") << QStringLiteral("United States Dollar")
+        << QStringLiteral("dollar;dollars;USD;$;United States;United States Dollar");
+    QTest::newRow("yen sign and territory") << int(Jpy) << QStringLiteral("JPY") << QStringLiteral("Japanese Yen")
+                                            << QStringLiteral("yen;JPY;¥;Japan;Japanese Yen");
+    QTest::newRow("pound sign and territory")
+        << int(Gbp) << QStringLiteral("GBP") << QStringLiteral("British Pound")
+        << QStringLiteral("pound;pounds;pound sterling;pounds sterling;GBP;£;United Kingdom;British Pound");
+    QTest::newRow("registered out of order")
+        << int(Ils) << QStringLiteral("ILS") << QStringLiteral("Israeli New Shekel")
+        << QStringLiteral("shekel;shekels;sheqel;sheqels;sheqalim;ILS;Israel;Israeli New Shekel");
+}
+
+void TestCurrency::matchStrings()
+{
+    QFETCH(int, unitId);
+    QFETCH(QString, symbol);
+    QFETCH(QString, description);
+    QFETCH(QString, matchString);
+    const Unit unit = Converter().category(CurrencyCategory).unit(UnitId(unitId));
+    QCOMPARE(unit.symbol(), symbol);
+    QCOMPARE(unit.description(), description);
+    QCOMPARE(UnitPrivate::get(unit)->matchString, matchString);
+}
+
+void TestCurrency::typedNames_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("unitId"); // InvalidUnit: no currency is typed so
+
+    QTest::newRow("$") << QStringLiteral("$") << int(Usd);
+    QTest::newRow("€") << QStringLiteral("€") << int(Eur);
+    QTest::newRow("¥") << QStringLiteral("¥") << int(Jpy);
+    QTest::newRow("£") << QStringLiteral("£") << int(Gbp);
+    // Shared synonyms belong to the currency registered last.
+    QTest::newRow("franc") << QStringLiteral("franc") << int(Chf);
+    QTest::newRow("francs") << QStringLiteral("francs") << int(Chf);
+    QTest::newRow("koruna") << QStringLiteral("koruna") << int(Czk);
+    QTest::newRow("korunas") << QStringLiteral("korunas") << int(Czk);
+    QTest::newRow("lira") << QStringLiteral("lira") << int(Try);
+    QTest::newRow("liras") << QStringLiteral("liras") << int(Itl);
+    QTest::newRow("code") << QStringLiteral("ISK") << int(Isk);
+    QTest::newRow("territory") << QStringLiteral("Israel") << int(Ils);
+    QTest::newRow("name") << QStringLiteral("Swiss Franc") << int(Chf);
+    QTest::newRow("lower-case code") << QStringLiteral("usd") << int(InvalidUnit);
+    QTest::newRow("mixed-case code") << QStringLiteral("Usd") << int(InvalidUnit);
+    QTest::newRow("lower-case territory") << QStringLiteral("japan") << int(InvalidUnit);
+    QTest::newRow("empty") << QString() << int(InvalidUnit);
+}
+
+void TestCurrency::typedNames()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, unitId);
+    const UnitCategory currency = Converter().category(CurrencyCategory);
+    QCOMPARE(int(currency.unit(typed).id()), unitId);
+    QCOMPARE(currency.hasUnit(typed), unitId != InvalidUnit);
+    QCOMPARE(int(Converter().unit(typed).id()), unitId);
+}
+
+void TestCurrency::conversions_data()
+{
+    QTest::addColumn<double>("number");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<double>("expected");
+
+    QTest::newRow("euro to schilling") << 1.0 << QStringLiteral("EUR") << QStringLiteral("ATS")
+                                       << 13.760306469545691;
+    QTest::newRow("euro to mark") << 10.0 << QStringLiteral("EUR") << QStringLiteral("DEM") << 10.0 / 0.511292;
+    QTest::newRow("between legacy currencies")
+        << 100.0 << QStringLiteral("ATS") << QStringLiteral("mark") << (100.0 * 0.0726728) / 0.511292;
+    QTest::newRow("kuna to euro") << 1.0 << QStringLiteral("HRK") << QString() << 0.13272280841462605;
+    QTest::newRow("to a currency without rate") << 1.0 << QStringLiteral("EUR") << QStringLiteral("USD") << qQNaN();
+    QTest::newRow("from a currency without rate") << 1.0 << QStringLiteral("$") << QStringLiteral("EUR") << qQNaN();
+    QTest::newRow("retired currency without rate") << 1.0 << QStringLiteral("EEK") << QStringLiteral("EUR")
+                                                   << qQNaN();
+}
+
+void TestCurrency::conversions()
+{
+    QFETCH(double, number);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(double, expected);
+    const Value result = Value(number, from).convertTo(to);
+    QVERIFY(!result.isNull());
+    QCOMPARE_EXACT(result.number(), expected);
+}
+
+void TestCurrency::rendering()
+{
+    QCOMPARE(Value(2, Itl).toString(), QStringLiteral("2 Italian lira"));
+    QCOMPARE(Value(1, Ltl).toString(), QStringLiteral("1 litas"));
+    QCOMPARE(Value(2, Ltl).toString(), QStringLiteral("2 litai"));
+    QCOMPARE(Value(1.5, Isk).toString(), QStringLiteral("1.5 Icelandic kronar"));
+    QCOMPARE(Value(1.5, Eur).toSymbolString(), QStringLiteral("1.5 EUR"));
+}
+
+// Translated synonyms are found under each row's own context, including the
+// seven that do not follow the pattern; symbols stay the ISO codes.
+void TestCurrency::translatedTexts()
+{
+    const auto synonyms = [](const char *context, const char *text, const char *translation) {
+        return qMakePair(QByteArray(context) + " - unit synonyms for matching user input\004" + text,
+                         QByteArray(translation));
+    };
+    const QList<QPair<QByteArray, QByteArray>> entries = {
+        synonyms("ATS Austrian Schilling", "schilling;schillings", "zz-schilling;"),
+        synonyms("USD United States Dollar", "dollar;dollars", "zz-dollar"),
+        synonyms("HUF hungarian Forint", "forint", "zz-forint"),
+        synonyms("Norwegian Krone", "Norwegian krone;Norwegian kroner", "zz-krone"),
+        synonyms("Canadian Dollar", "Canadian dollar;Canadian dollars", "zz-cad"),
+        synonyms("Chinese Yuan", "yuan", "zz-yuan"),
+        synonyms("Hong Kong Dollar", "Hong Kong dollar;Hong Kong dollars", "zz-hkd"),
+        synonyms("South African Rand", "rand", "zz-rand"),
+        synonyms("Icelandic Krona", "Icelandic krona;Icelandic crown", "zz-krona"),
+        qMakePair(QByteArray("currency name\004Japanese Yen"), QByteArray("zz-Yen")),
+    };
+    const QString directory = m_dataHome.path() + QStringLiteral("/locale/zz/LC_MESSAGES");
+    QVERIFY(QDir().mkpath(directory));
+    QFile catalogue(directory + QStringLiteral("/orvane6.mo"));
+    QVERIFY(catalogue.open(QIODevice::WriteOnly));
+    catalogue.write(machineObject(entries));
+    catalogue.close();
+
+    const QByteArray language = qgetenv("LANGUAGE");
+    qputenv("LANGUAGE", "zz");
+    const UnitCategory currency = makeCurrencyCategory();
+    qputenv("LANGUAGE", language);
+
+    const QList<QPair<const char *, UnitId>> translated = {
+        {"zz-schilling", Ats}, {"zz-dollar", Usd}, {"zz-forint", Huf}, {"zz-krone", Nok}, {"zz-cad", Cad},
+        {"zz-yuan", Cny},      {"zz-hkd", Hkd},    {"zz-rand", Zar},   {"zz-krona", Isk}, {"zz-Yen", Jpy}};
+    for (const auto &[text, id] : translated)
+        QVERIFY2(currency.unit(QString::fromUtf8(text)).id() == id, text);
+    QVERIFY(!currency.hasUnit(QStringLiteral("schilling")));
+    QVERIFY(!currency.hasUnit(QString()));
+    // What is never translated still finds the currency.
+    QCOMPARE(currency.unit(QStringLiteral("HUF")).id(), Huf);
+    QCOMPARE(currency.unit(QStringLiteral("Hungary")).id(), Huf);
+    const Unit yen = currency.unit(Jpy);
+    QCOMPARE(yen.symbol(), QStringLiteral("JPY"));
+    QCOMPARE(yen.description(), QStringLiteral("zz-Yen"));
+    QCOMPARE(UnitPrivate::get(yen)->matchString, QStringLiteral("yen;JPY;¥;Japan;zz-Yen"));
+}
+
+QTEST_GUILESS_MAIN(TestCurrency)
+#include "tst_currency.moc"

@@ -1,0 +1,330 @@
+#include <orvane/currency.h>
+#include <orvane/unitcategory.h>
+#include <orvane/value.h>
+
+#include "catalogue/catalogue.h"
+#include "core/unit_p.h"
+#include "currency/currencycategory.h"
+#include "currency/ratetable.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include "exactcompare.h"
+
+using namespace Orvane;
+
+namespace
+{
+
+// The rate elements inside the envelope and the two outer "Cube" elements of
+// the daily feed.
+QByteArray feed(const QByteArray &rates)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<gesmes:Envelope xmlns:gesmes=\"http://www.gesmes.org/xml/2002-08-01\" "
+           "xmlns=\"http://www.ecb.int/vocabulary/2002-08-01/eurofxref\">\n"
+           "<gesmes:subject>Reference rates</gesmes:subject>\n"
+           "<Cube><Cube time=\"2026-12-18\">\n"
+        + rates + "\n</Cube></Cube>\n</gesmes:Envelope>\n";
+}
+
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    return QDir().mkpath(QFileInfo(path).absolutePath()) && file.open(QIODevice::WriteOnly)
+        && file.write(content) == content.size();
+}
+
+QByteArray sampleFeed()
+{
+    QFile file(QStringLiteral(TEST_DATA_DIR "/eurofxref-daily-sample.xml"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+CurrencyCategoryPrivate *record(const UnitCategory &category)
+{
+    return static_cast<CurrencyCategoryPrivate *>(UnitCategoryPrivate::get(category));
+}
+
+double multiplier(const UnitCategory &category, UnitId id)
+{
+    return UnitPrivate::get(category.unit(id))->multiplier();
+}
+
+QMap<UnitId, double> multipliers(const UnitCategory &category)
+{
+    QMap<UnitId, double> result;
+    for (const Unit &unit : category.units())
+        result.insert(unit.id(), UnitPrivate::get(unit)->multiplier());
+    return result;
+}
+
+// Every currency but the one named keeps its factor; not-a-number counts as kept.
+void compareUnchangedExcept(const QMap<UnitId, double> &before, const QMap<UnitId, double> &after, UnitId changed)
+{
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        if (it.key() != changed)
+            QVERIFY2(sameDouble(after.value(it.key()), it.value()), QByteArray::number(int(it.key())));
+    }
+}
+
+double convert(const UnitCategory &currency, double number, UnitId from, UnitId to)
+{
+    return currency.convert(Value(number, currency.unit(from)), currency.unit(to)).number();
+}
+
+} // namespace
+
+class TestRateTable : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void rates_data();
+    void rates();
+    void dailyFeed();
+    void loadsBeforeFirstConversionUntilARead();
+    void logMessages();
+    void lastConversionTableUpdate();
+    void concurrentFirstConversions();
+    void ratesChangeWhileConverting();
+
+private:
+    QTemporaryDir m_dataHome;
+};
+
+void TestRateTable::initTestCase()
+{
+    QVERIFY(m_dataHome.isValid());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_dataHome.path()));
+    QVERIFY(cacheFilePath().startsWith(m_dataHome.path() + QLatin1Char('/')));
+    QVERIFY(cacheFilePath().endsWith(QStringLiteral("/liborvane/currency.xml")));
+}
+
+void TestRateTable::init()
+{
+    QFile::remove(cacheFilePath());
+}
+
+void TestRateTable::cleanup()
+{
+    QLoggingCategory::setFilterRules(QString());
+}
+
+void TestRateTable::rates_data()
+{
+    QTest::addColumn<QByteArray>("element");
+    QTest::addColumn<int>("unitId"); // the currency that changes, or InvalidUnit
+    QTest::addColumn<double>("expected");
+
+    QTest::newRow("rate") << QByteArray("<Cube currency='USD' rate='1.25'/>") << int(Usd) << 0.8;
+    QTest::newRow("euro's own rate") << QByteArray("<Cube currency='EUR' rate='2'/>") << int(Eur) << 0.5;
+    QTest::newRow("fixed factor overridden") << QByteArray("<Cube currency='DEM' rate='4'/>") << int(Dem) << 0.25;
+    QTest::newRow("any typed name") << QByteArray("<Cube currency='franc' rate='2'/>") << int(Chf) << 0.5;
+    QTest::newRow("just above the threshold") << QByteArray("<Cube currency='USD' rate='2e-12'/>") << int(Usd)
+                                              << 1.0 / 2e-12;
+    QTest::newRow("lower-case code") << QByteArray("<Cube currency='usd' rate='1.25'/>") << int(InvalidUnit) << 0.0;
+    QTest::newRow("unknown code") << QByteArray("<Cube currency='XYZ' rate='1.25'/>") << int(InvalidUnit) << 0.0;
+    QTest::newRow("no currency") << QByteArray("<Cube rate='1.25'/>") << int(InvalidUnit) << 0.0;
+    QTest::newRow("no rate") << QByteArray("<Cube currency='USD'/>") << int(InvalidUnit) << 0.0;
+    QTest::newRow("zero") << QByteArray("<Cube currency='USD' rate='0'/>") << int(InvalidUnit) << 0.0;
+    QTest::newRow("tiny") << QByteArray("<Cube currency='USD' rate='1e-13'/>") << int(InvalidUnit) << 0.0;
+    QTest::newRow("threshold") << QByteArray("<Cube currency='USD' rate='1e-12'/>") << int(InvalidUnit) << 0.0;
+    QTest::newRow("not a number") << QByteArray("<Cube currency='USD' rate='abc'/>") << int(InvalidUnit) << 0.0;
+    QTest::newRow("comma decimal") << QByteArray("<Cube currency='USD' rate='1,5'/>") << int(InvalidUnit) << 0.0;
+    QTest::newRow("negative") << QByteArray("<Cube currency='DEM' rate='-2'/>") << int(InvalidUnit) << 0.0;
+    QTest::newRow("nan") << QByteArray("<Cube currency='DEM' rate='nan'/>") << int(InvalidUnit) << 0.0;
+    QTest::newRow("infinite") << QByteArray("<Cube currency='DEM' rate='inf'/>") << int(InvalidUnit) << 0.0;
+    QTest::newRow("overflow") << QByteArray("<Cube currency='DEM' rate='1e999'/>") << int(InvalidUnit) << 0.0;
+}
+
+void TestRateTable::rates()
+{
+    QFETCH(QByteArray, element);
+    QFETCH(int, unitId);
+    QFETCH(double, expected);
+
+    const UnitCategory currency = makeCurrencyCategory();
+    const QMap<UnitId, double> before = multipliers(currency);
+    const QString path = m_dataHome.filePath(QStringLiteral("rates.xml"));
+    QVERIFY(writeFile(path, feed(element)));
+
+    QVERIFY(record(currency)->readConversionTable(path));
+    compareUnchangedExcept(before, multipliers(currency), UnitId(unitId));
+    if (unitId != InvalidUnit)
+        QCOMPARE_EXACT(multiplier(currency, UnitId(unitId)), expected);
+}
+
+void TestRateTable::dailyFeed()
+{
+    const QByteArray document = sampleFeed();
+    QVERIFY(writeFile(cacheFilePath(), document));
+    const UnitCategory currency = makeCurrencyCategory();
+    const QMap<UnitId, double> before = multipliers(currency);
+
+    QCOMPARE(convert(currency, 10, Eur, Usd), 11.718);
+    QVERIFY(record(currency)->tableLoaded);
+
+    QMap<UnitId, double> expected = before;
+    const QRegularExpression rateElement(QStringLiteral("currency='([A-Z]{3})' rate='([0-9.]+)'"));
+    for (const QRegularExpressionMatch &match : rateElement.globalMatch(QString::fromUtf8(document))) {
+        const Unit unit = currency.unit(match.captured(1));
+        QVERIFY2(!unit.isNull(), qPrintable(match.captured(1)));
+        expected.insert(unit.id(), 1.0 / match.captured(2).toDouble());
+    }
+    QCOMPARE(expected.size(), 52);
+    const QMap<UnitId, double> after = multipliers(currency);
+    int changed = 0;
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+        QVERIFY2(sameDouble(after.value(it.key()), it.value()), QByteArray::number(int(it.key())));
+        changed += !sameDouble(it.value(), before.value(it.key()));
+    }
+    QCOMPARE(changed, 29);
+    QVERIFY(std::isnan(multiplier(currency, Eek)));
+    QCOMPARE_EXACT(multiplier(currency, Ats), 0.0726728);
+}
+
+// The cache file is read before the first conversion and again before each
+// later one until a read succeeds; after that, conversions do not read it.
+void TestRateTable::loadsBeforeFirstConversionUntilARead()
+{
+    const UnitCategory currency = makeCurrencyCategory();
+    CurrencyCategoryPrivate *d = record(currency);
+    const QByteArray document = sampleFeed();
+    QVERIFY(!currency.units().isEmpty());
+    QVERIFY(!d->tableLoaded);
+    QVERIFY(std::isnan(multiplier(currency, Usd))); // building and looking up read nothing
+
+    QVERIFY(std::isnan(convert(currency, 10, Eur, Usd)));
+    QVERIFY(!d->tableLoaded);
+
+    // Broken off after the third rate: those apply, the read counts as failed.
+    const QByteArray broken = document.left(document.indexOf("<Cube currency='DKK'") + 10);
+    QVERIFY(writeFile(cacheFilePath(), broken));
+    QTest::ignoreMessage(QtCriticalMsg, "currency conversion fetch could not parse obtained XML, update aborted");
+    QCOMPARE(convert(currency, 10, Eur, Usd), 11.718);
+    QCOMPARE_EXACT(multiplier(currency, Czk), 1.0 / 24.301);
+    QVERIFY(std::isnan(multiplier(currency, Dkk)));
+    QVERIFY(!d->tableLoaded);
+
+    QVERIFY(writeFile(cacheFilePath(), document));
+    QCOMPARE(convert(currency, 1, Eur, Dkk), 7.4687);
+    QVERIFY(d->tableLoaded);
+
+    QVERIFY(writeFile(cacheFilePath(), feed("<Cube currency='USD' rate='2'/>")));
+    QCOMPARE(convert(currency, 10, Eur, Usd), 11.718);
+}
+
+void TestRateTable::logMessages()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("tessel.orvane.debug=true"));
+    const UnitCategory currency = makeCurrencyCategory();
+    const QString path = m_dataHome.filePath(QStringLiteral("log.xml"));
+    QVERIFY(writeFile(path, feed("<Cube currency='usd' rate='3'/><Cube currency='USD' rate='1.25'/>")));
+
+    QTest::ignoreMessage(QtDebugMsg, "currency updated: \"United States Dollar\" 1.25");
+    QVERIFY(record(currency)->readConversionTable(path));
+
+    QVERIFY(writeFile(path, "<not-closed>"));
+    QTest::ignoreMessage(QtCriticalMsg, "currency conversion fetch could not parse obtained XML, update aborted");
+    QVERIFY(!record(currency)->readConversionTable(path));
+
+    // A file that cannot be opened fails silently.
+    QVERIFY(!record(currency)->readConversionTable(m_dataHome.filePath(QStringLiteral("missing.xml"))));
+}
+
+void TestRateTable::lastConversionTableUpdate()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("tessel.orvane.debug=true"));
+    const QByteArray noFile = "No cache file available: \"" + cacheFilePath().toUtf8() + '"';
+    QTest::ignoreMessage(QtDebugMsg, noFile.constData());
+    QVERIFY(!Currency::lastConversionTableUpdate().isValid());
+
+    // Reported for any file, also one without a usable rate.
+    QVERIFY(writeFile(cacheFilePath(), "not a rate table"));
+    const QDateTime written(QDate(2024, 3, 5), QTime(6, 7, 8), Qt::UTC);
+    QFile file(cacheFilePath());
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(written, QFileDevice::FileModificationTime));
+    file.close();
+    QCOMPARE(Currency::lastConversionTableUpdate(), written);
+}
+
+// Conversions that start together each find the table loaded or load it; none
+// sees a currency half-updated.
+void TestRateTable::concurrentFirstConversions()
+{
+    QVERIFY(writeFile(cacheFilePath(), feed("<Cube currency='USD' rate='1.25'/>")));
+    const UnitCategory currency = makeCurrencyCategory();
+
+    std::atomic<bool> go{false};
+    std::vector<double> results(8);
+    std::vector<std::thread> threads;
+    for (double &result : results) {
+        threads.emplace_back([&] {
+            while (!go.load())
+                std::this_thread::yield();
+            result = convert(currency, 10, Eur, Usd);
+        });
+    }
+    go.store(true);
+    for (std::thread &thread : threads)
+        thread.join();
+
+    for (double result : results)
+        QCOMPARE_EXACT(result, 12.5);
+    QVERIFY(record(currency)->tableLoaded);
+}
+
+// A table applied while other threads convert: each conversion sees either
+// the old or the new rate.
+void TestRateTable::ratesChangeWhileConverting()
+{
+    const UnitCategory currency = makeCurrencyCategory();
+    CurrencyCategoryPrivate *d = record(currency);
+    const QString first = m_dataHome.filePath(QStringLiteral("first.xml"));
+    const QString second = m_dataHome.filePath(QStringLiteral("second.xml"));
+    QVERIFY(writeFile(first, feed("<Cube currency='USD' rate='1.25'/>")));
+    QVERIFY(writeFile(second, feed("<Cube currency='USD' rate='2'/>")));
+    QVERIFY(d->readConversionTable(first));
+    d->tableLoaded = true;
+
+    std::atomic<bool> stop{false};
+    std::atomic<int> conversions{0};
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 4; ++i) {
+        threads.emplace_back([&] {
+            while (!stop.load()) {
+                const double result = convert(currency, 1, Eur, Usd);
+                if (result != 1.25 && result != 2.0)
+                    ++wrong;
+                ++conversions;
+            }
+        });
+    }
+    for (int i = 0; i < 200; ++i)
+        QVERIFY(d->readConversionTable(i % 2 ? first : second));
+    stop.store(true);
+    for (std::thread &thread : threads)
+        thread.join();
+
+    QVERIFY(conversions.load() > 0);
+    QCOMPARE(wrong.load(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestRateTable)
+#include "tst_ratetable.moc"
