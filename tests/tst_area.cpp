@@ -5,21 +5,9 @@
 #include <QTest>
 
 #include "exactcompare.h"
+#include "unitids.h"
 
 using namespace Orvane;
-
-namespace
-{
-
-QList<UnitId> ids(const QList<Unit> &units)
-{
-    QList<UnitId> result;
-    for (const Unit &unit : units)
-        result.append(unit.id());
-    return result;
-}
-
-} // namespace
 
 class TestArea : public QObject
 {
@@ -45,8 +33,8 @@ void TestArea::registration()
         SquareMeter,      SquareDecimeter,  SquareCentimeter, SquareMillimeter, SquareMicrometer,
         SquareNanometer,  SquarePicometer,  SquareFemtometer, SquareAttometer,  SquareZeptometer,
         SquareYoctometer, Acre,             SquareFoot,       SquareInch,       SquareMile};
-    QCOMPARE(ids(area.units()), expected);
-    QCOMPARE(ids(area.mostCommonUnits()),
+    QCOMPARE(unitIds(area.units()), expected);
+    QCOMPARE(unitIds(area.mostCommonUnits()),
              (QList<UnitId>{SquareKilometer, SquareHectometer, SquareMeter, Acre, SquareFoot, SquareMile}));
     QCOMPARE(area.defaultUnit().id(), SquareMeter);
 }

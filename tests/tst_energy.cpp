@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "exactcompare.h"
+#include "unitids.h"
 
 #include <limits>
 
@@ -12,14 +13,6 @@ using namespace Orvane;
 
 namespace
 {
-
-QList<UnitId> ids(const QList<Unit> &units)
-{
-    QList<UnitId> result;
-    for (const Unit &unit : units)
-        result.append(unit.id());
-    return result;
-}
 
 constexpr double infinity = std::numeric_limits<double>::infinity();
 constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
@@ -54,8 +47,8 @@ void TestEnergy::registration()
                                     Attojoule, Zeptojoule, Yoctojoule, GuidelineDailyAmount, Electronvolt,
                                     JoulePerMole, KilojoulePerMole, Rydberg, Kilocalorie, BTU, Erg,
                                     PhotonNanometer};
-    QCOMPARE(ids(energy.units()), expected);
-    QCOMPARE(ids(energy.mostCommonUnits()),
+    QCOMPARE(unitIds(energy.units()), expected);
+    QCOMPARE(unitIds(energy.mostCommonUnits()),
              (QList<UnitId>{Kilojoule, Joule, GuidelineDailyAmount, Kilocalorie, BTU, Erg}));
     QCOMPARE(energy.defaultUnit().id(), Joule);
 }

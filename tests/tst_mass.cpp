@@ -5,21 +5,9 @@
 #include <QTest>
 
 #include "exactcompare.h"
+#include "unitids.h"
 
 using namespace Orvane;
-
-namespace
-{
-
-QList<UnitId> ids(const QList<Unit> &units)
-{
-    QList<UnitId> result;
-    for (const Unit &unit : units)
-        result.append(unit.id());
-    return result;
-}
-
-} // namespace
 
 class TestMass : public QObject
 {
@@ -45,8 +33,8 @@ void TestMass::registration()
                                     Kilogram, Hectogram, Decagram, Gram, Decigram, Centigram, Milligram,
                                     Microgram, Nanogram, Picogram, Femtogram, Attogram, Zeptogram, Yoctogram,
                                     Ton, Carat, Pound, Ounce, TroyOunce, MassNewton, MassKilonewton, Stone};
-    QCOMPARE(ids(mass.units()), expected);
-    QCOMPARE(ids(mass.mostCommonUnits()), (QList<UnitId>{Kilogram, Gram, Milligram, Ton, Pound, Ounce}));
+    QCOMPARE(unitIds(mass.units()), expected);
+    QCOMPARE(unitIds(mass.mostCommonUnits()), (QList<UnitId>{Kilogram, Gram, Milligram, Ton, Pound, Ounce}));
     // The default is the kilogram although the gram carries factor 1.
     QCOMPARE(mass.defaultUnit().id(), Kilogram);
     QCOMPARE_EXACT(mass.defaultUnit().toDefault(1), 1000.0);

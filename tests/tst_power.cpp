@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "exactcompare.h"
+#include "unitids.h"
 
 #include <limits>
 
@@ -12,14 +13,6 @@ using namespace Orvane;
 
 namespace
 {
-
-QList<UnitId> ids(const QList<Unit> &units)
-{
-    QList<UnitId> result;
-    for (const Unit &unit : units)
-        result.append(unit.id());
-    return result;
-}
 
 constexpr double infinity = std::numeric_limits<double>::infinity();
 constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
@@ -52,8 +45,8 @@ void TestPower::registration()
                                     Kilowatt, Hectowatt, Decawatt, Watt, Deciwatt, Centiwatt, Milliwatt,
                                     Microwatt, Nanowatt, Picowatt, Femtowatt, Attowatt, Zeptowatt, Yoctowatt,
                                     Horsepower, DecibelKilowatt, DecibelWatt, DecibelMilliwatt, DecibelMicrowatt};
-    QCOMPARE(ids(power.units()), expected);
-    QCOMPARE(ids(power.mostCommonUnits()), (QList<UnitId>{Kilowatt, Watt, Horsepower, DecibelMilliwatt}));
+    QCOMPARE(unitIds(power.units()), expected);
+    QCOMPARE(unitIds(power.mostCommonUnits()), (QList<UnitId>{Kilowatt, Watt, Horsepower, DecibelMilliwatt}));
     QCOMPARE(power.defaultUnit().id(), Watt);
 }
 

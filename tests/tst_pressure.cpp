@@ -5,21 +5,9 @@
 #include <QTest>
 
 #include "exactcompare.h"
+#include "unitids.h"
 
 using namespace Orvane;
-
-namespace
-{
-
-QList<UnitId> ids(const QList<Unit> &units)
-{
-    QList<UnitId> result;
-    for (const Unit &unit : units)
-        result.append(unit.id());
-    return result;
-}
-
-} // namespace
 
 class TestPressure : public QObject
 {
@@ -47,8 +35,8 @@ void TestPressure::registration()
                                     Attopascal, Zeptopascal, Yoctopascal, Bar, Millibar, Decibar, Torr,
                                     TechnicalAtmosphere, Atmosphere, PoundForcePerSquareInch, InchesOfMercury,
                                     MillimetersOfMercury};
-    QCOMPARE(ids(pressure.units()), expected);
-    QCOMPARE(ids(pressure.mostCommonUnits()),
+    QCOMPARE(unitIds(pressure.units()), expected);
+    QCOMPARE(unitIds(pressure.mostCommonUnits()),
              (QList<UnitId>{Megapascal, Hectopascal, Pascal, Bar, Atmosphere, PoundForcePerSquareInch,
                             InchesOfMercury}));
     QCOMPARE(pressure.defaultUnit().id(), Pascal);

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "exactcompare.h"
+#include "unitids.h"
 
 #include <limits>
 
@@ -15,14 +16,6 @@ namespace
 
 constexpr double inf = std::numeric_limits<double>::infinity();
 constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
-
-QList<UnitId> ids(const QList<Unit> &units)
-{
-    QList<UnitId> result;
-    for (const Unit &unit : units)
-        result.append(unit.id());
-    return result;
-}
 
 } // namespace
 
@@ -47,9 +40,9 @@ void TestSpeed::registration()
     const UnitCategory speed = Converter().category(SpeedCategory);
     QCOMPARE(speed.name(), QStringLiteral("Speed"));
     QCOMPARE(speed.description(), QStringLiteral("Speed"));
-    QCOMPARE(ids(speed.units()), (QList<UnitId>{MeterPerSecond, KilometerPerHour, MilePerHour, FootPerSecond,
+    QCOMPARE(unitIds(speed.units()), (QList<UnitId>{MeterPerSecond, KilometerPerHour, MilePerHour, FootPerSecond,
                                                 InchPerSecond, Knot, Mach, SpeedOfLight, OnTheBeaufortScale}));
-    QCOMPARE(ids(speed.mostCommonUnits()),
+    QCOMPARE(unitIds(speed.mostCommonUnits()),
              (QList<UnitId>{MeterPerSecond, KilometerPerHour, MilePerHour, Knot, Mach}));
     QCOMPARE(speed.defaultUnit().id(), MeterPerSecond);
 }

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "exactcompare.h"
+#include "unitids.h"
 
 #include <limits>
 
@@ -15,14 +16,6 @@ namespace
 
 constexpr double inf = std::numeric_limits<double>::infinity();
 constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
-
-QList<UnitId> ids(const QList<Unit> &units)
-{
-    QList<UnitId> result;
-    for (const Unit &unit : units)
-        result.append(unit.id());
-    return result;
-}
 
 } // namespace
 
@@ -46,9 +39,9 @@ void TestTemperature::registration()
     const UnitCategory temperature = Converter().category(TemperatureCategory);
     QCOMPARE(temperature.name(), QStringLiteral("Temperature"));
     QCOMPARE(temperature.description(), QStringLiteral("Temperature"));
-    QCOMPARE(ids(temperature.units()), (QList<UnitId>{Kelvin, DegreeCelsius, DegreeFahrenheit, Rankine,
+    QCOMPARE(unitIds(temperature.units()), (QList<UnitId>{Kelvin, DegreeCelsius, DegreeFahrenheit, Rankine,
                                                       DegreeDelisle, DegreeNewton, DegreeReaumur, DegreeRomer}));
-    QCOMPARE(ids(temperature.mostCommonUnits()), (QList<UnitId>{Kelvin, DegreeCelsius, DegreeFahrenheit}));
+    QCOMPARE(unitIds(temperature.mostCommonUnits()), (QList<UnitId>{Kelvin, DegreeCelsius, DegreeFahrenheit}));
     QCOMPARE(temperature.defaultUnit().id(), Kelvin);
 }
 

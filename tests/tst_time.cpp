@@ -5,21 +5,9 @@
 #include <QTest>
 
 #include "exactcompare.h"
+#include "unitids.h"
 
 using namespace Orvane;
-
-namespace
-{
-
-QList<UnitId> ids(const QList<Unit> &units)
-{
-    QList<UnitId> result;
-    for (const Unit &unit : units)
-        result.append(unit.id());
-    return result;
-}
-
-} // namespace
 
 class TestTime : public QObject
 {
@@ -46,8 +34,8 @@ void TestTime::registration()
                                     Centisecond, Millisecond, Microsecond, Nanosecond, Picosecond, Femtosecond,
                                     Attosecond, Zeptosecond, Yoctosecond, Minute, Hour, Day, Week, JulianYear,
                                     LeapYear, Year};
-    QCOMPARE(ids(time.units()), expected);
-    QCOMPARE(ids(time.mostCommonUnits()), (QList<UnitId>{Second, Minute, Hour, Day, Week, Year}));
+    QCOMPARE(unitIds(time.units()), expected);
+    QCOMPARE(unitIds(time.mostCommonUnits()), (QList<UnitId>{Second, Minute, Hour, Day, Week, Year}));
     QCOMPARE(time.defaultUnit().id(), Second);
 }
 

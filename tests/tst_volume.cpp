@@ -5,21 +5,9 @@
 #include <QTest>
 
 #include "exactcompare.h"
+#include "unitids.h"
 
 using namespace Orvane;
-
-namespace
-{
-
-QList<UnitId> ids(const QList<Unit> &units)
-{
-    QList<UnitId> result;
-    for (const Unit &unit : units)
-        result.append(unit.id());
-    return result;
-}
-
-} // namespace
 
 class TestVolume : public QObject
 {
@@ -49,8 +37,8 @@ void TestVolume::registration()
         Nanoliter,       Picoliter,       Femtoliter,      Attoliter,       Zeptoliter,      Yoctoliter,
         CubicFoot,       CubicInch,       CubicMile,       FluidOunce,      Cup,             Teaspoon,
         Tablespoon,      GallonUSLiquid,  GallonImperial,  PintImperial,    PintUSLiquid,    OilBarrel};
-    QCOMPARE(ids(volume.units()), expected);
-    QCOMPARE(ids(volume.mostCommonUnits()),
+    QCOMPARE(unitIds(volume.units()), expected);
+    QCOMPARE(unitIds(volume.mostCommonUnits()),
              (QList<UnitId>{CubicMeter, Kiloliter, Liter, Milliliter, FluidOunce, Cup, Teaspoon, Tablespoon,
                             GallonUSLiquid, PintImperial}));
     // Both have factor 1; the kiloliter is the default.

@@ -1,0 +1,17 @@
+#ifndef ORVANE_TESTS_UNITIDS_H
+#define ORVANE_TESTS_UNITIDS_H
+
+#include <orvane/unit.h>
+
+#include <QList>
+
+// The identifiers of units, in their order, to compare a category's lists.
+inline QList<Orvane::UnitId> unitIds(const QList<Orvane::Unit> &units)
+{
+    QList<Orvane::UnitId> ids;
+    for (const Orvane::Unit &unit : units)
+        ids.append(unit.id());
+    return ids;
+}
+
+#endif
