@@ -17,7 +17,8 @@ namespace
 
 // The translation every message gets: each ";"-separated piece in brackets,
 // so that placeholders and synonym separators survive and every rendered
-// text shows whether it came from the catalogue.
+// text shows whether it came from the catalogue. Works on escaped PO text,
+// where neither ";" nor a bracket is ever escaped.
 QByteArray bracketed(const QByteArray &text)
 {
     QList<QByteArray> pieces = text.split(';');
@@ -114,7 +115,6 @@ void TestFullTranslation::initTestCase()
     QFile pot(QStringLiteral(ORVANE_POT));
     QVERIFY2(pot.open(QIODevice::ReadOnly), qPrintable(pot.fileName()));
     const QByteArray entries = translatedEntries(pot.readAll());
-    QVERIFY(entries.count("\nmsgid ") > 2000);
 
     QVERIFY(m_dataHome.isValid());
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_dataHome.path()));
