@@ -3,6 +3,8 @@
 #   ./build.sh demo       install what is missing, build, run "orvane 5 km mi"
 #   ./build.sh test       install what is missing, build, run the test suite
 #   ./build.sh sanitize   the same with AddressSanitizer and UndefinedBehaviorSanitizer
+#   ./build.sh package    install into a temporary prefix, move it, build the example against it;
+#                         check the exported symbols, the translation template and the API reference
 # An existing build directory is reused, so a second run only rebuilds what changed.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -56,8 +58,17 @@ sanitize)
         -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_tests build-sanitize
     ;;
+package)
+    packages+=(pkg-config doxygen)
+    install_missing_packages
+    build build
+    cmake build >/dev/null # finds Doxygen if it came after the first configure
+    cmake --build build --target docs
+    tests/translation-template.sh build/orvane6.pot
+    tests/package.sh build
+    ;;
 *)
-    echo "usage: $0 demo|test|sanitize" >&2
+    echo "usage: $0 demo|test|sanitize|package" >&2
     exit 2
     ;;
 esac

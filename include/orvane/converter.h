@@ -29,8 +29,11 @@ class ORVANE_EXPORT Converter
 public:
     /** A handle on the process-wide registry, built by this call if it does not exist yet. */
     Converter();
+    /** Another handle on the same registry. */
     Converter(const Converter &other);
+    /** Releases the handle; the registry itself lives until the process exits. */
     ~Converter();
+    /** Makes this a handle on @p other's registry, which is the same one. */
     Converter &operator=(const Converter &other);
     /** Exchanges the two handles. */
     Converter &operator=(Converter &&other) noexcept;

@@ -614,10 +614,13 @@ class ORVANE_EXPORT Unit
 public:
     /** Constructs a null unit. */
     Unit();
+    /** Shares @p other's record. */
     Unit(const Unit &other);
     /** Takes a reference on @p d; used by the catalogue to wrap new records. */
     explicit Unit(UnitPrivate *d);
+    /** Releases the handle's reference on its record. */
     ~Unit();
+    /** Shares @p other's record. */
     Unit &operator=(const Unit &other);
     /** Exchanges the records of the two handles. */
     Unit &operator=(Unit &&other) noexcept;
@@ -664,6 +667,7 @@ public:
 
     /** Null units are equal; otherwise equal when identifier and symbol are equal. */
     bool operator==(const Unit &other) const;
+    /** The negation of operator==(). */
     bool operator!=(const Unit &other) const;
 
 private:

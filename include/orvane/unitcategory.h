@@ -32,10 +32,13 @@ class ORVANE_EXPORT UnitCategory
 public:
     /** Constructs a null category. */
     UnitCategory();
+    /** Shares @p other's record. */
     UnitCategory(const UnitCategory &other);
     /** Takes a reference on @p d; used by the catalogue to wrap new records. */
     explicit UnitCategory(UnitCategoryPrivate *d);
+    /** Releases the handle's reference on its record. */
     ~UnitCategory();
+    /** Shares @p other's record. */
     UnitCategory &operator=(const UnitCategory &other);
     /** Exchanges the records of the two handles. */
     UnitCategory &operator=(UnitCategory &&other) noexcept;
@@ -55,10 +58,13 @@ public:
     QList<Unit> units() const;
     /** The units worth offering first, in catalogue order; empty for a null category. */
     QList<Unit> mostCommonUnits() const;
-    /** Every text a unit of this category can be typed as, each once, sorted case-sensitively. */
+    /**
+     * Every text a unit of this category can be typed as, each once, sorted
+     * case-sensitively; empty for a null category.
+     */
     QStringList allUnits() const;
 
-    /** True if exactly @p unitString (case-sensitive) names a unit of this category. */
+    /** True if exactly @p unitString (case-sensitive) names a unit of this category; false for a null category. */
     bool hasUnit(const QString &unitString) const;
     /** The unit typed as exactly @p unitString, or a null unit. */
     Unit unit(const QString &unitString) const;
@@ -91,6 +97,7 @@ public:
 
     /** Null categories are equal; otherwise equal when their identifiers are equal. */
     bool operator==(const UnitCategory &other) const;
+    /** The negation of operator==(). */
     bool operator!=(const UnitCategory &other) const;
 
 private:

@@ -23,6 +23,7 @@ class ORVANE_EXPORT UpdateJob : public QObject
 public:
     /** Watches @p reply, which it does not own. */
     explicit UpdateJob(QNetworkReply *reply);
+    /** Drops the job's connections; the download itself goes on. */
     ~UpdateJob() override;
 
 Q_SIGNALS:

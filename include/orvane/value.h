@@ -37,8 +37,11 @@ public:
     Value(double number, UnitId unitId);
     /** As the QString form, with the number taken by QVariant::toReal (0.0 when it does not convert). */
     Value(const QVariant &number, const QString &unitString);
+    /** Shares @p other's record until one of the two is rounded. */
     Value(const Value &other);
+    /** Releases the value's reference on its record. */
     ~Value();
+    /** Shares @p other's record until one of the two is rounded. */
     Value &operator=(const Value &other);
 
     /** True if the value has no record. */
@@ -76,6 +79,7 @@ public:
 
     /** Null values are equal; otherwise equal when numbers (as doubles) and units are equal. */
     bool operator==(const Value &other) const;
+    /** The negation of operator==(). */
     bool operator!=(const Value &other) const;
 
 private:

@@ -4,11 +4,15 @@
 
 #include <QLocale>
 
+#include <atomic>
+
 namespace Orvane
 {
 
 namespace
 {
+
+std::atomic<MessageRecorder *> activeRecorder = nullptr;
 
 // Pads as QString::arg does: a positive width aligns right, a negative one left.
 QString padded(const QString &text, int fieldWidth, QChar fillChar)
@@ -56,28 +60,46 @@ QString fillPlaceholders(const QString &text, const QList<QString> &arguments)
 
 } // namespace
 
-TranslatableMessage message(const char *domain, const char *text)
+MessageRecorder::MessageRecorder(const QByteArray &domain)
+    : m_domain(domain)
+{
+    activeRecorder.store(this, std::memory_order_release);
+}
+
+MessageRecorder::~MessageRecorder()
+{
+    activeRecorder.store(nullptr, std::memory_order_release);
+}
+
+TranslatableMessage TranslatableMessage::created(const char *domain, const char *context, const char *text,
+                                                 const char *plural)
 {
     TranslatableMessage m;
     m.m_domain = domain;
+    m.m_context = context;
     m.m_text = text;
+    m.m_plural = plural;
+    m.m_isPlural = plural != nullptr;
+    if (MessageRecorder *recorder = activeRecorder.load(std::memory_order_acquire);
+        recorder && recorder->m_domain == m.m_domain)
+        recorder->m_entries.append({m.m_context, m.m_text, m.m_plural});
     return m;
+}
+
+TranslatableMessage message(const char *domain, const char *text)
+{
+    return TranslatableMessage::created(domain, nullptr, text, nullptr);
 }
 
 TranslatableMessage messageWithContext(const char *domain, const char *context, const char *text)
 {
-    TranslatableMessage m = message(domain, text);
-    m.m_context = context;
-    return m;
+    return TranslatableMessage::created(domain, context, text, nullptr);
 }
 
 TranslatableMessage pluralMessage(const char *domain, const char *context, const char *singular,
                                   const char *plural)
 {
-    TranslatableMessage m = messageWithContext(domain, context, singular);
-    m.m_plural = plural;
-    m.m_isPlural = true;
-    return m;
+    return TranslatableMessage::created(domain, context, singular, plural);
 }
 
 TranslatableMessage TranslatableMessage::appended(const QString &argument) const

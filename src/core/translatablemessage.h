@@ -34,6 +34,8 @@ private:
     friend TranslatableMessage messageWithContext(const char *, const char *, const char *);
     friend TranslatableMessage pluralMessage(const char *, const char *, const char *, const char *);
 
+    static TranslatableMessage created(const char *domain, const char *context, const char *text,
+                                       const char *plural);
     TranslatableMessage appended(const QString &argument) const;
 
     // Domain and texts are kept as UTF-8 because that is what the catalogue lookup takes.
@@ -45,6 +47,34 @@ private:
     bool m_hasCount = false;
     qint64 m_count = 0; // the first integer substituted; selects the plural form
     QList<QString> m_arguments;
+};
+
+// Notes every message of one domain created while it exists, so that the
+// translation template is generated from what the catalogue builders create.
+// One at a time, on the thread that creates the messages; without one,
+// creating a message costs a single atomic load more.
+class MessageRecorder
+{
+public:
+    struct Entry {
+        QByteArray context;
+        QByteArray text;
+        QByteArray plural; // empty unless the message is plural-aware
+    };
+
+    explicit MessageRecorder(const QByteArray &domain);
+    ~MessageRecorder();
+    MessageRecorder(const MessageRecorder &) = delete;
+    MessageRecorder &operator=(const MessageRecorder &) = delete;
+
+    // In the order of creation, repeated messages as often as they were created.
+    QList<Entry> entries() const { return m_entries; }
+
+private:
+    friend class TranslatableMessage;
+
+    QByteArray m_domain;
+    QList<Entry> m_entries;
 };
 
 TranslatableMessage message(const char *domain, const char *text);

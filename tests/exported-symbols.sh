@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Fails when the library's dynamic symbol table holds anything but the
+# classes that the public headers export, or lacks one of them.
+#   exported-symbols.sh LIBRARY PUBLIC_HEADER_DIR
+set -euo pipefail
+library=$1
+headers=$2
+
+classes=$(sed -n 's/^class ORVANE_EXPORT \([A-Za-z_][A-Za-z0-9_]*\).*/\1/p' "$headers"/*.h | sort -u)
+[ -n "$classes" ] || { echo "no exported class declared in $headers" >&2; exit 1; }
+symbols=$(nm --dynamic --defined-only --demangle "$library" | cut -d' ' -f3-)
+
+status=0
+unexpected=$(grep -Ev "^((typeinfo|typeinfo name|vtable) for )?Orvane::($(paste -sd'|' <<<"$classes"))(::|$)" \
+    <<<"$symbols" || true)
+if [ -n "$unexpected" ]; then
+    echo "$library exports symbols outside the public classes:" >&2
+    echo "$unexpected" >&2
+    status=1
+fi
+for class in $classes; do
+    if ! grep -q "^Orvane::$class::" <<<"$symbols"; then
+        echo "$library exports nothing of the public class Orvane::$class" >&2
+        status=1
+    fi
+done
+[ $status -eq 0 ] && echo "$(wc -l <<<"$symbols") exported symbols, all of $(wc -w <<<"$classes") public classes"
+exit $status

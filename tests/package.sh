@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Installs a build into a temporary prefix, moves the installed tree to
+# another directory, and uses it from there as an application would: the
+# tool, the example with CMake, the example as a one-file program with
+# pkg-config, and the library's exported symbols.
+#   package.sh BUILD_DIR
+set -euo pipefail
+build=$(realpath "$1")
+source=$(realpath "$(dirname "$0")/..")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# The runs below compare output in the source texts and C number formats.
+export LC_ALL=C.UTF-8 LANGUAGE=
+
+# expect LINE COMMAND...: runs COMMAND and fails unless LINE is one of its output lines.
+expect() {
+    local line=$1 output
+    shift
+    output=$("$@")
+    if ! grep -qxF "$line" <<<"$output"; then
+        echo "package: '$*' printed no line '$line' but:" >&2
+        echo "$output" >&2
+        exit 1
+    fi
+}
+
+cmake --install "$build" --prefix "$work/installed" >/dev/null
+mv "$work/installed" "$work/moved"
+prefix=$work/moved
+if grep -rlF "$work/installed" "$prefix"; then
+    echo "package: the files above name the directory they were installed to" >&2
+    exit 1
+fi
+libdir=$prefix/$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$build/CMakeCache.txt")
+
+expect "3.10686 miles" "$prefix/bin/orvane" 5 km mi
+
+cmake -S "$source/examples/convert" -B "$work/example" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+cmake --build "$work/example" >/dev/null
+expect "5 kilometers = 3.10686 miles" "$work/example/orvane-example" 5 km mi
+expect $'  mi\tmiles' "$work/example/orvane-example" 5 km mi
+
+export PKG_CONFIG_PATH=$libdir/pkgconfig
+# shellcheck disable=SC2046 # the flags are meant to be split
+"${CXX:-c++}" -std=c++17 -o "$work/example-pkgconfig" "$source/examples/convert/main.cpp" \
+    $(pkg-config --cflags --libs orvane6)
+expect "1 hour = 60 minutes" env LD_LIBRARY_PATH="$libdir" "$work/example-pkgconfig" 1 h min
+
+soname=$(objdump -p "$libdir/liborvane.so" | awk '$1 == "SONAME" { print $2 }')
+if [ "$soname" != liborvane.so.6 ] || [ ! -e "$libdir/$soname" ]; then
+    echo "package: the development link liborvane.so names '$soname', not the installed liborvane.so.6" >&2
+    exit 1
+fi
+"$source/tests/exported-symbols.sh" "$libdir/$soname" "$prefix/include/orvane"
+echo "package: the installed tree works after a move"
