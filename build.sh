@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(cmake ninja-build g++ qt6-base-dev gettext)
+packages=(cmake ninja-build g++ qt6-base-dev gettext openssl)
 
 install_missing_packages() {
     local missing=()
