@@ -153,45 +153,40 @@ void TestToolUpdate::tool_data()
     QTest::addColumn<QByteArray>("cache"); // null: none
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QByteArray>("noDownload"); // null: not set
-    QTest::addColumn<bool>("withServer");       // ORVANE_RATES_URL at the test server
-    QTest::addColumn<QString>("ratesUrl");      // otherwise this, when set
+    QTest::addColumn<QString>("ratesUrl");      // empty: the test server, so that no row reaches the real feed
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("output"); // a pattern for stdout on success, for the one stderr line otherwise
 
     const QStringList update{QStringLiteral("--update-rates")};
-    const QStringList updateHour{QStringLiteral("--update-rates"), QStringLiteral("--max-age"),
-                                 QStringLiteral("3600")};
+    const QStringList updateHour = update + QStringList{QStringLiteral("--max-age"), QStringLiteral("3600")};
+    const QStringList updateNow = update + QStringList{QStringLiteral("--max-age"), QStringLiteral("0")};
     const QString http = QStringLiteral("http://127.0.0.1:1/stats/eurofxref/eurofxref-daily.xml");
 
-    QTest::newRow("recent enough") << usdOnly << updateHour << QByteArray() << false << QString() << 0
+    QTest::newRow("recent enough") << usdOnly << updateHour << QByteArray() << QString() << 0
                                    << QStringLiteral("^Rates are recent enough, updated \\d{4}-\\d\\d-\\d\\dT[\\d:]+; "
                                                      "19 of 52 currencies have a rate\\.\\n$");
     QTest::newRow("downloads forbidden")
-        << usdOnly << QStringList{QStringLiteral("--update-rates"), QStringLiteral("--max-age"), QStringLiteral("0")}
-        << QByteArray("") << true << QString() << 1
+        << usdOnly << updateNow << QByteArray("") << QString() << 1
         << QStringLiteral("^orvane: no download: currency conversion table update has no network connection, "
                           "abort update\\n$");
-    QTest::newRow("http address") << QByteArray() << update << QByteArray() << false << http << 1
+    QTest::newRow("http address") << QByteArray() << update << QByteArray() << http << 1
                                   << QStringLiteral("^orvane: no download: currency conversion table address "
                                                     "refused, only https is accepted: \"%1\"\\n$")
                                          .arg(QRegularExpression::escape(http));
     // The certificate is trusted in the test's process only.
     QTest::newRow("untrusted certificate")
-        << usdOnly << QStringList{QStringLiteral("--update-rates"), QStringLiteral("--max-age"), QStringLiteral("0")}
-        << QByteArray() << true << QString() << 1
+        << usdOnly << updateNow << QByteArray() << QString() << 1
         << QStringLiteral("^orvane: download failed: currency conversion table network error \"SSL handshake "
                           "failed: [^\"]*\"\\n$");
     QTest::newRow("age not a number")
-        << QByteArray() << QStringList{QStringLiteral("--update-rates"), QStringLiteral("--max-age"), QStringLiteral("soon")}
-        << QByteArray() << false << QString() << 2
-        << QStringLiteral("^orvane: the maximum age must be a whole number of seconds, not \"soon\"\\n$");
-    QTest::newRow("age without update") << QByteArray() << QStringList{QStringLiteral("--max-age"), QStringLiteral("60")}
-                                        << QByteArray() << false << QString() << 2
-                                        << QStringLiteral("^orvane: --max-age goes with --update-rates\\n$");
+        << QByteArray() << update + QStringList{QStringLiteral("--max-age"), QStringLiteral("soon")} << QByteArray()
+        << QString() << 2 << QStringLiteral("^orvane: the maximum age must be a whole number of seconds, not \"soon\"\\n$");
+    QTest::newRow("age without update")
+        << QByteArray() << QStringList{QStringLiteral("--max-age"), QStringLiteral("60")} << QByteArray() << QString()
+        << 2 << QStringLiteral("^orvane: --max-age goes with --update-rates\\n$");
     QTest::newRow("update with a quantity")
-        << QByteArray() << QStringList{QStringLiteral("--update-rates"), QStringLiteral("5"), QStringLiteral("km")}
-        << QByteArray() << false << QString() << 2
-        << QStringLiteral("^orvane: --update-rates takes no amount or unit\\n$");
+        << QByteArray() << update + QStringList{QStringLiteral("5"), QStringLiteral("km")} << QByteArray() << QString()
+        << 2 << QStringLiteral("^orvane: --update-rates takes no amount or unit\\n$");
 }
 
 void TestToolUpdate::tool()
@@ -199,13 +194,12 @@ void TestToolUpdate::tool()
     QFETCH(QByteArray, cache);
     QFETCH(QStringList, arguments);
     QFETCH(QByteArray, noDownload);
-    QFETCH(bool, withServer);
     QFETCH(QString, ratesUrl);
     QFETCH(int, exitCode);
     QFETCH(QString, output);
 
-    const bool reachesNetwork = noDownload.isNull() && (withServer || !ratesUrl.isEmpty());
-    if (reachesNetwork && !machineHasNetwork())
+    const bool downloads = noDownload.isNull() && exitCode == 1;
+    if (downloads && !machineHasNetwork())
         QSKIP("the machine has no network interface besides loopback");
 
     const QString cachePath = m_root + QStringLiteral("/data/orvane/liborvane/currency.xml");
@@ -217,13 +211,9 @@ void TestToolUpdate::tool()
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("ORVANE_NO_DOWNLOAD"));
-    environment.remove(QStringLiteral("ORVANE_RATES_URL"));
     if (!noDownload.isNull())
         environment.insert(QStringLiteral("ORVANE_NO_DOWNLOAD"), QString::fromUtf8(noDownload));
-    if (withServer)
-        environment.insert(QStringLiteral("ORVANE_RATES_URL"), server.url());
-    else if (!ratesUrl.isEmpty())
-        environment.insert(QStringLiteral("ORVANE_RATES_URL"), ratesUrl);
+    environment.insert(QStringLiteral("ORVANE_RATES_URL"), ratesUrl.isEmpty() ? server.url() : ratesUrl);
     QProcess tool;
     tool.setProcessEnvironment(environment);
     tool.start(QStringLiteral(ORVANE_TOOL), arguments);
