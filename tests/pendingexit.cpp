@@ -1,6 +1,6 @@
-// Starts a currency download from a server of its own that never answers,
-// and returns from main while the download is in flight. Arguments: the
-// directory and name of the test certificate.
+// Starts a currency download from ORVANE_RATES_URL and returns from main
+// while it is still in flight, as soon as its standard input closes.
+// Arguments: the directory and name of the certificate to trust.
 
 #include <orvane/converter.h>
 #include <orvane/updatejob.h>
@@ -8,7 +8,10 @@
 #include "currency/download.h"
 
 #include <QCoreApplication>
+#include <QSocketNotifier>
 #include <QTimer>
+
+#include <unistd.h>
 
 #include "testserver.h"
 
@@ -36,16 +39,11 @@ int main(int argc, char *argv[])
     trustInThisProcess(certificate.certificate);
     setInterfaceFlagsSource(ethernetUp);
 
-    TestServer server(certificate);
-    if (!server.listen())
-        return 2;
-    server.hold();
-    qputenv("ORVANE_RATES_URL", server.url().toUtf8());
-
     UpdateJob *job = Converter().category(CurrencyCategory).syncConversionTable(std::chrono::hours(24));
     if (!job)
         return 3;
-    QObject::connect(&server, &TestServer::requestReceived, &app, &QCoreApplication::quit);
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
     QObject::connect(job, &UpdateJob::finished, &app, [] { QCoreApplication::exit(4); });
     QTimer::singleShot(10000, &app, [] { QCoreApplication::exit(5); });
     return app.exec();

@@ -462,14 +462,21 @@ void TestDownload::categoryGoneWhileDownloading()
 // writes no rates, and keeps its transport-security store where it belongs.
 void TestDownload::exitWithDownloadPending()
 {
+    TestServer server(m_trusted);
+    QVERIFY(server.listen());
+    server.hold();
     const QString cacheHome = m_root + QStringLiteral("/helper-cache");
     QProcess helper;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_DATA_HOME"), m_dataHome);
     environment.insert(QStringLiteral("XDG_CACHE_HOME"), cacheHome);
+    environment.insert(QStringLiteral("ORVANE_RATES_URL"), server.url());
     helper.setProcessEnvironment(environment);
     helper.start(QStringLiteral(PENDING_EXIT_HELPER), {m_root, QStringLiteral("trusted")});
-    QVERIFY(helper.waitForFinished(timeout));
+    QTRY_COMPARE_WITH_TIMEOUT(server.requests(), 1, timeout);
+    helper.closeWriteChannel();
+    QTRY_COMPARE_WITH_TIMEOUT(helper.state(), QProcess::NotRunning, timeout);
+
     const QByteArray errors = helper.readAllStandardError();
     QCOMPARE(helper.exitStatus(), QProcess::NormalExit);
     QVERIFY2(helper.exitCode() == 0, errors.constData());
