@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(cmake ninja-build g++ qt6-base-dev gettext)
+packages=(cmake ninja-build g++ qt6-base-dev gettext openssl)
 
 install_missing_packages() {
     local missing=()
@@ -56,7 +56,8 @@ sanitize)
     install_missing_packages
     build build-sanitize -DCMAKE_BUILD_TYPE=Debug \
         -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_tests build-sanitize
+    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+        LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp":print_suppressions=0 run_tests build-sanitize
     ;;
 package)
     packages+=(pkg-config doxygen)

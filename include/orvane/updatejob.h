@@ -15,7 +15,8 @@ namespace Orvane
  * UnitCategory::syncConversionTable). Emits finished() once when the download
  * ends, successfully or not, and then deletes itself; by then a successful
  * table is already in use. Deleting it earlier only drops its connections.
- * The job belongs to the thread that created it.
+ * A download dropped before it ends, as at process exit, deletes its jobs
+ * without a signal. The job belongs to the thread that created it.
  */
 class ORVANE_EXPORT UpdateJob : public QObject
 {

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QLocale>
+#include <QObject>
 #include <QStringList>
 
 namespace Orvane
@@ -14,6 +15,11 @@ namespace Orvane
 CurrencyCategoryPrivate::CurrencyCategoryPrivate(const QString &name, const QString &description)
     : UnitCategoryPrivate(CurrencyCategory, name, description)
 {
+}
+
+CurrencyCategoryPrivate::~CurrencyCategoryPrivate()
+{
+    QObject::disconnect(downloadHandler);
 }
 
 Value CurrencyCategoryPrivate::convert(const Value &value, const Unit &toUnit)

@@ -3,30 +3,51 @@
 
 #include "core/unitcategory_p.h"
 
+#include <QByteArray>
+#include <QMetaObject>
+#include <QPointer>
 #include <QString>
 
 #include <atomic>
+
+class QNetworkReply;
 
 namespace Orvane
 {
 
 // The currency category: its factors come from the cached rate document,
-// read before the first conversion and again until a read succeeds.
+// read before the first conversion and again until a read succeeds, and
+// replaced by a download on request.
 class CurrencyCategoryPrivate : public UnitCategoryPrivate
 {
 public:
     CurrencyCategoryPrivate(const QString &name, const QString &description);
+    ~CurrencyCategoryPrivate() override;
 
     Value convert(const Value &value, const Unit &toUnit) override;
     bool hasOnlineConversionTable() const override;
+    UpdateJob *syncConversionTable(std::chrono::seconds maxAge) override;
 
     // Applies the rates of the document at path to the currencies it names;
     // true when the file was opened and read without an XML error.
     bool readConversionTable(const QString &path);
 
+    // True when document reads without an XML error and holds at least one
+    // usable rate for a currency of this category; applies nothing.
+    bool holdsRates(const QByteArray &document) const;
+
     // The result of the latest read. Atomic because conversions on several
     // threads may each load the table; reading it twice is harmless.
     std::atomic<bool> tableLoaded{false};
+
+private:
+    void downloadFinished(QNetworkReply *reply);
+
+    // The download in flight, shared by every job until it ends. Cleared by
+    // the manager too when it deletes an unfinished reply at exit.
+    QPointer<QNetworkReply> pendingReply;
+    // Dropped with the category, so that a reply ending later never reaches it.
+    QMetaObject::Connection downloadHandler;
 };
 
 } // namespace Orvane

@@ -4,11 +4,13 @@
 #include "core/unit_p.h"
 #include "currencycategory.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QStandardPaths>
 #include <QXmlStreamReader>
 
 #include <cmath>
+#include <optional>
 
 namespace Orvane
 {
@@ -19,15 +21,21 @@ QString cacheFilePath()
         + QStringLiteral("/liborvane/currency.xml");
 }
 
-bool CurrencyCategoryPrivate::readConversionTable(const QString &path)
+namespace
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
 
+constexpr char parseFailure[] = "currency conversion fetch could not parse obtained XML, update aborted";
+
+enum class RateUse { Apply, Count };
+
+// The number of usable rates in the document on device, each applied to its
+// currency when use says so; nothing after an XML error.
+std::optional<int> readRates(QIODevice *device, const QMap<QString, Unit> &matchMap, RateUse use)
+{
+    int rates = 0;
     // The rates sit in nested "Cube" elements; only those naming a currency
     // matter, wherever they are and whatever their namespace.
-    QXmlStreamReader reader(&file);
+    QXmlStreamReader reader(device);
     while (!reader.atEnd()) {
         if (reader.readNext() != QXmlStreamReader::StartElement || reader.name() != QLatin1String("Cube"))
             continue;
@@ -41,14 +49,42 @@ bool CurrencyCategoryPrivate::readConversionTable(const QString &path)
         const double rate = attributes.value(QLatin1String("rate")).toDouble();
         if (!std::isfinite(rate) || rate <= 1e-12)
             continue;
-        setUnitMultiplier(unit, 1.0 / rate);
-        qCDebug(logCategory()) << "currency updated:" << unit.description() << rate;
+        ++rates;
+        if (use == RateUse::Apply) {
+            setUnitMultiplier(unit, 1.0 / rate);
+            qCDebug(logCategory()) << "currency updated:" << unit.description() << rate;
+        }
     }
+    if (reader.hasError())
+        return std::nullopt;
+    return rates;
+}
+
+} // namespace
+
+bool CurrencyCategoryPrivate::readConversionTable(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
 
     // Rates read before the error stay applied; the failed read makes the
     // next conversion try the file again.
-    if (reader.hasError()) {
-        qCCritical(logCategory()) << "currency conversion fetch could not parse obtained XML, update aborted";
+    if (!readRates(&file, matchMap, RateUse::Apply)) {
+        qCCritical(logCategory()) << parseFailure;
+        return false;
+    }
+    return true;
+}
+
+bool CurrencyCategoryPrivate::holdsRates(const QByteArray &document) const
+{
+    QBuffer buffer;
+    buffer.setData(document);
+    buffer.open(QIODevice::ReadOnly);
+    const std::optional<int> rates = readRates(&buffer, matchMap, RateUse::Count);
+    if (!rates || *rates == 0) {
+        qCCritical(logCategory()) << parseFailure;
         return false;
     }
     return true;

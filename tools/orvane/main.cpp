@@ -2,6 +2,7 @@
 
 #include "listing.h"
 #include "quantity.h"
+#include "update.h"
 
 #include <orvane/value.h>
 
@@ -17,7 +18,7 @@ using Orvane::Value;
 namespace
 {
 
-enum ExitCode { Success = 0, UsageError = 2 };
+enum ExitCode { Success = 0, UpdateFailed = 1, UsageError = 2 };
 
 int fail(const QString &message)
 {
@@ -72,7 +73,15 @@ int main(int argc, char *argv[])
                                         QStringLiteral("List the categories, or with a category name its units."));
     parser.addOption(symbolOption);
     parser.addOption(precisionOption);
+    const QCommandLineOption updateOption(QStringLiteral("update-rates"),
+                                          QStringLiteral("Download the currency rates unless the cached ones are recent."));
+    const QCommandLineOption maxAgeOption(QStringLiteral("max-age"),
+                                          QStringLiteral("With --update-rates: the age in seconds up to which cached "
+                                                         "rates count as recent (default 86400)."),
+                                          QStringLiteral("SECONDS"), QStringLiteral("86400"));
     parser.addOption(listOption);
+    parser.addOption(updateOption);
+    parser.addOption(maxAgeOption);
     parser.addPositionalArgument(QStringLiteral("amount"), QStringLiteral("The number to convert, such as 5 or -1.5."));
     parser.addPositionalArgument(QStringLiteral("unit"), QStringLiteral("The unit of the amount, as typed: km, mile, °C."));
     parser.addPositionalArgument(QStringLiteral("target"),
@@ -90,6 +99,20 @@ int main(int argc, char *argv[])
 
     QTextStream out(stdout);
     const QStringList positional = negativeNumbers + parser.positionalArguments();
+
+    if (parser.isSet(updateOption)) {
+        if (!positional.isEmpty())
+            return fail(QStringLiteral("--update-rates takes no amount or unit"));
+        bool maxAgeOk = false;
+        const qint64 maxAge = parser.value(maxAgeOption).toLongLong(&maxAgeOk);
+        if (!maxAgeOk || maxAge < 0)
+            return fail(QStringLiteral("the maximum age must be a whole number of seconds, not \"%1\"")
+                            .arg(parser.value(maxAgeOption)));
+        QTextStream err(stderr);
+        return updateRates(std::chrono::seconds(maxAge), out, err) ? Success : UpdateFailed;
+    }
+    if (parser.isSet(maxAgeOption))
+        return fail(QStringLiteral("--max-age goes with --update-rates"));
 
     if (parser.isSet(listOption)) {
         if (positional.isEmpty()) {

@@ -1,0 +1,73 @@
+#ifndef ORVANE_TESTS_TESTSERVER_H
+#define ORVANE_TESTS_TESTSERVER_H
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QSslServer>
+#include <QString>
+#include <QTemporaryDir>
+
+// A self-signed certificate for 127.0.0.1 and its key, kept in directory as
+// name.crt and name.key; null when they could not be made or read.
+struct TestCertificate {
+    // Makes them with the openssl command.
+    static TestCertificate make(const QString &directory, const QString &name);
+    static TestCertificate load(const QString &directory, const QString &name);
+    bool isNull() const { return certificate.isNull() || key.isNull(); }
+
+    QSslCertificate certificate;
+    QSslKey key;
+};
+
+// A temporary directory that outlives the application object, whose end
+// writes the transport-security store of the library's network manager.
+QTemporaryDir &lastingTemporaryDir();
+
+// Makes every later connection of this process, and of no other, accept
+// certificate.
+void trustInThisProcess(const QSslCertificate &certificate);
+
+// An HTTP response with a status line, a Content-Length unless left out, and
+// the connection closed after it.
+QByteArray httpResponse(int status, const QByteArray &reason, const QByteArray &body,
+                        const QByteArray &headers = QByteArray());
+
+// An HTTPS server on 127.0.0.1. It answers each request with the prepared
+// bytes and closes the connection, or holds the requests until released.
+class TestServer : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TestServer(const TestCertificate &certificate);
+    ~TestServer() override;
+
+    bool listen();
+    // The address of path on this server.
+    QString url(const QByteArray &path = "/stats/eurofxref/eurofxref-daily.xml") const;
+    void setResponse(const QByteArray &response) { m_response = response; }
+    void hold() { m_holding = true; }
+    // Answers the held requests, and the later ones at once.
+    void release();
+    int requests() const { return m_requests; }
+
+Q_SIGNALS:
+    void requestReceived();
+
+private:
+    void accept();
+    void read(QSslSocket *socket);
+    void answer(QSslSocket *socket);
+
+    QSslServer m_server;
+    QByteArray m_response;
+    bool m_holding = false;
+    int m_requests = 0;
+    QHash<QSslSocket *, QByteArray> m_received;
+    QList<QSslSocket *> m_held;
+};
+
+#endif

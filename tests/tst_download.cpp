@@ -1,0 +1,554 @@
+#include <orvane/unitcategory.h>
+#include <orvane/updatejob.h>
+#include <orvane/value.h>
+
+#include "catalogue/catalogue.h"
+#include "core/unit_p.h"
+#include "currency/currencycategory.h"
+#include "currency/download.h"
+#include "currency/ratetable.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTest>
+
+#include <limits>
+
+#include <sys/fsuid.h>
+#include <unistd.h>
+
+#include "exactcompare.h"
+#include "messagelog.h"
+#include "testserver.h"
+
+using namespace Orvane;
+using namespace std::chrono_literals;
+
+namespace
+{
+
+constexpr int timeout = 15000;
+
+QByteArray feed(const QByteArray &rates)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<gesmes:Envelope xmlns:gesmes=\"http://www.gesmes.org/xml/2002-08-01\" "
+           "xmlns=\"http://www.ecb.int/vocabulary/2002-08-01/eurofxref\">\n"
+           "<Cube><Cube time=\"2026-12-18\">\n"
+        + rates + "\n</Cube></Cube>\n</gesmes:Envelope>\n";
+}
+
+QByteArray sampleFeed()
+{
+    QFile file(QStringLiteral(TEST_DATA_DIR "/eurofxref-daily-sample.xml"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A cache file written ageSeconds ago (in the future when negative).
+bool writeCache(const QByteArray &content, qint64 ageSeconds)
+{
+    const QString path = cacheFilePath();
+    QFile file(path);
+    return QDir().mkpath(QFileInfo(path).absolutePath()) && file.open(QIODevice::WriteOnly)
+        && file.write(content) == content.size() && file.flush()
+        && file.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime);
+}
+
+CurrencyCategoryPrivate *record(const UnitCategory &category)
+{
+    return static_cast<CurrencyCategoryPrivate *>(UnitCategoryPrivate::get(category));
+}
+
+double multiplier(const UnitCategory &category, UnitId id)
+{
+    return UnitPrivate::get(category.unit(id))->multiplier();
+}
+
+QStringList withoutDebug(const QStringList &messages)
+{
+    QStringList result;
+    for (const QString &message : messages) {
+        if (!message.startsWith(QLatin1String("debug: ")))
+            result.append(message);
+    }
+    return result;
+}
+
+int pendingReplies()
+{
+    return int(networkAccessManager()->findChildren<QNetworkReply *>().size());
+}
+
+using Flags = QList<QNetworkInterface::InterfaceFlags>;
+constexpr QNetworkInterface::InterfaceFlags loopback =
+    QNetworkInterface::IsUp | QNetworkInterface::IsRunning | QNetworkInterface::IsLoopBack;
+constexpr QNetworkInterface::InterfaceFlags ethernet = QNetworkInterface::IsUp | QNetworkInterface::IsRunning
+    | QNetworkInterface::CanBroadcast | QNetworkInterface::CanMulticast;
+
+// The machine may have only loopback; the tests that download pretend otherwise.
+Flags ethernetUp()
+{
+    return {loopback, ethernet};
+}
+Flags loopbackOnly()
+{
+    return {loopback};
+}
+Flags ethernetDown()
+{
+    return {loopback, QNetworkInterface::CanBroadcast | QNetworkInterface::CanMulticast};
+}
+Flags noInterface()
+{
+    return {};
+}
+
+enum Interfaces { EthernetUp, LoopbackOnly, EthernetDown, NoInterface };
+constexpr InterfaceFlagsSource interfaceSources[] = {ethernetUp, loopbackOnly, ethernetDown, noInterface};
+
+enum Server { Trusted, Untrusted, Closed };
+
+} // namespace
+
+class TestDownload : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+    void download();
+    void sharedDownload();
+    void failedDownload_data();
+    void failedDownload();
+    void gates_data();
+    void gates();
+    void categoryGoneWhileDownloading();
+    void exitWithDownloadPending();
+    void unwritableCache();
+
+private:
+    QString m_root;
+    QString m_dataHome;
+    TestCertificate m_trusted;
+    TestCertificate m_untrusted;
+    QTcpServer m_plainServer; // where a redirect to http would lead
+    int m_plainConnections = 0;
+};
+
+void TestDownload::initTestCase()
+{
+    QVERIFY(lastingTemporaryDir().isValid());
+    m_root = lastingTemporaryDir().path();
+    // Others may enter, so that the unprivileged file access below meets only
+    // the permissions of the cache directory itself.
+    QVERIFY(QFile::setPermissions(m_root, QFile::permissions(m_root) | QFile::ReadOther | QFile::ExeOther));
+    m_dataHome = m_root + QStringLiteral("/data");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_dataHome));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(m_root + QStringLiteral("/cache")));
+    QVERIFY(cacheFilePath().startsWith(m_dataHome + QLatin1Char('/')));
+
+    m_trusted = TestCertificate::make(m_root, QStringLiteral("trusted"));
+    m_untrusted = TestCertificate::make(m_root, QStringLiteral("untrusted"));
+    QVERIFY2(!m_trusted.isNull() && !m_untrusted.isNull(), "openssl could not make the test certificates");
+    trustInThisProcess(m_trusted.certificate);
+
+    QVERIFY(m_plainServer.listen(QHostAddress::LocalHost));
+    connect(&m_plainServer, &QTcpServer::newConnection, this, [this] {
+        while (QTcpSocket *socket = m_plainServer.nextPendingConnection()) {
+            ++m_plainConnections;
+            socket->close();
+            socket->deleteLater();
+        }
+    });
+}
+
+void TestDownload::init()
+{
+    QVERIFY(QDir(m_dataHome).removeRecursively());
+    qunsetenv("ORVANE_NO_DOWNLOAD");
+    // Never the real feed, whatever a test forgets to set.
+    qputenv("ORVANE_RATES_URL", "https://127.0.0.1:1/stats/eurofxref/eurofxref-daily.xml");
+    setInterfaceFlagsSource(ethernetUp);
+}
+
+void TestDownload::cleanup()
+{
+    // Replies end before the next test, so that none reaches into it.
+    QTRY_COMPARE_WITH_TIMEOUT(pendingReplies(), 0, timeout);
+}
+
+void TestDownload::cleanupTestCase()
+{
+    setInterfaceFlagsSource(nullptr);
+}
+
+// Into a data directory that does not exist yet; the rates are in use when
+// the job signals.
+void TestDownload::download()
+{
+    TestServer server(m_trusted);
+    QVERIFY(server.listen());
+    const QByteArray document = sampleFeed();
+    server.setResponse(httpResponse(200, "OK", document, "Content-Type: text/xml\r\n"));
+    qputenv("ORVANE_RATES_URL", server.url().toUtf8());
+    QVERIFY(!QFileInfo::exists(m_dataHome));
+
+    const UnitCategory currency = makeCurrencyCategory();
+    MessageLog log;
+    QPointer<UpdateJob> job = currency.syncConversionTable(24h);
+    QVERIFY(job);
+    bool loadedAtSignal = false;
+    double usdAtSignal = 0;
+    connect(job, &UpdateJob::finished, this, [&] {
+        loadedAtSignal = record(currency)->tableLoaded;
+        usdAtSignal = multiplier(currency, Usd);
+    });
+    QSignalSpy finished(job.data(), &UpdateJob::finished);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, timeout);
+
+    QVERIFY(loadedAtSignal);
+    QCOMPARE_EXACT(usdAtSignal, 1.0 / 1.1718);
+    QCOMPARE(readFile(cacheFilePath()), document);
+    QCOMPARE(server.requests(), 1);
+    QCOMPARE(log.messages().first(), QStringLiteral("debug: currency conversion table sync started"));
+    QCOMPARE(withoutDebug(log.messages()),
+             QStringList{QStringLiteral("info: currency conversion table data obtained via network")});
+    QTRY_VERIFY_WITH_TIMEOUT(job.isNull(), timeout);
+    QCOMPARE(currency.convert(Value(10, currency.unit(Eur)), Jpy).number(), 1823.1);
+}
+
+// Calls while a download is in flight share its request; every job signals
+// once and deletes itself.
+void TestDownload::sharedDownload()
+{
+    TestServer server(m_trusted);
+    QVERIFY(server.listen());
+    server.setResponse(httpResponse(200, "OK", feed("<Cube currency='USD' rate='1.25'/>")));
+    server.hold();
+    qputenv("ORVANE_RATES_URL", server.url().toUtf8());
+
+    const UnitCategory currency = makeCurrencyCategory();
+    QPointer<UpdateJob> first = currency.syncConversionTable(24h);
+    QVERIFY(first);
+    QTRY_COMPARE_WITH_TIMEOUT(server.requests(), 1, timeout);
+    QPointer<UpdateJob> second = currency.syncConversionTable(24h);
+    QVERIFY(second);
+    QVERIFY(first != second);
+    QSignalSpy firstFinished(first.data(), &UpdateJob::finished);
+    QSignalSpy secondFinished(second.data(), &UpdateJob::finished);
+
+    server.release();
+    QTRY_VERIFY_WITH_TIMEOUT(first.isNull() && second.isNull(), timeout);
+    QCOMPARE(firstFinished.count(), 1);
+    QCOMPARE(secondFinished.count(), 1);
+    QCOMPARE(server.requests(), 1);
+    QCOMPARE_EXACT(multiplier(currency, Usd), 0.8);
+
+    // Idle again: the fresh cache needs no download.
+    QVERIFY(!currency.syncConversionTable(24h));
+}
+
+void TestDownload::failedDownload_data()
+{
+    QTest::addColumn<int>("server");
+    QTest::addColumn<QByteArray>("response");
+    QTest::addColumn<QString>("message"); // a pattern for the one message above debug
+
+    const QByteArray document = sampleFeed();
+    const QString networkError = QStringLiteral("^warning: currency conversion table network error \"%1\"$");
+    const QString parseError =
+        QStringLiteral("^critical: currency conversion fetch could not parse obtained XML, update aborted$");
+    const QByteArray redirect = "Location: http://127.0.0.1:" + QByteArray::number(m_plainServer.serverPort())
+        + "/stats/eurofxref/eurofxref-daily.xml\r\n";
+
+    QTest::newRow("connection refused") << int(Closed) << QByteArray() << networkError.arg(QStringLiteral(".*refused.*"));
+    QTest::newRow("not found") << int(Trusted) << httpResponse(404, "Not Found", "<html>gone</html>")
+                               << networkError.arg(QStringLiteral(".*Not Found.*"));
+    QTest::newRow("server error") << int(Trusted) << httpResponse(500, "Internal Server Error", QByteArray())
+                                  << networkError.arg(QStringLiteral(".*Internal Server Error.*"));
+    QTest::newRow("untrusted certificate") << int(Untrusted) << httpResponse(200, "OK", document)
+                                           << networkError.arg(QStringLiteral(".*SSL handshake failed.*"));
+    QTest::newRow("redirect to http") << int(Trusted) << httpResponse(301, "Moved Permanently", QByteArray(), redirect)
+                                      << networkError.arg(QStringLiteral(".*[Ii]nsecure redirect.*"));
+    QTest::newRow("portal page") << int(Trusted)
+                                 << httpResponse(200, "OK", "<html><body><form>Sign in<br><input></form></body></html>")
+                                 << parseError;
+    QTest::newRow("page without rates")
+        << int(Trusted) << httpResponse(200, "OK", "<html><body><p>Sign in</p></body></html>") << parseError;
+    QTest::newRow("rates of no known currency")
+        << int(Trusted) << httpResponse(200, "OK", feed("<Cube currency='XYZ' rate='2'/>")) << parseError;
+    QTest::newRow("empty body") << int(Trusted) << httpResponse(200, "OK", QByteArray()) << parseError;
+    // Without a length the cut looks like the end of the body.
+    QTest::newRow("cut mid-document")
+        << int(Trusted) << QByteArray("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + document.left(document.size() / 2))
+        << parseError;
+}
+
+// The cache file and the rates in use stay as they were; the job still
+// signals.
+void TestDownload::failedDownload()
+{
+    QFETCH(int, server);
+    QFETCH(QByteArray, response);
+    QFETCH(QString, message);
+
+    const QByteArray previous = feed("<Cube currency='USD' rate='1.25'/>");
+    QVERIFY(writeCache(previous, 2 * 24 * 3600));
+    const QDateTime written = QFileInfo(cacheFilePath()).lastModified();
+    const UnitCategory currency = makeCurrencyCategory();
+    QCOMPARE(currency.convert(Value(10, currency.unit(Eur)), Usd).number(), 12.5);
+    QVERIFY(record(currency)->tableLoaded);
+
+    TestServer trusted(m_trusted);
+    TestServer untrusted(m_untrusted);
+    QVERIFY(trusted.listen() && untrusted.listen());
+    trusted.setResponse(response);
+    untrusted.setResponse(response);
+    QString url = server == Trusted ? trusted.url() : untrusted.url();
+    if (server == Closed) {
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        url = QStringLiteral("https://127.0.0.1:%1/stats/eurofxref/eurofxref-daily.xml").arg(closed.serverPort());
+    }
+    qputenv("ORVANE_RATES_URL", url.toUtf8());
+    m_plainConnections = 0;
+
+    MessageLog log;
+    QPointer<UpdateJob> job = currency.syncConversionTable(24h);
+    QVERIFY(job);
+    QSignalSpy finished(job.data(), &UpdateJob::finished);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, timeout);
+
+    const QStringList messages = withoutDebug(log.messages());
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(QRegularExpression(message).match(messages.first()).hasMatch(), qPrintable(messages.first()));
+    QCOMPARE(readFile(cacheFilePath()), previous);
+    QCOMPARE(QFileInfo(cacheFilePath()).lastModified(), written);
+    QCOMPARE_EXACT(multiplier(currency, Usd), 0.8);
+    QVERIFY(record(currency)->tableLoaded);
+    QCOMPARE(m_plainConnections, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(job.isNull(), timeout);
+}
+
+void TestDownload::gates_data()
+{
+    QTest::addColumn<qint64>("cacheAge"); // seconds; the minimum: no cache file
+    QTest::addColumn<int>("maxAge");
+    QTest::addColumn<QByteArray>("noDownload"); // null: not set
+    QTest::addColumn<int>("interfaces");
+    QTest::addColumn<QString>("address"); // empty: the test server
+    QTest::addColumn<bool>("starts");
+    QTest::addColumn<QStringList>("messages");
+
+    const qint64 none = std::numeric_limits<qint64>::min();
+    const QStringList started{QStringLiteral("debug: currency conversion table sync started")};
+    const QStringList noNetwork{
+        QStringLiteral("info: currency conversion table update has no network connection, abort update")};
+    const auto refused = [](const QString &address) {
+        return QStringList{QStringLiteral("warning: currency conversion table address refused, only https is "
+                                          "accepted: \"%1\"")
+                               .arg(address)};
+    };
+    const QString http = QStringLiteral("http://127.0.0.1:1/stats/eurofxref/eurofxref-daily.xml");
+    const QString noScheme = QStringLiteral("127.0.0.1/stats/eurofxref/eurofxref-daily.xml");
+
+    QTest::newRow("no cache") << none << 3600 << QByteArray() << int(EthernetUp) << QString() << true << started;
+    QTest::newRow("fresh cache") << qint64(60) << 3600 << QByteArray() << int(EthernetUp) << QString() << false
+                                 << QStringList();
+    QTest::newRow("stale cache") << qint64(3700) << 3600 << QByteArray() << int(EthernetUp) << QString() << true
+                                 << started;
+    QTest::newRow("cache from the future") << qint64(-3600) << 0 << QByteArray() << int(EthernetUp) << QString()
+                                           << false << QStringList();
+    QTest::newRow("downloads forbidden, empty") << none << 3600 << QByteArray("") << int(EthernetUp) << QString()
+                                                << false << noNetwork;
+    QTest::newRow("fresh cache, downloads forbidden") << qint64(60) << 3600 << QByteArray("1") << int(EthernetUp)
+                                                      << QString() << false << QStringList();
+    QTest::newRow("only loopback up") << none << 3600 << QByteArray() << int(LoopbackOnly) << QString() << false
+                                      << noNetwork;
+    QTest::newRow("ethernet down") << qint64(3700) << 3600 << QByteArray() << int(EthernetDown) << QString() << false
+                                   << noNetwork;
+    QTest::newRow("no interface") << none << 3600 << QByteArray() << int(NoInterface) << QString() << false
+                                  << noNetwork;
+    QTest::newRow("forbidden before the address") << none << 3600 << QByteArray("") << int(EthernetUp) << http
+                                                  << false << noNetwork;
+    QTest::newRow("http address") << none << 3600 << QByteArray() << int(EthernetUp) << http << false
+                                  << refused(http);
+    QTest::newRow("address without scheme") << none << 3600 << QByteArray() << int(EthernetUp) << noScheme << false
+                                            << refused(noScheme);
+}
+
+// Whether a call downloads: the age of the cache, then the environment, then
+// the interfaces, then the address.
+void TestDownload::gates()
+{
+    QFETCH(qint64, cacheAge);
+    QFETCH(int, maxAge);
+    QFETCH(QByteArray, noDownload);
+    QFETCH(int, interfaces);
+    QFETCH(QString, address);
+    QFETCH(bool, starts);
+    QFETCH(QStringList, messages);
+
+    if (cacheAge != std::numeric_limits<qint64>::min())
+        QVERIFY(writeCache(feed("<Cube currency='USD' rate='1.25'/>"), cacheAge));
+    if (!noDownload.isNull())
+        qputenv("ORVANE_NO_DOWNLOAD", noDownload);
+    setInterfaceFlagsSource(interfaceSources[interfaces]);
+    TestServer server(m_trusted);
+    QVERIFY(server.listen());
+    server.setResponse(httpResponse(404, "Not Found", QByteArray()));
+    qputenv("ORVANE_RATES_URL", (address.isEmpty() ? server.url() : address).toUtf8());
+
+    const UnitCategory currency = makeCurrencyCategory();
+    const int repliesBefore = pendingReplies();
+    QPointer<UpdateJob> job;
+    {
+        MessageLog log;
+        job = currency.syncConversionTable(std::chrono::seconds(maxAge));
+        QCOMPARE(log.messages(), messages);
+    }
+    QCOMPARE(bool(job), starts);
+    QCOMPARE(pendingReplies(), repliesBefore + (starts ? 1 : 0));
+    if (starts) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("network error")));
+        QTRY_VERIFY_WITH_TIMEOUT(job.isNull(), timeout);
+        QCOMPARE(server.requests(), 1);
+    }
+}
+
+// The reply outlives the category: its end reaches the jobs, not the
+// category that is gone.
+void TestDownload::categoryGoneWhileDownloading()
+{
+    TestServer server(m_trusted);
+    QVERIFY(server.listen());
+    server.setResponse(httpResponse(200, "OK", sampleFeed()));
+    server.hold();
+    qputenv("ORVANE_RATES_URL", server.url().toUtf8());
+
+    QPointer<UpdateJob> job = makeCurrencyCategory().syncConversionTable(24h);
+    QVERIFY(job);
+    QSignalSpy finished(job.data(), &UpdateJob::finished);
+    QTRY_COMPARE_WITH_TIMEOUT(server.requests(), 1, timeout);
+
+    MessageLog log;
+    server.release();
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, timeout);
+    QTRY_VERIFY_WITH_TIMEOUT(job.isNull(), timeout);
+    QCOMPARE(log.messages(), QStringList());
+    QVERIFY(!QFileInfo::exists(cacheFilePath()));
+}
+
+// A process that ends while its download waits for an answer ends cleanly,
+// writes no rates, and keeps its transport-security store where it belongs.
+void TestDownload::exitWithDownloadPending()
+{
+    TestServer server(m_trusted);
+    QVERIFY(server.listen());
+    server.hold();
+    const QString cacheHome = m_root + QStringLiteral("/helper-cache");
+    QProcess helper;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), m_dataHome);
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), cacheHome);
+    environment.insert(QStringLiteral("ORVANE_RATES_URL"), server.url());
+    helper.setProcessEnvironment(environment);
+    helper.start(QStringLiteral(PENDING_EXIT_HELPER), {m_root, QStringLiteral("trusted")});
+    QTRY_COMPARE_WITH_TIMEOUT(server.requests(), 1, timeout);
+    helper.closeWriteChannel();
+    QTRY_COMPARE_WITH_TIMEOUT(helper.state(), QProcess::NotRunning, timeout);
+
+    const QByteArray errors = helper.readAllStandardError();
+    QCOMPARE(helper.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(helper.exitCode() == 0, errors.constData());
+    QVERIFY2(errors.isEmpty(), errors.constData());
+    QVERIFY(!QFileInfo::exists(m_dataHome));
+    QVERIFY(QFileInfo(cacheHome + QStringLiteral("/velquist/hsts")).isDir());
+}
+
+// Root writes anywhere: for the calling thread, which runs the download
+// handler, file access goes by the permissions of nobody instead.
+class UnprivilegedFileAccess
+{
+public:
+    UnprivilegedFileAccess()
+        : m_root(geteuid() == 0)
+    {
+        if (m_root) {
+            setfsgid(65534);
+            setfsuid(65534);
+        }
+    }
+    ~UnprivilegedFileAccess()
+    {
+        if (m_root) {
+            setfsuid(0);
+            setfsgid(0);
+        }
+    }
+    UnprivilegedFileAccess(const UnprivilegedFileAccess &) = delete;
+    UnprivilegedFileAccess &operator=(const UnprivilegedFileAccess &) = delete;
+
+private:
+    bool m_root;
+};
+
+// The save file's error is the message; the previous file and its rates stay.
+void TestDownload::unwritableCache()
+{
+    const QByteArray previous = feed("<Cube currency='USD' rate='1.25'/>");
+    QVERIFY(writeCache(previous, 2 * 24 * 3600));
+    const QString directory = QFileInfo(cacheFilePath()).absolutePath();
+    const QFile::Permissions permissions = QFile::permissions(directory);
+    QVERIFY(QFile::setPermissions(directory, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+                                                 | QFile::ReadOther | QFile::ExeOther));
+    const auto restore = qScopeGuard([&] { QFile::setPermissions(directory, permissions); });
+    TestServer server(m_trusted);
+    QVERIFY(server.listen());
+    server.setResponse(httpResponse(200, "OK", sampleFeed()));
+    qputenv("ORVANE_RATES_URL", server.url().toUtf8());
+    const UnitCategory currency = makeCurrencyCategory();
+
+    QStringList messages;
+    QString expected;
+    {
+        UnprivilegedFileAccess unprivileged;
+        QSaveFile probe(cacheFilePath());
+        if (probe.open(QIODevice::WriteOnly))
+            QSKIP("this process writes into read-only directories");
+        expected = QStringLiteral("critical: ") + probe.errorString();
+
+        MessageLog log;
+        QPointer<UpdateJob> job = currency.syncConversionTable(24h);
+        QVERIFY(job);
+        QSignalSpy finished(job.data(), &UpdateJob::finished);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, timeout);
+        messages = withoutDebug(log.messages());
+    }
+
+    QCOMPARE(messages, QStringList{expected});
+    QCOMPARE(readFile(cacheFilePath()), previous);
+    QCOMPARE(currency.convert(Value(10, currency.unit(Eur)), Usd).number(), 12.5);
+}
+
+QTEST_GUILESS_MAIN(TestDownload)
+#include "tst_download.moc"

@@ -1,0 +1,233 @@
+#include "currency/download.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QNetworkInterface>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+#include "testserver.h"
+#include "update.h"
+
+using namespace std::chrono_literals;
+
+namespace
+{
+
+constexpr int timeout = 15000;
+
+QByteArray sampleFeed()
+{
+    QFile file(QStringLiteral(TEST_DATA_DIR "/eurofxref-daily-sample.xml"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Written ten seconds ago: recent for a maximum age of an hour, not of 0.
+bool writeCache(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    return QDir().mkpath(QFileInfo(path).absolutePath()) && file.open(QIODevice::WriteOnly)
+        && file.write(content) == content.size() && file.flush()
+        && file.setFileTime(QDateTime::currentDateTime().addSecs(-10), QFileDevice::FileModificationTime);
+}
+
+QList<QNetworkInterface::InterfaceFlags> ethernetUp()
+{
+    return {QNetworkInterface::IsUp | QNetworkInterface::IsRunning};
+}
+
+// The tool run as a process downloads only when the machine has a network
+// interface besides loopback, even from 127.0.0.1.
+bool machineHasNetwork()
+{
+    for (const QNetworkInterface &networkInterface : QNetworkInterface::allInterfaces()) {
+        if (networkInterface.flags().testFlag(QNetworkInterface::IsUp)
+            && !networkInterface.flags().testFlag(QNetworkInterface::IsLoopBack))
+            return true;
+    }
+    return false;
+}
+
+const QByteArray usdOnly = "<?xml version='1.0'?><Envelope><Cube><Cube time='2026-12-18'>"
+                           "<Cube currency='USD' rate='1.25'/></Cube></Cube></Envelope>";
+
+} // namespace
+
+// orvane --update-rates: the report of the update, in this process, where
+// the test certificate is trusted; and the tool itself as a process, which
+// trusts it not.
+class TestToolUpdate : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+    void report_data();
+    void report();
+    void tool_data();
+    void tool();
+
+private:
+    QString m_root;
+    TestCertificate m_certificate;
+};
+
+void TestToolUpdate::initTestCase()
+{
+    QVERIFY(lastingTemporaryDir().isValid());
+    m_root = lastingTemporaryDir().path();
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_root + QStringLiteral("/data")));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(m_root + QStringLiteral("/cache")));
+    m_certificate = TestCertificate::make(m_root, QStringLiteral("server"));
+    QVERIFY2(!m_certificate.isNull(), "openssl could not make the test certificate");
+    trustInThisProcess(m_certificate.certificate);
+    Orvane::setInterfaceFlagsSource(ethernetUp);
+}
+
+void TestToolUpdate::init()
+{
+    QVERIFY(QDir(m_root + QStringLiteral("/data")).removeRecursively());
+}
+
+void TestToolUpdate::cleanupTestCase()
+{
+    Orvane::setInterfaceFlagsSource(nullptr);
+}
+
+void TestToolUpdate::report_data()
+{
+    QTest::addColumn<QByteArray>("response");
+    QTest::addColumn<bool>("updated");
+    QTest::addColumn<QString>("output"); // a pattern for out, or for err when not updated
+
+    const QByteArray document = sampleFeed();
+    QTest::newRow("downloaded") << httpResponse(200, "OK", document) << true
+                                << QStringLiteral("^Rates updated \\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d; "
+                                                  "47 of 52 currencies have a rate\\.\\n$");
+    QTest::newRow("not found") << httpResponse(404, "Not Found", QByteArray()) << false
+                               << QStringLiteral("^orvane: download failed: currency conversion table network error "
+                                                 "\"Error transferring https://127\\.0\\.0\\.1:\\d+/[^\"]* - server "
+                                                 "replied: Not Found\"\\n$");
+    QTest::newRow("cut mid-document")
+        << QByteArray("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + document.left(document.size() / 2)) << false
+        << QStringLiteral("^orvane: download failed: currency conversion fetch could not parse obtained XML, "
+                          "update aborted\\n$");
+}
+
+void TestToolUpdate::report()
+{
+    QFETCH(QByteArray, response);
+    QFETCH(bool, updated);
+    QFETCH(QString, output);
+
+    TestServer server(m_certificate);
+    QVERIFY(server.listen());
+    server.setResponse(response);
+    qputenv("ORVANE_RATES_URL", server.url().toUtf8());
+
+    QString outText;
+    QString errText;
+    QTextStream out(&outText);
+    QTextStream err(&errText);
+    QCOMPARE(updateRates(1h, out, err), updated);
+    out.flush();
+    err.flush();
+    QVERIFY2(QRegularExpression(output).match(updated ? outText : errText).hasMatch(),
+             qPrintable(outText + errText));
+    QVERIFY((updated ? errText : outText).isEmpty());
+    QCOMPARE(server.requests(), 1);
+}
+
+void TestToolUpdate::tool_data()
+{
+    QTest::addColumn<QByteArray>("cache"); // null: none
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("noDownload"); // null: not set
+    QTest::addColumn<QString>("ratesUrl");      // empty: the test server, so that no row reaches the real feed
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("output"); // a pattern for stdout on success, for the one stderr line otherwise
+
+    const QStringList update{QStringLiteral("--update-rates")};
+    const QStringList updateHour = update + QStringList{QStringLiteral("--max-age"), QStringLiteral("3600")};
+    const QStringList updateNow = update + QStringList{QStringLiteral("--max-age"), QStringLiteral("0")};
+    const QString http = QStringLiteral("http://127.0.0.1:1/stats/eurofxref/eurofxref-daily.xml");
+
+    QTest::newRow("recent enough") << usdOnly << updateHour << QByteArray() << QString() << 0
+                                   << QStringLiteral("^Rates are recent enough, updated \\d{4}-\\d\\d-\\d\\dT[\\d:]+; "
+                                                     "19 of 52 currencies have a rate\\.\\n$");
+    QTest::newRow("downloads forbidden")
+        << usdOnly << updateNow << QByteArray("") << QString() << 1
+        << QStringLiteral("^orvane: no download: currency conversion table update has no network connection, "
+                          "abort update\\n$");
+    QTest::newRow("http address") << QByteArray() << update << QByteArray() << http << 1
+                                  << QStringLiteral("^orvane: no download: currency conversion table address "
+                                                    "refused, only https is accepted: \"%1\"\\n$")
+                                         .arg(QRegularExpression::escape(http));
+    // The certificate is trusted in the test's process only.
+    QTest::newRow("untrusted certificate")
+        << usdOnly << updateNow << QByteArray() << QString() << 1
+        << QStringLiteral("^orvane: download failed: currency conversion table network error \"SSL handshake "
+                          "failed: [^\"]*\"\\n$");
+    QTest::newRow("age not a number")
+        << QByteArray() << update + QStringList{QStringLiteral("--max-age"), QStringLiteral("soon")} << QByteArray()
+        << QString() << 2 << QStringLiteral("^orvane: the maximum age must be a whole number of seconds, not \"soon\"\\n$");
+    QTest::newRow("age without update")
+        << QByteArray() << QStringList{QStringLiteral("--max-age"), QStringLiteral("60")} << QByteArray() << QString()
+        << 2 << QStringLiteral("^orvane: --max-age goes with --update-rates\\n$");
+    QTest::newRow("update with a quantity")
+        << QByteArray() << update + QStringList{QStringLiteral("5"), QStringLiteral("km")} << QByteArray() << QString()
+        << 2 << QStringLiteral("^orvane: --update-rates takes no amount or unit\\n$");
+}
+
+void TestToolUpdate::tool()
+{
+    QFETCH(QByteArray, cache);
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, noDownload);
+    QFETCH(QString, ratesUrl);
+    QFETCH(int, exitCode);
+    QFETCH(QString, output);
+
+    const bool downloads = noDownload.isNull() && exitCode == 1;
+    if (downloads && !machineHasNetwork())
+        QSKIP("the machine has no network interface besides loopback");
+
+    const QString cachePath = m_root + QStringLiteral("/data/orvane/liborvane/currency.xml");
+    if (!cache.isNull())
+        QVERIFY(writeCache(cachePath, cache));
+    TestServer server(m_certificate);
+    QVERIFY(server.listen());
+    server.setResponse(httpResponse(200, "OK", sampleFeed()));
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("ORVANE_NO_DOWNLOAD"));
+    if (!noDownload.isNull())
+        environment.insert(QStringLiteral("ORVANE_NO_DOWNLOAD"), QString::fromUtf8(noDownload));
+    environment.insert(QStringLiteral("ORVANE_RATES_URL"), ratesUrl.isEmpty() ? server.url() : ratesUrl);
+    QProcess tool;
+    tool.setProcessEnvironment(environment);
+    tool.start(QStringLiteral(ORVANE_TOOL), arguments);
+    // The test's own event loop runs the server meanwhile.
+    QTRY_COMPARE_WITH_TIMEOUT(tool.state(), QProcess::NotRunning, timeout);
+    QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
+
+    const QString out = QString::fromUtf8(tool.readAllStandardOutput());
+    const QString error = QString::fromUtf8(tool.readAllStandardError());
+    QVERIFY2(tool.exitCode() == exitCode, qPrintable(out + error));
+    QVERIFY2(QRegularExpression(output).match(exitCode == 0 ? out : error).hasMatch(), qPrintable(out + error));
+    QVERIFY((exitCode == 0 ? error : out).isEmpty());
+    QCOMPARE(readFile(cachePath), cache.isNull() ? QByteArray() : cache);
+}
+
+QTEST_GUILESS_MAIN(TestToolUpdate)
+#include "tst_toolupdate.moc"

@@ -1,0 +1,15 @@
+#ifndef ORVANE_TOOL_UPDATE_H
+#define ORVANE_TOOL_UPDATE_H
+
+#include <QTextStream>
+
+#include <chrono>
+
+// Downloads the currency rates when the cached ones are older than maxAge and
+// waits for the download to end. Writes to out when the cache was last
+// updated and how many currencies have a rate, or to err the one line on why
+// no download happened or why it failed. True when rates are in use that are
+// no older than maxAge.
+bool updateRates(std::chrono::seconds maxAge, QTextStream &out, QTextStream &err);
+
+#endif
