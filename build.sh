@@ -3,6 +3,8 @@
 #   ./build.sh demo       install what is missing, build, run "orvane 5 km mi"
 #   ./build.sh test       install what is missing, build, run the test suite
 #   ./build.sh sanitize   the same with AddressSanitizer and UndefinedBehaviorSanitizer
+#   ./build.sh fuzz       build the libFuzzer targets with clang and run each for
+#                         FUZZ_SECONDS (default 60); fails on any finding
 # An existing build directory is reused, so a second run only rebuilds what changed.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -39,6 +41,24 @@ run_tests() {
     ctest --test-dir "$1" --output-on-failure -j "$(nproc)"
 }
 
+# run_fuzzer TARGET: runs one fuzz target from its committed seeds and the
+# corpus it grew in earlier runs. A crash, leak, sanitizer report, time-out or
+# excess memory stops it and leaves the reproducer in build-fuzz/artifacts/TARGET/.
+run_fuzzer() {
+    local target=$1
+    local corpus=build-fuzz/corpus/$target artifacts=build-fuzz/artifacts/$target/ log=build-fuzz/$target.log
+    mkdir -p "$corpus" "$artifacts"
+    echo "Fuzzing $target for ${FUZZ_SECONDS:-60} s"
+    if ! LC_ALL=C.UTF-8 LANGUAGE= UBSAN_OPTIONS=print_stacktrace=1 "build-fuzz/fuzz/${target}_fuzzer" \
+        -max_total_time="${FUZZ_SECONDS:-60}" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+        -artifact_prefix="$artifacts" "$corpus" "fuzz/corpus/$target" >"$log" 2>&1; then
+        tail -n 80 "$log"
+        echo "build.sh: $target failed; its reproducer is in $artifacts, the whole log in $log" >&2
+        exit 1
+    fi
+    grep -E '^(Done|stat::number_of_executed_units)' "$log"
+}
+
 case "${1:-}" in
 demo)
     install_missing_packages
@@ -56,8 +76,16 @@ sanitize)
         -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_tests build-sanitize
     ;;
+fuzz)
+    packages+=(clang-14 libclang-rt-14-dev)
+    install_missing_packages
+    build build-fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DORVANE_FUZZ=ON -DBUILD_TESTING=OFF
+    for target in ratetable lookup value render; do
+        run_fuzzer "$target"
+    done
+    ;;
 *)
-    echo "usage: $0 demo|test|sanitize" >&2
+    echo "usage: $0 demo|test|sanitize|fuzz" >&2
     exit 2
     ;;
 esac
