@@ -5,6 +5,7 @@
 #   ./build.sh sanitize   the same with AddressSanitizer and UndefinedBehaviorSanitizer
 #   ./build.sh fuzz       build the libFuzzer targets with clang and run each for
 #                         FUZZ_SECONDS (default 60); fails on any finding
+#   ./build.sh tsan       the concurrency tests under ThreadSanitizer
 # An existing build directory is reused, so a second run only rebuilds what changed.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -84,8 +85,14 @@ fuzz)
         run_fuzzer "$target"
     done
     ;;
+tsan)
+    install_missing_packages
+    build build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS="-fsanitize=thread -fno-omit-frame-pointer"
+    TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/tests/tsan.supp" \
+        ctest --test-dir build-tsan -L threads --output-on-failure -j "$(nproc)"
+    ;;
 *)
-    echo "usage: $0 demo|test|sanitize|fuzz" >&2
+    echo "usage: $0 demo|test|sanitize|fuzz|tsan" >&2
     exit 2
     ;;
 esac
