@@ -5,6 +5,9 @@
 #   ./build.sh sanitize   the same with AddressSanitizer and UndefinedBehaviorSanitizer
 #   ./build.sh package    install into a temporary prefix, move it, build the example against it;
 #                         check the exported symbols, the translation template and the API reference
+#   ./build.sh fuzz       build the libFuzzer targets with clang and run each for
+#                         FUZZ_SECONDS (default 60); fails on any finding
+#   ./build.sh tsan       the concurrency tests under ThreadSanitizer
 # An existing build directory is reused, so a second run only rebuilds what changed.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -41,6 +44,24 @@ run_tests() {
     ctest --test-dir "$1" --output-on-failure -j "$(nproc)"
 }
 
+# run_fuzzer TARGET: runs one fuzz target from its committed seeds and the
+# corpus it grew in earlier runs. A crash, leak, sanitizer report, time-out or
+# excess memory stops it and leaves the reproducer in build-fuzz/artifacts/TARGET/.
+run_fuzzer() {
+    local target=$1
+    local corpus=build-fuzz/corpus/$target artifacts=build-fuzz/artifacts/$target/ log=build-fuzz/$target.log
+    mkdir -p "$corpus" "$artifacts"
+    echo "Fuzzing $target for ${FUZZ_SECONDS:-60} s"
+    if ! LC_ALL=C.UTF-8 LANGUAGE= UBSAN_OPTIONS=print_stacktrace=1 "build-fuzz/fuzz/${target}_fuzzer" \
+        -max_total_time="${FUZZ_SECONDS:-60}" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+        -artifact_prefix="$artifacts" "$corpus" "fuzz/corpus/$target" >"$log" 2>&1; then
+        tail -n 80 "$log"
+        echo "build.sh: $target failed; its reproducer is in $artifacts, the whole log in $log" >&2
+        exit 1
+    fi
+    grep -E '^(Done|stat::number_of_executed_units)' "$log"
+}
+
 case "${1:-}" in
 demo)
     install_missing_packages
@@ -68,8 +89,22 @@ package)
     tests/translation-template.sh build/orvane6.pot
     tests/package.sh build
     ;;
+fuzz)
+    packages+=(clang-14 libclang-rt-14-dev)
+    install_missing_packages
+    build build-fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DORVANE_FUZZ=ON -DBUILD_TESTING=OFF
+    for target in ratetable lookup value render; do
+        run_fuzzer "$target"
+    done
+    ;;
+tsan)
+    install_missing_packages
+    build build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS="-fsanitize=thread -fno-omit-frame-pointer"
+    TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/tests/tsan.supp" \
+        ctest --test-dir build-tsan -L threads --output-on-failure -j "$(nproc)"
+    ;;
 *)
-    echo "usage: $0 demo|test|sanitize|package" >&2
+    echo "usage: $0 demo|test|sanitize|package|fuzz|tsan" >&2
     exit 2
     ;;
 esac

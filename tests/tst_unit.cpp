@@ -22,6 +22,8 @@ private Q_SLOTS:
     void amountInWords();
     void amountWithSymbol_data();
     void amountWithSymbol();
+    void hostileRenderArguments_data();
+    void hostileRenderArguments();
 };
 
 void TestUnit::nullUnitIsNeutral()
@@ -128,6 +130,44 @@ void TestUnit::amountWithSymbol()
     QFETCH(QString, expected);
     QCOMPARE(Converter().unit(Kilometer).toSymbolString(value, fieldWidth, format, precision, QLatin1Char('0')),
              expected);
+}
+
+// Found by fuzzing: such widths allocated gigabytes, INT_MIN overflowed and
+// precisions near INT_MAX aborted inside Qt's number formatting. Both are
+// bounded at 4096, which changes nothing but the amount of fill and zeros.
+void TestUnit::hostileRenderArguments_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("fieldWidth");
+    QTest::addColumn<char>("format");
+    QTest::addColumn<int>("precision");
+    QTest::addColumn<QString>("number");
+
+    constexpr int intMax = std::numeric_limits<int>::max();
+    constexpr int intMin = std::numeric_limits<int>::min();
+    const QString zeros(4095, QLatin1Char('0'));
+    QTest::newRow("widest") << 1.5 << intMax << 'g' << -1 << QString(4093, QLatin1Char(' ')) + QStringLiteral("1.5");
+    QTest::newRow("fuzzer's width") << -1.25 << 1110201020 << 'g' << 0
+                                    << QString(4094, QLatin1Char(' ')) + QStringLiteral("-1");
+    QTest::newRow("narrowest") << 1.5 << intMin << 'g' << -1 << QStringLiteral("1.5") + QString(4093, QLatin1Char(' '));
+    QTest::newRow("most decimals") << 1.5 << 0 << 'f' << intMax << QStringLiteral("1.5") + zeros;
+    QTest::newRow("a billion decimals") << 1.5 << 0 << 'f' << 999999999 << QStringLiteral("1.5") + zeros;
+    QTest::newRow("most digits") << 1.5 << 0 << 'e' << intMax << QStringLiteral("1.5") + zeros + QStringLiteral("e+00");
+    QTest::newRow("least precision") << 1.5 << 0 << 'f' << intMin << QStringLiteral("1.500000");
+}
+
+void TestUnit::hostileRenderArguments()
+{
+    QFETCH(double, value);
+    QFETCH(int, fieldWidth);
+    QFETCH(char, format);
+    QFETCH(int, precision);
+    QFETCH(QString, number);
+
+    const Unit km = Converter().unit(Kilometer);
+    QCOMPARE(km.toString(value, fieldWidth, format, precision, QLatin1Char(' ')),
+             number + QStringLiteral(" kilometers"));
+    QCOMPARE(km.toSymbolString(value, fieldWidth, format, precision, QLatin1Char(' ')), number + QStringLiteral(" km"));
 }
 
 QTEST_GUILESS_MAIN(TestUnit)

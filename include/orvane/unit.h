@@ -654,7 +654,9 @@ public:
      * the plural-aware integer message and ignores the other arguments; any
      * other number is formatted as QLocale::toString(value, format, precision)
      * with the default QLocale and padded to @p fieldWidth with @p fillChar.
-     * Empty for a null unit.
+     * Field widths and precisions count at most 4096 in magnitude (a negative
+     * precision keeps its meaning): more would add only fill or zeros, and
+     * would cost gigabytes. Empty for a null unit.
      */
     QString toString(double value, int fieldWidth = 0, char format = 'g', int precision = -1,
                      const QChar &fillChar = QLatin1Char(' ')) const;

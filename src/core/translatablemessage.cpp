@@ -17,7 +17,7 @@ std::atomic<MessageRecorder *> activeRecorder = nullptr;
 // Pads as QString::arg does: a positive width aligns right, a negative one left.
 QString padded(const QString &text, int fieldWidth, QChar fillChar)
 {
-    const int width = qAbs(fieldWidth);
+    const qsizetype width = qAbs(qsizetype(fieldWidth)); // -INT_MIN does not fit an int
     if (text.size() >= width)
         return text;
     const QString fill(width - text.size(), fillChar);

@@ -4,10 +4,32 @@
 #include "unit_p.h"
 #include "unitcategory_p.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace Orvane
 {
+
+namespace
+{
+
+// No display needs more fill or digits, and a double's exact decimal expansion
+// ends within 1074 places, so a larger precision would only add zeros. Beyond
+// this, QLocale's formatting allocates gigabytes, and it aborts on precisions
+// near INT_MAX.
+constexpr int maxRenderedWidth = 4096;
+
+int boundedFieldWidth(int fieldWidth)
+{
+    return std::clamp(fieldWidth, -maxRenderedWidth, maxRenderedWidth);
+}
+
+int boundedPrecision(int precision)
+{
+    return std::min(precision, maxRenderedWidth);
+}
+
+} // namespace
 
 UnitPrivate::UnitPrivate(CategoryId categoryId, UnitId unitId, const QString &symbol,
                          const QString &description, const QString &matchString,
@@ -110,7 +132,9 @@ QString Unit::toString(double value, int fieldWidth, char format, int precision,
         if (double(whole) == value)
             return d->integerString.substitute(whole, 0, 10, QLatin1Char(' ')).render();
     }
-    return d->realString.substitute(value, fieldWidth, format, precision, fillChar).render();
+    return d->realString
+        .substitute(value, boundedFieldWidth(fieldWidth), format, boundedPrecision(precision), fillChar)
+        .render();
 }
 
 QString Unit::toSymbolString(double value, int fieldWidth, char format, int precision,
@@ -118,7 +142,8 @@ QString Unit::toSymbolString(double value, int fieldWidth, char format, int prec
 {
     if (!d)
         return QString();
-    return d->symbolString.substitute(value, fieldWidth, format, precision, fillChar)
+    return d->symbolString
+        .substitute(value, boundedFieldWidth(fieldWidth), format, boundedPrecision(precision), fillChar)
         .substitute(d->symbol, 0, QLatin1Char(' '))
         .render();
 }
