@@ -3,6 +3,8 @@
 #   ./build.sh demo       install what is missing, build, run "orvane 5 km mi"
 #   ./build.sh test       install what is missing, build, run the test suite
 #   ./build.sh sanitize   the same with AddressSanitizer and UndefinedBehaviorSanitizer
+#   ./build.sh bench      the benchmarks beside UDUNITS-2 and their summary table;
+#                        --smoke runs each once (CI), other arguments go to Google Benchmark
 # An existing build directory is reused, so a second run only rebuilds what changed.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -56,8 +58,14 @@ sanitize)
         -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_tests build-sanitize
     ;;
+bench)
+    packages+=(libbenchmark-dev libudunits2-dev)
+    install_missing_packages
+    build build-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DORVANE_BUILD_BENCHMARKS=ON
+    build-bench/bin/orvane-bench "${@:2}"
+    ;;
 *)
-    echo "usage: $0 demo|test|sanitize" >&2
+    echo "usage: $0 demo|test|sanitize|bench [--smoke]" >&2
     exit 2
     ;;
 esac
