@@ -6,12 +6,17 @@
 #include <orvane/converter.h>
 #include <orvane/value.h>
 
-#include "currency/currencycategory.h"
 #include "resulttable.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QString>
 
 #include <benchmark/benchmark.h>
@@ -90,16 +95,50 @@ size_t heapInUse()
     return info.uordblks + info.hblkhd;
 }
 
-// Child processes: each does one piece of one-time work and prints what it
-// cost, seconds or heap bytes, so that nothing was loaded or cached before.
-int runChild(const char *what)
+using Clock = std::chrono::steady_clock;
+
+void printSeconds(Clock::time_point start, Clock::time_point end)
 {
-    using Clock = std::chrono::steady_clock;
-    const bool ours = std::strncmp(what, "ours-", 5) == 0;
-    const bool heap = std::strstr(what, "-heap") != nullptr;
+    std::printf("%.9f\n", std::chrono::duration<double>(end - start).count());
+}
+
+// The first currency conversion of a process reads the cached rate document.
+// The parent points XDG_DATA_HOME at a directory of its own, so that the
+// cache file put there is nobody's real one.
+int firstCurrencyConversion()
+{
+    const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    const QString path =
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/liborvane/currency.xml");
+    if (dataHome.isEmpty() || !path.startsWith(dataHome) || !QDir().mkpath(QFileInfo(path).absolutePath()))
+        return 1;
+    QFile::remove(path);
+    if (!QFile::copy(QStringLiteral(ORVANE_SAMPLE_RATES), path))
+        return 1;
+
+    const Converter converter;
+    const Value euros(10, Eur);
+    const Unit dollars = converter.unit(Usd);
+    const Clock::time_point start = Clock::now();
+    const Value result = euros.convertTo(dollars);
+    const Clock::time_point end = Clock::now();
+    if (!(std::fabs(result.number() - 11.718) < 1e-9)) // the sample's rate, 1.1718
+        return 1;
+    printSeconds(start, end);
+    return 0;
+}
+
+// Child processes: each does one piece of one-time work in a process where
+// nothing was loaded or cached before, and prints what it cost, seconds or
+// heap bytes.
+int runChild(const QString &what)
+{
     ut_set_error_message_handler(ut_ignore);
+    if (what == QLatin1String("ours-rates"))
+        return firstCurrencyConversion();
 
     // The registry stays held by the library, the peer's database by the leaked pointer.
+    const bool ours = what.startsWith(QLatin1String("ours-"));
     const size_t heapBefore = heapInUse();
     const Clock::time_point start = Clock::now();
     const bool built = ours ? !Converter().category(LengthCategory).isNull() : ut_read_xml(nullptr) != nullptr;
@@ -107,16 +146,17 @@ int runChild(const char *what)
     const size_t heapAfter = heapInUse();
     if (!built)
         return 1;
-    if (heap)
+    if (what.endsWith(QLatin1String("-heap")))
         std::printf("%zu\n", heapAfter - heapBefore);
     else
-        std::printf("%.9f\n", std::chrono::duration<double>(end - start).count());
+        printSeconds(start, end);
     return 0;
 }
 
-double childMeasurement(const char *what)
+double childMeasurement(const char *what, const QProcessEnvironment &environment)
 {
     QProcess child;
+    child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(),
                 {QString::fromLatin1(childOption), QString::fromLatin1(what)});
     bool ok = false;
@@ -128,8 +168,11 @@ double childMeasurement(const char *what)
 
 void freshProcessTime(benchmark::State &state, const char *what)
 {
+    const QTemporaryDir dataHome;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.path());
     for (auto _ : state) {
-        const double seconds = childMeasurement(what);
+        const double seconds = childMeasurement(what, environment);
         if (seconds < 0) {
             state.SkipWithError("the child process failed");
             break;
@@ -142,7 +185,7 @@ void freshProcessHeap(benchmark::State &state, const char *what)
 {
     double bytes = 0;
     for (auto _ : state)
-        bytes = childMeasurement(what);
+        bytes = childMeasurement(what, QProcessEnvironment::systemEnvironment());
     if (bytes < 0)
         state.SkipWithError("the child process failed");
     state.counters["bytes"] = bytes;
@@ -291,20 +334,6 @@ void render(benchmark::State &state, double number, const char *unit, Rendering 
         benchmark::DoNotOptimize(rendering == Words ? value.toString() : value.toSymbolString());
 }
 
-void readRateDocument(benchmark::State &state)
-{
-    const Converter converter;
-    auto *const currencies = static_cast<CurrencyCategoryPrivate *>(
-        UnitCategoryPrivate::get(converter.category(CurrencyCategory)));
-    const QString path = QStringLiteral(ORVANE_SAMPLE_RATES);
-    if (!currencies->readConversionTable(path)) {
-        state.SkipWithError("the rate document could not be read");
-        return;
-    }
-    for (auto _ : state)
-        benchmark::DoNotOptimize(currencies->readConversionTable(path));
-}
-
 class Registrar
 {
 public:
@@ -377,8 +406,9 @@ void registerBenchmarks(Registrar &r)
     r.row("toString(), 3.10686 mi (real message)", "ours/toString real", "");
     r.add("ours/toSymbolString", render, 3.10686, "mi", Symbol);
     r.row("toSymbolString(), 3.10686 mi", "ours/toSymbolString", "");
-    r.add("ours/read rate document", readRateDocument)->Unit(benchmark::kMicrosecond);
-    r.row("reading the daily rate document (29 rates, 1.5 KB)", "ours/read rate document", "");
+    r.add("ours/first currency conversion", freshProcessTime, "ours-rates")->UseManualTime()->Unit(benchmark::kMicrosecond);
+    r.row("first currency conversion: reads the daily rate document (29 rates, 1.5 KB), fresh process",
+          "ours/first currency conversion", "");
 }
 
 } // namespace
@@ -387,7 +417,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     if (argc == 3 && std::strcmp(argv[1], childOption) == 0)
-        return runChild(argv[2]);
+        return runChild(QString::fromLocal8Bit(argv[2]));
 
     std::vector<char *> arguments(argv, argv + argc);
     const auto smokeOption = std::find_if(arguments.begin(), arguments.end(),
