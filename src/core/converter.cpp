@@ -3,6 +3,9 @@
 #include "catalogue/catalogue.h"
 #include "converter_p.h"
 #include "unit_p.h"
+#include "unitcategory_p.h"
+
+#include <utility>
 
 namespace Orvane
 {
@@ -13,6 +16,25 @@ ConverterPrivate::ConverterPrivate()
         const UnitCategory category = build();
         categories.insert(category.id(), category);
     }
+
+    qsizetype names = 0;
+    for (const UnitCategory &category : std::as_const(categories))
+        names += UnitCategoryPrivate::get(category)->matchMap.size();
+    unitsByName.reserve(names);
+    // In ascending CategoryId, so that the first category keeps a shared name.
+    for (const UnitCategory &category : std::as_const(categories)) {
+        const UnitCategoryPrivate *c = UnitCategoryPrivate::get(category);
+        for (auto it = c->matchMap.cbegin(); it != c->matchMap.cend(); ++it) {
+            if (it->isValid() && !unitsByName.contains(it.key()))
+                unitsByName.insert(it.key(), *it);
+        }
+        for (const Unit &unit : c->idMap) {
+            if (unit.isValid() && !unitsById.contains(unit.id()))
+                unitsById.insert(unit.id(), unit);
+        }
+    }
+    for (const UnitCategory &category : std::as_const(categories))
+        UnitCategoryPrivate::get(category)->registryNames = unitsByName;
 }
 
 namespace
@@ -74,22 +96,12 @@ UnitCategory Converter::categoryForUnit(const QString &unitString) const
 
 Unit Converter::unit(const QString &unitString) const
 {
-    for (const UnitCategory &category : d->categories) {
-        const Unit unit = category.unit(unitString);
-        if (unit.isValid())
-            return unit;
-    }
-    return Unit();
+    return d->unitsByName.value(unitString);
 }
 
 Unit Converter::unit(UnitId unitId) const
 {
-    for (const UnitCategory &category : d->categories) {
-        const Unit unit = category.unit(unitId);
-        if (unit.isValid())
-            return unit;
-    }
-    return Unit();
+    return d->unitsById.value(unitId);
 }
 
 Value Converter::convert(const Value &value, const QString &toUnit) const

@@ -53,6 +53,18 @@ void UnitCategoryPrivate::addDefaultUnit(const Unit &unit)
     defaultUnit = unit;
 }
 
+const Unit *UnitCategoryPrivate::find(const QString &text) const
+{
+    // Most names belong to one category only; the index answers for them in
+    // one hash lookup. A name first held by another category may still be
+    // this category's too, so that case, like every miss, asks matchMap.
+    const auto indexed = registryNames.constFind(text);
+    if (indexed != registryNames.constEnd() && UnitPrivate::get(*indexed)->category == this)
+        return &*indexed;
+    const auto it = matchMap.constFind(text);
+    return it == matchMap.constEnd() ? nullptr : &*it;
+}
+
 UnitCategory::UnitCategory() = default;
 UnitCategory::UnitCategory(const UnitCategory &other) = default;
 UnitCategory::UnitCategory(UnitCategoryPrivate *d)
@@ -110,12 +122,13 @@ QStringList UnitCategory::allUnits() const
 
 bool UnitCategory::hasUnit(const QString &unitString) const
 {
-    return d && d->matchMap.contains(unitString);
+    return d && d->find(unitString);
 }
 
 Unit UnitCategory::unit(const QString &unitString) const
 {
-    return d ? d->matchMap.value(unitString) : Unit();
+    const Unit *unit = d ? d->find(unitString) : nullptr;
+    return unit ? *unit : Unit();
 }
 
 Unit UnitCategory::unit(UnitId unitId) const
@@ -131,10 +144,10 @@ Value UnitCategory::convert(const Value &value, const QString &toUnit) const
     if (toUnit.isEmpty()) {
         target = d->defaultUnit;
     } else {
-        const auto it = d->matchMap.constFind(toUnit);
-        if (it == d->matchMap.constEnd())
+        const Unit *unit = d->find(toUnit);
+        if (!unit)
             return Value();
-        target = *it;
+        target = *unit;
     }
     if (!value.unit().isValid())
         return Value();

@@ -5,6 +5,7 @@
 #include <orvane/unitcategory.h>
 #include <orvane/value.h>
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QSharedData>
@@ -35,6 +36,10 @@ public:
     void addCommonUnit(const Unit &unit);
     void addDefaultUnit(const Unit &unit);
 
+    // The unit registered under exactly that text, or null: the one lookup
+    // behind unit(), hasUnit() and conversions by name.
+    const Unit *find(const QString &text) const;
+
     static UnitCategoryPrivate *get(const UnitCategory &category) { return category.d.data(); }
 
     const CategoryId id;
@@ -45,6 +50,10 @@ public:
     QMap<UnitId, Unit> idMap;
     QList<Unit> units;
     QList<Unit> mostCommonUnits;
+    // The registry's name index, shared by every category of the registry
+    // (empty for a category built on its own). A name whose first unit
+    // there is of this category is this category's name for that unit.
+    QHash<QString, Unit> registryNames;
 };
 
 } // namespace Orvane
