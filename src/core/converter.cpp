@@ -4,6 +4,7 @@
 #include "converter_p.h"
 #include "unit_p.h"
 #include "unitcategory_p.h"
+#include "value_p.h"
 
 #include <utility>
 
@@ -104,25 +105,34 @@ Unit Converter::unit(UnitId unitId) const
     return d->unitsById.value(unitId);
 }
 
+namespace
+{
+
+// Converts within the category of the value's unit; a unit that was never
+// registered has none.
+template<typename Target>
+Value convertInOwnCategory(const Value &value, const Target &toUnit)
+{
+    const Unit &unit = ValuePrivate::unitOf(value);
+    UnitCategoryPrivate *category = unit.isValid() ? UnitPrivate::get(unit)->category : nullptr;
+    return category ? category->checkedConvert(value, toUnit) : Value();
+}
+
+} // namespace
+
 Value Converter::convert(const Value &value, const QString &toUnit) const
 {
-    if (!value.unit().isValid())
-        return Value();
-    return value.unit().category().convert(value, toUnit);
+    return convertInOwnCategory(value, toUnit);
 }
 
 Value Converter::convert(const Value &value, UnitId toUnit) const
 {
-    if (!value.unit().isValid())
-        return Value();
-    return value.unit().category().convert(value, toUnit);
+    return convertInOwnCategory(value, toUnit);
 }
 
 Value Converter::convert(const Value &value, const Unit &toUnit) const
 {
-    if (!toUnit.isValid() || !value.unit().isValid())
-        return Value();
-    return value.unit().category().convert(value, toUnit);
+    return toUnit.isValid() ? convertInOwnCategory(value, toUnit) : Value();
 }
 
 } // namespace Orvane

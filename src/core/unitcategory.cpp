@@ -3,6 +3,7 @@
 
 #include "unit_p.h"
 #include "unitcategory_p.h"
+#include "value_p.h"
 
 namespace Orvane
 {
@@ -18,7 +19,7 @@ UnitCategoryPrivate::~UnitCategoryPrivate() = default;
 
 Value UnitCategoryPrivate::convert(const Value &value, const Unit &toUnit)
 {
-    return Value(toUnit.fromDefault(value.unit().toDefault(value.number())), toUnit);
+    return Value(toUnit.fromDefault(ValuePrivate::unitOf(value).toDefault(value.number())), toUnit);
 }
 
 bool UnitCategoryPrivate::hasOnlineConversionTable() const
@@ -63,6 +64,32 @@ const Unit *UnitCategoryPrivate::find(const QString &text) const
         return &*indexed;
     const auto it = matchMap.constFind(text);
     return it == matchMap.constEnd() ? nullptr : &*it;
+}
+
+Value UnitCategoryPrivate::checkedConvert(const Value &value, const QString &toUnit)
+{
+    const Unit *target = toUnit.isEmpty() ? &defaultUnit : find(toUnit);
+    if (!target || !ValuePrivate::unitOf(value).isValid())
+        return Value();
+    return checkedConvert(value, *target);
+}
+
+Value UnitCategoryPrivate::checkedConvert(const Value &value, UnitId toUnit)
+{
+    const auto it = idMap.constFind(toUnit);
+    if (it == idMap.constEnd() || !ValuePrivate::unitOf(value).isValid())
+        return Value();
+    return checkedConvert(value, *it);
+}
+
+Value UnitCategoryPrivate::checkedConvert(const Value &value, const Unit &toUnit)
+{
+    // A number computed from another category's factors, or from a value
+    // that has none, would be meaningless: refuse both.
+    if (toUnit.isNull() || !value.isValid() || UnitPrivate::get(toUnit)->category != this
+        || UnitPrivate::get(ValuePrivate::unitOf(value))->category != this)
+        return Value();
+    return convert(value, toUnit);
 }
 
 UnitCategory::UnitCategory() = default;
@@ -138,42 +165,17 @@ Unit UnitCategory::unit(UnitId unitId) const
 
 Value UnitCategory::convert(const Value &value, const QString &toUnit) const
 {
-    if (!d)
-        return Value();
-    Unit target;
-    if (toUnit.isEmpty()) {
-        target = d->defaultUnit;
-    } else {
-        const Unit *unit = d->find(toUnit);
-        if (!unit)
-            return Value();
-        target = *unit;
-    }
-    if (!value.unit().isValid())
-        return Value();
-    return convert(value, target);
+    return d ? d->checkedConvert(value, toUnit) : Value();
 }
 
 Value UnitCategory::convert(const Value &value, UnitId toUnit) const
 {
-    if (!d)
-        return Value();
-    const auto it = d->idMap.constFind(toUnit);
-    if (it == d->idMap.constEnd() || !value.unit().isValid())
-        return Value();
-    return convert(value, *it);
+    return d ? d->checkedConvert(value, toUnit) : Value();
 }
 
 Value UnitCategory::convert(const Value &value, const Unit &toUnit) const
 {
-    if (!d || toUnit.isNull())
-        return Value();
-    // A number computed from another category's factors, or from a value
-    // that has none, would be meaningless: refuse both.
-    if (!value.isValid() || UnitPrivate::get(toUnit)->category != d.data()
-        || UnitPrivate::get(value.unit())->category != d.data())
-        return Value();
-    return d->convert(value, toUnit);
+    return d ? d->checkedConvert(value, toUnit) : Value();
 }
 
 bool UnitCategory::hasOnlineConversionTable() const

@@ -40,6 +40,12 @@ public:
     // behind unit(), hasUnit() and conversions by name.
     const Unit *find(const QString &text) const;
 
+    // UnitCategory::convert on this category: the target is looked up here, and
+    // the value's unit and the target must both be of this category.
+    Value checkedConvert(const Value &value, const QString &toUnit);
+    Value checkedConvert(const Value &value, UnitId toUnit);
+    Value checkedConvert(const Value &value, const Unit &toUnit);
+
     static UnitCategoryPrivate *get(const UnitCategory &category) { return category.d.data(); }
 
     const CategoryId id;
