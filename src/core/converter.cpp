@@ -34,8 +34,15 @@ ConverterPrivate::ConverterPrivate()
                 unitsById.insert(unit.id(), unit);
         }
     }
-    for (const UnitCategory &category : std::as_const(categories))
-        UnitCategoryPrivate::get(category)->registryNames = unitsByName;
+    for (const UnitCategory &category : std::as_const(categories)) {
+        UnitCategoryPrivate *c = UnitCategoryPrivate::get(category);
+        for (auto it = c->matchMap.cbegin(); it != c->matchMap.cend(); ++it) {
+            const auto indexed = unitsByName.constFind(it.key());
+            if (indexed == unitsByName.constEnd() || UnitPrivate::get(*indexed)->category != c)
+                c->namesFirstElsewhere.insert(it.key(), *it);
+        }
+        c->registryNames = unitsByName;
+    }
 }
 
 namespace

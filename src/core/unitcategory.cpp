@@ -56,14 +56,15 @@ void UnitCategoryPrivate::addDefaultUnit(const Unit &unit)
 
 const Unit *UnitCategoryPrivate::find(const QString &text) const
 {
-    // Most names belong to one category only; the index answers for them in
-    // one hash lookup. A name first held by another category may still be
-    // this category's too, so that case, like every miss, asks matchMap.
+    if (registryNames.isEmpty()) { // a category built on its own
+        const auto it = matchMap.constFind(text);
+        return it == matchMap.constEnd() ? nullptr : &*it;
+    }
     const auto indexed = registryNames.constFind(text);
     if (indexed != registryNames.constEnd() && UnitPrivate::get(*indexed)->category == this)
         return &*indexed;
-    const auto it = matchMap.constFind(text);
-    return it == matchMap.constEnd() ? nullptr : &*it;
+    const auto other = namesFirstElsewhere.constFind(text);
+    return other == namesFirstElsewhere.constEnd() ? nullptr : &*other;
 }
 
 Value UnitCategoryPrivate::checkedConvert(const Value &value, const QString &toUnit)

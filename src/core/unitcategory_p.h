@@ -56,10 +56,14 @@ public:
     QMap<UnitId, Unit> idMap;
     QList<Unit> units;
     QList<Unit> mostCommonUnits;
-    // The registry's name index, shared by every category of the registry
-    // (empty for a category built on its own). A name whose first unit
-    // there is of this category is this category's name for that unit.
+    // Filled once the registry is built, so that lookups by name take one or
+    // two hash lookups instead of a map search: the registry's name index,
+    // shared by all its categories, which holds most of this category's names
+    // already, and this category's other names, those that the index gives
+    // to a lower category or to no valid unit. Empty for a category built on
+    // its own.
     QHash<QString, Unit> registryNames;
+    QHash<QString, Unit> namesFirstElsewhere;
 };
 
 } // namespace Orvane
