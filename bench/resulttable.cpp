@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <fstream>
 
+#include <unistd.h>
+
 namespace
 {
 
@@ -49,6 +51,11 @@ std::string cpuModel()
 }
 
 } // namespace
+
+ResultTable::ResultTable()
+    : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular)
+{
+}
 
 bool ResultTable::ReportContext(const Context &context)
 {

@@ -23,6 +23,9 @@ struct TableRow {
 class ResultTable : public benchmark::ConsoleReporter
 {
 public:
+    // Colours only on a terminal.
+    ResultTable();
+
     void addRow(const TableRow &row) { m_rows.push_back(row); }
 
     bool ReportContext(const Context &context) override;
