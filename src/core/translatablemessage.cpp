@@ -56,7 +56,7 @@ QString fillPlaceholders(const QString &text, const QList<QString> &arguments)
 
 } // namespace
 
-TranslatableMessage message(const char *domain, const char *text)
+TranslatableMessage message(const QByteArray &domain, const QByteArray &text)
 {
     TranslatableMessage m;
     m.m_domain = domain;
@@ -64,15 +64,15 @@ TranslatableMessage message(const char *domain, const char *text)
     return m;
 }
 
-TranslatableMessage messageWithContext(const char *domain, const char *context, const char *text)
+TranslatableMessage messageWithContext(const QByteArray &domain, const QByteArray &context, const QByteArray &text)
 {
     TranslatableMessage m = message(domain, text);
     m.m_context = context;
     return m;
 }
 
-TranslatableMessage pluralMessage(const char *domain, const char *context, const char *singular,
-                                  const char *plural)
+TranslatableMessage pluralMessage(const QByteArray &domain, const QByteArray &context, const QByteArray &singular,
+                                  const QByteArray &plural)
 {
     TranslatableMessage m = messageWithContext(domain, context, singular);
     m.m_plural = plural;

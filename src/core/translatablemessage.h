@@ -30,9 +30,10 @@ public:
     bool isEmpty() const { return m_text.isEmpty(); }
 
 private:
-    friend TranslatableMessage message(const char *, const char *);
-    friend TranslatableMessage messageWithContext(const char *, const char *, const char *);
-    friend TranslatableMessage pluralMessage(const char *, const char *, const char *, const char *);
+    friend TranslatableMessage message(const QByteArray &, const QByteArray &);
+    friend TranslatableMessage messageWithContext(const QByteArray &, const QByteArray &, const QByteArray &);
+    friend TranslatableMessage pluralMessage(const QByteArray &, const QByteArray &, const QByteArray &,
+                                             const QByteArray &);
 
     TranslatableMessage appended(const QString &argument) const;
 
@@ -47,10 +48,10 @@ private:
     QList<QString> m_arguments;
 };
 
-TranslatableMessage message(const char *domain, const char *text);
-TranslatableMessage messageWithContext(const char *domain, const char *context, const char *text);
-TranslatableMessage pluralMessage(const char *domain, const char *context, const char *singular,
-                                  const char *plural);
+TranslatableMessage message(const QByteArray &domain, const QByteArray &text);
+TranslatableMessage messageWithContext(const QByteArray &domain, const QByteArray &context, const QByteArray &text);
+TranslatableMessage pluralMessage(const QByteArray &domain, const QByteArray &context, const QByteArray &singular,
+                                  const QByteArray &plural);
 
 } // namespace Orvane
 
