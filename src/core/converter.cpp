@@ -2,6 +2,7 @@
 
 #include "catalogue/catalogue.h"
 #include "converter_p.h"
+#include "translationdomain.h"
 #include "unit_p.h"
 #include "unitcategory_p.h"
 #include "value_p.h"
@@ -13,6 +14,7 @@ namespace Orvane
 
 ConverterPrivate::ConverterPrivate()
 {
+    const BindingCheckedOnce oneCheck;
     for (const CategoryBuilder build : categoryBuilders()) {
         const UnitCategory category = build();
         categories.insert(category.id(), category);

@@ -23,6 +23,8 @@ namespace Orvane
 namespace
 {
 
+thread_local BindingCheckedOnce *innermostCheckedOnce = nullptr;
+
 // Languages in gettext's order of preference: LANGUAGE unless the locale is
 // the plain C locale (gettext ignores it there), else the messages locale.
 QList<QByteArray> preferredLanguages(const QByteArray &locale, const QByteArray &languageVariable)
@@ -99,6 +101,9 @@ QString catalogueDirectory(const QByteArray &domain, const QList<QByteArray> &la
 // values in place and allocates nothing unless they changed.
 void bindDomain(const QByteArray &domain)
 {
+    if (BindingCheckedOnce *once = BindingCheckedOnce::current(); once && !once->isFirstLookup(domain))
+        return;
+
     static QBasicMutex mutex;
     static QHash<QByteArray, QByteArrayList> boundFor;
 
@@ -135,6 +140,30 @@ QVarLengthArray<char, 256> messageId(const QByteArray &context, const QByteArray
 }
 
 } // namespace
+
+BindingCheckedOnce::BindingCheckedOnce()
+    : m_outer(innermostCheckedOnce)
+{
+    innermostCheckedOnce = this;
+}
+
+BindingCheckedOnce::~BindingCheckedOnce()
+{
+    innermostCheckedOnce = m_outer;
+}
+
+BindingCheckedOnce *BindingCheckedOnce::current()
+{
+    return innermostCheckedOnce;
+}
+
+bool BindingCheckedOnce::isFirstLookup(const QByteArray &domain)
+{
+    if (m_checked.contains(domain))
+        return false;
+    m_checked.append(domain);
+    return true;
+}
 
 QString translate(const QByteArray &domain, const QByteArray &context, const QByteArray &text)
 {
