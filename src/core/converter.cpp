@@ -7,6 +7,7 @@
 #include "unitcategory_p.h"
 #include "value_p.h"
 
+#include <iterator>
 #include <utility>
 
 namespace Orvane
@@ -21,18 +22,24 @@ ConverterPrivate::ConverterPrivate()
     }
 
     qsizetype names = 0;
-    for (const UnitCategory &category : std::as_const(categories))
-        names += UnitCategoryPrivate::get(category)->matchMap.size();
-    unitsByName.reserve(names);
-    // In ascending CategoryId, so that the first category keeps a shared name.
+    qsizetype ids = 0;
     for (const UnitCategory &category : std::as_const(categories)) {
-        const UnitCategoryPrivate *c = UnitCategoryPrivate::get(category);
+        names += UnitCategoryPrivate::get(category)->matchMap.size();
+        ids += UnitCategoryPrivate::get(category)->idMap.size();
+    }
+    unitsByName.reserve(names);
+    unitsById.reserve(ids);
+    // In descending CategoryId, so that a name or an identifier that several
+    // categories know is left with the lowest one's unit.
+    const auto lowest = std::make_reverse_iterator(categories.cbegin());
+    for (auto category = std::make_reverse_iterator(categories.cend()); category != lowest; ++category) {
+        const UnitCategoryPrivate *c = UnitCategoryPrivate::get(*category);
         for (auto it = c->matchMap.cbegin(); it != c->matchMap.cend(); ++it) {
-            if (it->isValid() && !unitsByName.contains(it.key()))
+            if (it->isValid())
                 unitsByName.insert(it.key(), *it);
         }
         for (const Unit &unit : c->idMap) {
-            if (unit.isValid() && !unitsById.contains(unit.id()))
+            if (unit.isValid())
                 unitsById.insert(unit.id(), unit);
         }
     }
