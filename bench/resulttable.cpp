@@ -69,17 +69,22 @@ void ResultTable::ReportRuns(const std::vector<Run> &runs)
     for (const Run &run : runs) {
         if (run.run_type != Run::RT_Iteration)
             continue;
-        if (run.error_occurred) {
-            ++m_failed;
+        // An error in any repetition fails the benchmark.
+        bool &failed = m_failed[run.run_name.function_name];
+        failed = failed || run.error_occurred;
+        if (run.error_occurred)
             continue;
-        }
-        ++m_passed;
         Result &result = m_results[run.run_name.function_name];
         result.seconds.push_back(run.real_accumulated_time / double(run.iterations));
         const auto bytes = run.counters.find("bytes");
         if (bytes != run.counters.end())
             result.bytes = bytes->second;
     }
+}
+
+int ResultTable::count(bool failed) const
+{
+    return int(std::count_if(m_failed.begin(), m_failed.end(), [failed](const auto &b) { return b.second == failed; }));
 }
 
 const ResultTable::Result *ResultTable::find(const std::string &name) const

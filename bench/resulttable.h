@@ -31,8 +31,9 @@ public:
     bool ReportContext(const Context &context) override;
     void ReportRuns(const std::vector<Run> &runs) override;
 
-    int passed() const { return m_passed; }
-    int failed() const { return m_failed; }
+    // Benchmarks that ran without error, and those that reported one.
+    int passed() const { return count(false); }
+    int failed() const { return count(true); }
 
     // The rows as a Markdown table, headed by the machine they ran on.
     void print() const;
@@ -44,13 +45,13 @@ private:
     };
 
     std::string cell(const std::string &name) const;
+    int count(bool failed) const;
     const Result *find(const std::string &name) const;
 
     std::vector<TableRow> m_rows;
     std::map<std::string, Result> m_results;
     int m_cpus = 0;
-    int m_passed = 0;
-    int m_failed = 0;
+    std::map<std::string, bool> m_failed; // by benchmark
 };
 
 #endif
