@@ -5,6 +5,8 @@
 #include "unitcategory_p.h"
 #include "value_p.h"
 
+#include <QStringTokenizer>
+
 namespace Orvane
 {
 
@@ -36,8 +38,8 @@ void UnitCategoryPrivate::addUnit(const Unit &unit)
 {
     UnitPrivate *u = UnitPrivate::get(unit);
     u->category = this;
-    for (const QString &synonym : u->matchString.split(QLatin1Char(';'), Qt::SkipEmptyParts))
-        matchMap.insert(synonym, unit);
+    for (const QStringView synonym : qTokenize(u->matchString, u';', Qt::SkipEmptyParts))
+        matchMap.insert(synonym.toString(), unit);
     idMap.insert(u->unitId, unit);
     units.append(unit);
 }
