@@ -352,6 +352,13 @@ public:
         return b;
     }
 
+    // A benchmark whose every iteration is a child process: a fixed count, since
+    // Google Benchmark would otherwise spawn thousands to fill its minimum time.
+    void freshProcess(const std::string &name, const char *what, benchmark::TimeUnit unit)
+    {
+        add(name, freshProcessTime, what)->UseManualTime()->Iterations(m_smoke ? 1 : 50)->Unit(unit);
+    }
+
     void row(const std::string &operation, const std::string &ours, const std::string &peer,
              TableRow::Target target = TableRow::NoTarget, double bound = 0)
     {
@@ -365,8 +372,8 @@ private:
 
 void registerBenchmarks(Registrar &r)
 {
-    r.add("ours/registry build", freshProcessTime, "ours-build")->UseManualTime()->Unit(benchmark::kMillisecond);
-    r.add("peer/ut_read_xml", freshProcessTime, "peer-build")->UseManualTime()->Unit(benchmark::kMillisecond);
+    r.freshProcess("ours/registry build", "ours-build", benchmark::kMillisecond);
+    r.freshProcess("peer/ut_read_xml", "peer-build", benchmark::kMillisecond);
     r.row("registry build (fresh process) / peer database load", "ours/registry build", "peer/ut_read_xml",
           TableRow::RatioAtMost, 0.2);
     r.add("ours/registry heap", freshProcessHeap, "ours-heap")->Iterations(1);
@@ -406,7 +413,7 @@ void registerBenchmarks(Registrar &r)
     r.row("toString(), 3.10686 mi (real message)", "ours/toString real", "");
     r.add("ours/toSymbolString", render, 3.10686, "mi", Symbol);
     r.row("toSymbolString(), 3.10686 mi", "ours/toSymbolString", "");
-    r.add("ours/first currency conversion", freshProcessTime, "ours-rates")->UseManualTime()->Unit(benchmark::kMicrosecond);
+    r.freshProcess("ours/first currency conversion", "ours-rates", benchmark::kMicrosecond);
     r.row("first currency conversion: reads the daily rate document (29 rates, 1.5 KB), fresh process",
           "ours/first currency conversion", "");
 }

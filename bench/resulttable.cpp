@@ -32,11 +32,11 @@ std::string size(double bytes)
     return formatted("%.2f %s", bytes / (1024 * 1024), "MiB");
 }
 
-double median(std::vector<double> values)
+// Of several repetitions, the fastest: on a shared machine the others mostly
+// measure what else ran.
+double fastest(const std::vector<double> &seconds)
 {
-    std::sort(values.begin(), values.end());
-    const size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+    return *std::min_element(seconds.begin(), seconds.end());
 }
 
 std::string cpuModel()
@@ -98,7 +98,7 @@ std::string ResultTable::cell(const std::string &name) const
     const Result *result = find(name);
     if (!result)
         return "—";
-    return result->bytes >= 0 ? size(result->bytes) : duration(median(result->seconds));
+    return result->bytes >= 0 ? size(result->bytes) : duration(fastest(result->seconds));
 }
 
 void ResultTable::print() const
@@ -112,7 +112,7 @@ void ResultTable::print() const
         const bool bytes = row.target == TableRow::BytesBelow;
         double ratio = -1;
         if (ours && peer)
-            ratio = bytes ? ours->bytes / peer->bytes : median(ours->seconds) / median(peer->seconds);
+            ratio = bytes ? ours->bytes / peer->bytes : fastest(ours->seconds) / fastest(peer->seconds);
 
         std::string target = "—";
         std::string met = "—";
