@@ -8,6 +8,8 @@
 #   ./build.sh fuzz       build the libFuzzer targets with clang and run each for
 #                         FUZZ_SECONDS (default 60); fails on any finding
 #   ./build.sh tsan       the concurrency tests under ThreadSanitizer
+#   ./build.sh bench      the benchmarks beside UDUNITS-2 and their summary table;
+#                        --smoke runs each once (CI), other arguments go to Google Benchmark
 # An existing build directory is reused, so a second run only rebuilds what changed.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -103,8 +105,14 @@ tsan)
     TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/tests/tsan.supp" \
         ctest --test-dir build-tsan -L threads --output-on-failure -j "$(nproc)"
     ;;
+bench)
+    packages+=(libbenchmark-dev libudunits2-dev)
+    install_missing_packages
+    build build-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DORVANE_BUILD_BENCHMARKS=ON
+    build-bench/bin/orvane-bench "${@:2}"
+    ;;
 *)
-    echo "usage: $0 demo|test|sanitize|package|fuzz|tsan" >&2
+    echo "usage: $0 demo|test|sanitize|package|fuzz|tsan|bench [--smoke]" >&2
     exit 2
     ;;
 esac

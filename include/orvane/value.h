@@ -83,6 +83,7 @@ public:
     bool operator!=(const Value &other) const;
 
 private:
+    friend class ValuePrivate;
     QSharedDataPointer<ValuePrivate> d;
 };
 

@@ -1,5 +1,7 @@
 #include "cataloguerow.h"
 
+#include <QStringBuilder>
+
 namespace Orvane
 {
 
@@ -11,14 +13,27 @@ constexpr char synonymsContext[] = "unit synonyms for matching user input";
 constexpr char realContext[] = "amount in units (real)";
 constexpr char integerContext[] = "amount in units (integer)";
 
-QByteArray amount(const QByteArray &form)
+// A string literal of the catalogue, referred to rather than copied: some 500
+// rows each pass a dozen of them into messages that the units keep.
+QByteArray literal(const char *text)
 {
-    return QByteArrayLiteral("%1 ") + form;
+    return QByteArray::fromRawData(text, qstrlen(text));
+}
+
+const QByteArray &domain()
+{
+    static const QByteArray domain = literal(translationDomain);
+    return domain;
+}
+
+QByteArray amount(const char *form)
+{
+    return QByteArrayLiteral("%1 ") % form;
 }
 
 QString rendered(const QByteArray &context, const QByteArray &text)
 {
-    return messageWithContext(translationDomain, context.constData(), text.constData()).render();
+    return messageWithContext(domain(), context, text).render();
 }
 
 } // namespace
@@ -28,16 +43,16 @@ UnitRow::UnitRow(UnitId id, const char *symbol, double factor, Registration regi
     : m_id(id)
     , m_factor(factor)
     , m_registration(registration)
-    , m_symbol(symbol)
-    , m_description(plural)
-    , m_synonyms(QByteArray(singular) + ';' + plural + ';' + symbol)
+    , m_symbol(literal(symbol))
+    , m_description(literal(plural))
+    , m_synonyms(literal(singular) % ';' % plural % ';' % symbol)
     , m_real(amount(plural))
     , m_integerSingular(amount(singular))
     , m_integerPlural(amount(plural))
-    , m_descriptionContext(Orvane::descriptionContext)
-    , m_synonymsContext(Orvane::synonymsContext)
-    , m_realContext(Orvane::realContext)
-    , m_integerContext(Orvane::integerContext)
+    , m_descriptionContext(literal(Orvane::descriptionContext))
+    , m_synonymsContext(literal(Orvane::synonymsContext))
+    , m_realContext(literal(Orvane::realContext))
+    , m_integerContext(literal(Orvane::integerContext))
 {
 }
 
@@ -131,10 +146,9 @@ CatalogueBuilder::Texts CatalogueBuilder::texts(const UnitRow &row) const
     t.synonyms = rendered(row.m_synonymsContext, row.m_synonyms);
     t.valueSymbol = row.m_valueSymbolContext.isNull()
         ? m_valueSymbol
-        : messageWithContext(translationDomain, row.m_valueSymbolContext.constData(), "%1 %2");
-    t.real = messageWithContext(translationDomain, row.m_realContext.constData(), row.m_real.constData());
-    t.integer = pluralMessage(translationDomain, row.m_integerContext.constData(),
-                              row.m_integerSingular.constData(), row.m_integerPlural.constData());
+        : messageWithContext(domain(), row.m_valueSymbolContext, literal("%1 %2"));
+    t.real = messageWithContext(domain(), row.m_realContext, row.m_real);
+    t.integer = pluralMessage(domain(), row.m_integerContext, row.m_integerSingular, row.m_integerPlural);
     return t;
 }
 

@@ -22,7 +22,9 @@ enum Registration { Plain, Common, Default };
 
 // One row of a catalogue table. The strings follow the default rule (symbol;
 // description = plural; synonyms = singular;plural;symbol; amounts "%1 "
-// followed by the forms) unless a named exception replaces one of them.
+// followed by the forms) unless a named exception replaces one of them. The
+// constructor's texts are string literals and are referred to, not copied;
+// the exceptions copy theirs.
 class UnitRow
 {
 public:

@@ -2,16 +2,55 @@
 
 #include "catalogue/catalogue.h"
 #include "converter_p.h"
+#include "translationdomain.h"
 #include "unit_p.h"
+#include "unitcategory_p.h"
+#include "value_p.h"
+
+#include <iterator>
+#include <utility>
 
 namespace Orvane
 {
 
 ConverterPrivate::ConverterPrivate()
 {
+    const BindingCheckedOnce oneCheck;
     for (const CategoryBuilder build : categoryBuilders()) {
         const UnitCategory category = build();
         categories.insert(category.id(), category);
+    }
+
+    qsizetype names = 0;
+    qsizetype ids = 0;
+    for (const UnitCategory &category : std::as_const(categories)) {
+        names += UnitCategoryPrivate::get(category)->matchMap.size();
+        ids += UnitCategoryPrivate::get(category)->idMap.size();
+    }
+    unitsByName.reserve(names);
+    unitsById.reserve(ids);
+    // In descending CategoryId, so that a name or an identifier that several
+    // categories know is left with the lowest one's unit.
+    const auto lowest = std::make_reverse_iterator(categories.cbegin());
+    for (auto category = std::make_reverse_iterator(categories.cend()); category != lowest; ++category) {
+        const UnitCategoryPrivate *c = UnitCategoryPrivate::get(*category);
+        for (auto it = c->matchMap.cbegin(); it != c->matchMap.cend(); ++it) {
+            if (it->isValid())
+                unitsByName.insert(it.key(), *it);
+        }
+        for (const Unit &unit : c->idMap) {
+            if (unit.isValid())
+                unitsById.insert(unit.id(), unit);
+        }
+    }
+    for (const UnitCategory &category : std::as_const(categories)) {
+        UnitCategoryPrivate *c = UnitCategoryPrivate::get(category);
+        for (auto it = c->matchMap.cbegin(); it != c->matchMap.cend(); ++it) {
+            const auto indexed = unitsByName.constFind(it.key());
+            if (indexed == unitsByName.constEnd() || UnitPrivate::get(*indexed)->category != c)
+                c->namesFirstElsewhere.insert(it.key(), *it);
+        }
+        c->registryNames = unitsByName;
     }
 }
 
@@ -74,43 +113,42 @@ UnitCategory Converter::categoryForUnit(const QString &unitString) const
 
 Unit Converter::unit(const QString &unitString) const
 {
-    for (const UnitCategory &category : d->categories) {
-        const Unit unit = category.unit(unitString);
-        if (unit.isValid())
-            return unit;
-    }
-    return Unit();
+    return d->unitsByName.value(unitString);
 }
 
 Unit Converter::unit(UnitId unitId) const
 {
-    for (const UnitCategory &category : d->categories) {
-        const Unit unit = category.unit(unitId);
-        if (unit.isValid())
-            return unit;
-    }
-    return Unit();
+    return d->unitsById.value(unitId);
 }
+
+namespace
+{
+
+// Converts within the category of the value's unit; a unit that was never
+// registered has none.
+template<typename Target>
+Value convertInOwnCategory(const Value &value, const Target &toUnit)
+{
+    const Unit &unit = ValuePrivate::unitOf(value);
+    UnitCategoryPrivate *category = unit.isValid() ? UnitPrivate::get(unit)->category : nullptr;
+    return category ? category->checkedConvert(value, toUnit) : Value();
+}
+
+} // namespace
 
 Value Converter::convert(const Value &value, const QString &toUnit) const
 {
-    if (!value.unit().isValid())
-        return Value();
-    return value.unit().category().convert(value, toUnit);
+    return convertInOwnCategory(value, toUnit);
 }
 
 Value Converter::convert(const Value &value, UnitId toUnit) const
 {
-    if (!value.unit().isValid())
-        return Value();
-    return value.unit().category().convert(value, toUnit);
+    return convertInOwnCategory(value, toUnit);
 }
 
 Value Converter::convert(const Value &value, const Unit &toUnit) const
 {
-    if (!toUnit.isValid() || !value.unit().isValid())
-        return Value();
-    return value.unit().category().convert(value, toUnit);
+    return toUnit.isValid() ? convertInOwnCategory(value, toUnit) : Value();
 }
 
 } // namespace Orvane

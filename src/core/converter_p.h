@@ -4,6 +4,7 @@
 #include <orvane/unit.h>
 #include <orvane/unitcategory.h>
 
+#include <QHash>
 #include <QMap>
 #include <QSharedData>
 
@@ -18,6 +19,11 @@ public:
     ConverterPrivate();
 
     QMap<CategoryId, UnitCategory> categories;
+    // For each typed name and identifier, the first valid unit that the
+    // categories give in ascending CategoryId: what a search through them
+    // would find, without visiting 26 maps.
+    QHash<QString, Unit> unitsByName;
+    QHash<UnitId, Unit> unitsById;
 };
 
 } // namespace Orvane

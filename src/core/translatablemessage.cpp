@@ -71,35 +71,35 @@ MessageRecorder::~MessageRecorder()
     activeRecorder.store(nullptr, std::memory_order_release);
 }
 
-TranslatableMessage TranslatableMessage::created(const char *domain, const char *context, const char *text,
-                                                 const char *plural)
+TranslatableMessage TranslatableMessage::created(const QByteArray &domain, const QByteArray &context,
+                                                 const QByteArray &text, const QByteArray &plural, bool isPlural)
 {
     TranslatableMessage m;
     m.m_domain = domain;
     m.m_context = context;
     m.m_text = text;
     m.m_plural = plural;
-    m.m_isPlural = plural != nullptr;
+    m.m_isPlural = isPlural;
     if (MessageRecorder *recorder = activeRecorder.load(std::memory_order_acquire);
         recorder && recorder->m_domain == m.m_domain)
         recorder->m_entries.append({m.m_context, m.m_text, m.m_plural});
     return m;
 }
 
-TranslatableMessage message(const char *domain, const char *text)
+TranslatableMessage message(const QByteArray &domain, const QByteArray &text)
 {
-    return TranslatableMessage::created(domain, nullptr, text, nullptr);
+    return TranslatableMessage::created(domain, QByteArray(), text, QByteArray(), false);
 }
 
-TranslatableMessage messageWithContext(const char *domain, const char *context, const char *text)
+TranslatableMessage messageWithContext(const QByteArray &domain, const QByteArray &context, const QByteArray &text)
 {
-    return TranslatableMessage::created(domain, context, text, nullptr);
+    return TranslatableMessage::created(domain, context, text, QByteArray(), false);
 }
 
-TranslatableMessage pluralMessage(const char *domain, const char *context, const char *singular,
-                                  const char *plural)
+TranslatableMessage pluralMessage(const QByteArray &domain, const QByteArray &context, const QByteArray &singular,
+                                  const QByteArray &plural)
 {
-    return TranslatableMessage::created(domain, context, singular, plural);
+    return TranslatableMessage::created(domain, context, singular, plural, true);
 }
 
 TranslatableMessage TranslatableMessage::appended(const QString &argument) const

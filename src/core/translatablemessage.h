@@ -30,12 +30,13 @@ public:
     bool isEmpty() const { return m_text.isEmpty(); }
 
 private:
-    friend TranslatableMessage message(const char *, const char *);
-    friend TranslatableMessage messageWithContext(const char *, const char *, const char *);
-    friend TranslatableMessage pluralMessage(const char *, const char *, const char *, const char *);
+    friend TranslatableMessage message(const QByteArray &, const QByteArray &);
+    friend TranslatableMessage messageWithContext(const QByteArray &, const QByteArray &, const QByteArray &);
+    friend TranslatableMessage pluralMessage(const QByteArray &, const QByteArray &, const QByteArray &,
+                                             const QByteArray &);
 
-    static TranslatableMessage created(const char *domain, const char *context, const char *text,
-                                       const char *plural);
+    static TranslatableMessage created(const QByteArray &domain, const QByteArray &context, const QByteArray &text,
+                                       const QByteArray &plural, bool isPlural);
     TranslatableMessage appended(const QString &argument) const;
 
     // Domain and texts are kept as UTF-8 because that is what the catalogue lookup takes.
@@ -77,10 +78,10 @@ private:
     QList<Entry> m_entries;
 };
 
-TranslatableMessage message(const char *domain, const char *text);
-TranslatableMessage messageWithContext(const char *domain, const char *context, const char *text);
-TranslatableMessage pluralMessage(const char *domain, const char *context, const char *singular,
-                                  const char *plural);
+TranslatableMessage message(const QByteArray &domain, const QByteArray &text);
+TranslatableMessage messageWithContext(const QByteArray &domain, const QByteArray &context, const QByteArray &text);
+TranslatableMessage pluralMessage(const QByteArray &domain, const QByteArray &context, const QByteArray &singular,
+                                  const QByteArray &plural);
 
 } // namespace Orvane
 

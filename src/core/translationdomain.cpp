@@ -7,12 +7,15 @@
 #include <QMutex>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QVarLengthArray>
 
 #include <dlfcn.h>
 #include <langinfo.h>
 #include <libintl.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 namespace Orvane
 {
@@ -20,18 +23,7 @@ namespace Orvane
 namespace
 {
 
-QByteArray environment(const char *name)
-{
-    const char *value = std::getenv(name);
-    return value ? QByteArray(value) : QByteArray();
-}
-
-// The messages locale of the calling thread, as gettext itself sees it: set by
-// the application through setlocale or uselocale, never by the library.
-QByteArray messagesLocale()
-{
-    return QByteArray(nl_langinfo(_NL_LOCALE_NAME(LC_MESSAGES)));
-}
+thread_local BindingCheckedOnce *innermostCheckedOnce = nullptr;
 
 // Languages in gettext's order of preference: LANGUAGE unless the locale is
 // the plain C locale (gettext ignores it there), else the messages locale.
@@ -102,39 +94,81 @@ QString catalogueDirectory(const QByteArray &domain, const QList<QByteArray> &la
 }
 
 // gettext binds one directory per domain; rebind whenever what decides the
-// directory (language, locale, data locations) has changed since the last lookup.
+// directory (language, locale, data locations) has changed since the last
+// lookup. The messages locale is the calling thread's, as gettext itself sees
+// it: set by the application through setlocale or uselocale, never by the
+// library. The check runs before every lookup, so it compares the current
+// values in place and allocates nothing unless they changed.
 void bindDomain(const QByteArray &domain)
 {
-    static QBasicMutex mutex;
-    static QHash<QByteArray, QByteArray> boundFor;
+    if (BindingCheckedOnce *once = BindingCheckedOnce::current(); once && !once->isFirstLookup(domain))
+        return;
 
-    const QByteArray locale = messagesLocale();
-    const QByteArray language = environment("LANGUAGE");
-    const QByteArray key = locale + '\n' + language + '\n' + environment("XDG_DATA_HOME") + '\n'
-        + environment("XDG_DATA_DIRS") + '\n' + environment("HOME");
+    static QBasicMutex mutex;
+    static QHash<QByteArray, QByteArrayList> boundFor;
+
+    const char *const current[] = {nl_langinfo(_NL_LOCALE_NAME(LC_MESSAGES)), std::getenv("LANGUAGE"),
+                                   std::getenv("XDG_DATA_HOME"), std::getenv("XDG_DATA_DIRS"),
+                                   std::getenv("HOME")};
 
     QMutexLocker locker(&mutex);
-    auto it = boundFor.find(domain);
-    if (it != boundFor.end() && *it == key)
+    const auto it = boundFor.constFind(domain);
+    if (it != boundFor.constEnd() && std::equal(it->cbegin(), it->cend(), std::cbegin(current)))
         return;
-    const QString directory = catalogueDirectory(domain, preferredLanguages(locale, language));
+    QByteArrayList values;
+    for (const char *value : current)
+        values.append(QByteArray(value));
+    const QString directory = catalogueDirectory(domain, preferredLanguages(values.at(0), values.at(1)));
     if (!directory.isEmpty())
         bindtextdomain(domain.constData(), QFile::encodeName(directory).constData());
     bind_textdomain_codeset(domain.constData(), "UTF-8");
-    boundFor.insert(domain, key);
+    boundFor.insert(domain, values);
 }
 
-QByteArray messageId(const QByteArray &context, const QByteArray &text)
+// "context\004text", gettext's key for a message with a context. Built on the
+// stack, since every lookup needs one.
+QVarLengthArray<char, 256> messageId(const QByteArray &context, const QByteArray &text)
 {
-    return context.isEmpty() ? text : context + '\004' + text;
+    QVarLengthArray<char, 256> id;
+    if (!context.isEmpty()) {
+        id.append(context.constData(), context.size());
+        id.append('\004');
+    }
+    id.append(text.constData(), text.size());
+    id.append('\0');
+    return id;
 }
 
 } // namespace
 
+BindingCheckedOnce::BindingCheckedOnce()
+    : m_outer(innermostCheckedOnce)
+{
+    innermostCheckedOnce = this;
+}
+
+BindingCheckedOnce::~BindingCheckedOnce()
+{
+    innermostCheckedOnce = m_outer;
+}
+
+BindingCheckedOnce *BindingCheckedOnce::current()
+{
+    return innermostCheckedOnce;
+}
+
+bool BindingCheckedOnce::isFirstLookup(const QByteArray &domain)
+{
+    if (m_checked.contains(domain))
+        return false;
+    m_checked.append(domain);
+    return true;
+}
+
 QString translate(const QByteArray &domain, const QByteArray &context, const QByteArray &text)
 {
     bindDomain(domain);
-    const QByteArray id = messageId(context, text);
+    const auto id = messageId(context, text);
     const char *translated = dcgettext(domain.constData(), id.constData(), LC_MESSAGES);
     if (translated == id.constData())
         return QString();
@@ -145,7 +179,7 @@ QString translatePlural(const QByteArray &domain, const QByteArray &context,
                         const QByteArray &singular, const QByteArray &plural, qint64 count)
 {
     bindDomain(domain);
-    const QByteArray id = messageId(context, singular);
+    const auto id = messageId(context, singular);
     // Plural rules are defined on non-negative counts; -1 takes the form of 1.
     const unsigned long n = static_cast<unsigned long>(count < 0 ? -count : count);
     const char *translated = dcngettext(domain.constData(), id.constData(), plural.constData(), n, LC_MESSAGES);

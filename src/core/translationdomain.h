@@ -2,6 +2,7 @@
 #define ORVANE_TRANSLATIONDOMAIN_H
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QString>
 
 namespace Orvane
@@ -17,6 +18,27 @@ namespace Orvane
 QString translate(const QByteArray &domain, const QByteArray &context, const QByteArray &text);
 QString translatePlural(const QByteArray &domain, const QByteArray &context,
                         const QByteArray &singular, const QByteArray &plural, qint64 count);
+
+// While one exists on a thread, lookups there check each domain's binding at
+// their first only: the registry build renders some 1500 texts at one moment,
+// in one language.
+class BindingCheckedOnce
+{
+public:
+    BindingCheckedOnce();
+    ~BindingCheckedOnce();
+    BindingCheckedOnce(const BindingCheckedOnce &) = delete;
+    BindingCheckedOnce &operator=(const BindingCheckedOnce &) = delete;
+
+    // The innermost one of the calling thread, or null.
+    static BindingCheckedOnce *current();
+    // True the first time it is asked about @p domain.
+    bool isFirstLookup(const QByteArray &domain);
+
+private:
+    BindingCheckedOnce *const m_outer;
+    QByteArrayList m_checked;
+};
 
 } // namespace Orvane
 

@@ -3,6 +3,9 @@
 
 #include "unit_p.h"
 #include "unitcategory_p.h"
+#include "value_p.h"
+
+#include <QStringTokenizer>
 
 namespace Orvane
 {
@@ -18,7 +21,7 @@ UnitCategoryPrivate::~UnitCategoryPrivate() = default;
 
 Value UnitCategoryPrivate::convert(const Value &value, const Unit &toUnit)
 {
-    return Value(toUnit.fromDefault(value.unit().toDefault(value.number())), toUnit);
+    return Value(toUnit.fromDefault(ValuePrivate::unitOf(value).toDefault(value.number())), toUnit);
 }
 
 bool UnitCategoryPrivate::hasOnlineConversionTable() const
@@ -35,8 +38,8 @@ void UnitCategoryPrivate::addUnit(const Unit &unit)
 {
     UnitPrivate *u = UnitPrivate::get(unit);
     u->category = this;
-    for (const QString &synonym : u->matchString.split(QLatin1Char(';'), Qt::SkipEmptyParts))
-        matchMap.insert(synonym, unit);
+    for (const QStringView synonym : qTokenize(u->matchString, u';', Qt::SkipEmptyParts))
+        matchMap.insert(synonym.toString(), unit);
     idMap.insert(u->unitId, unit);
     units.append(unit);
 }
@@ -51,6 +54,45 @@ void UnitCategoryPrivate::addDefaultUnit(const Unit &unit)
 {
     addCommonUnit(unit);
     defaultUnit = unit;
+}
+
+const Unit *UnitCategoryPrivate::find(const QString &text) const
+{
+    if (registryNames.isEmpty()) { // a category built on its own
+        const auto it = matchMap.constFind(text);
+        return it == matchMap.constEnd() ? nullptr : &*it;
+    }
+    const auto indexed = registryNames.constFind(text);
+    if (indexed != registryNames.constEnd() && UnitPrivate::get(*indexed)->category == this)
+        return &*indexed;
+    const auto other = namesFirstElsewhere.constFind(text);
+    return other == namesFirstElsewhere.constEnd() ? nullptr : &*other;
+}
+
+Value UnitCategoryPrivate::checkedConvert(const Value &value, const QString &toUnit)
+{
+    const Unit *target = toUnit.isEmpty() ? &defaultUnit : find(toUnit);
+    if (!target || !ValuePrivate::unitOf(value).isValid())
+        return Value();
+    return checkedConvert(value, *target);
+}
+
+Value UnitCategoryPrivate::checkedConvert(const Value &value, UnitId toUnit)
+{
+    const auto it = idMap.constFind(toUnit);
+    if (it == idMap.constEnd() || !ValuePrivate::unitOf(value).isValid())
+        return Value();
+    return checkedConvert(value, *it);
+}
+
+Value UnitCategoryPrivate::checkedConvert(const Value &value, const Unit &toUnit)
+{
+    // A number computed from another category's factors, or from a value
+    // that has none, would be meaningless: refuse both.
+    if (toUnit.isNull() || !value.isValid() || UnitPrivate::get(toUnit)->category != this
+        || UnitPrivate::get(ValuePrivate::unitOf(value))->category != this)
+        return Value();
+    return convert(value, toUnit);
 }
 
 UnitCategory::UnitCategory() = default;
@@ -110,12 +152,13 @@ QStringList UnitCategory::allUnits() const
 
 bool UnitCategory::hasUnit(const QString &unitString) const
 {
-    return d && d->matchMap.contains(unitString);
+    return d && d->find(unitString);
 }
 
 Unit UnitCategory::unit(const QString &unitString) const
 {
-    return d ? d->matchMap.value(unitString) : Unit();
+    const Unit *unit = d ? d->find(unitString) : nullptr;
+    return unit ? *unit : Unit();
 }
 
 Unit UnitCategory::unit(UnitId unitId) const
@@ -125,42 +168,17 @@ Unit UnitCategory::unit(UnitId unitId) const
 
 Value UnitCategory::convert(const Value &value, const QString &toUnit) const
 {
-    if (!d)
-        return Value();
-    Unit target;
-    if (toUnit.isEmpty()) {
-        target = d->defaultUnit;
-    } else {
-        const auto it = d->matchMap.constFind(toUnit);
-        if (it == d->matchMap.constEnd())
-            return Value();
-        target = *it;
-    }
-    if (!value.unit().isValid())
-        return Value();
-    return convert(value, target);
+    return d ? d->checkedConvert(value, toUnit) : Value();
 }
 
 Value UnitCategory::convert(const Value &value, UnitId toUnit) const
 {
-    if (!d)
-        return Value();
-    const auto it = d->idMap.constFind(toUnit);
-    if (it == d->idMap.constEnd() || !value.unit().isValid())
-        return Value();
-    return convert(value, *it);
+    return d ? d->checkedConvert(value, toUnit) : Value();
 }
 
 Value UnitCategory::convert(const Value &value, const Unit &toUnit) const
 {
-    if (!d || toUnit.isNull())
-        return Value();
-    // A number computed from another category's factors, or from a value
-    // that has none, would be meaningless: refuse both.
-    if (!value.isValid() || UnitPrivate::get(toUnit)->category != d.data()
-        || UnitPrivate::get(value.unit())->category != d.data())
-        return Value();
-    return d->convert(value, toUnit);
+    return d ? d->checkedConvert(value, toUnit) : Value();
 }
 
 bool UnitCategory::hasOnlineConversionTable() const

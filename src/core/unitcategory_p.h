@@ -5,6 +5,7 @@
 #include <orvane/unitcategory.h>
 #include <orvane/value.h>
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QSharedData>
@@ -35,6 +36,16 @@ public:
     void addCommonUnit(const Unit &unit);
     void addDefaultUnit(const Unit &unit);
 
+    // The unit registered under exactly that text, or null: the one lookup
+    // behind unit(), hasUnit() and conversions by name.
+    const Unit *find(const QString &text) const;
+
+    // UnitCategory::convert on this category: the target is looked up here, and
+    // the value's unit and the target must both be of this category.
+    Value checkedConvert(const Value &value, const QString &toUnit);
+    Value checkedConvert(const Value &value, UnitId toUnit);
+    Value checkedConvert(const Value &value, const Unit &toUnit);
+
     static UnitCategoryPrivate *get(const UnitCategory &category) { return category.d.data(); }
 
     const CategoryId id;
@@ -45,6 +56,14 @@ public:
     QMap<UnitId, Unit> idMap;
     QList<Unit> units;
     QList<Unit> mostCommonUnits;
+    // Filled once the registry is built, so that lookups by name take one or
+    // two hash lookups instead of a map search: the registry's name index,
+    // shared by all its categories, which holds most of this category's names
+    // already, and this category's other names, those that the index gives
+    // to a lower category or to no valid unit. Empty for a category built on
+    // its own.
+    QHash<QString, Unit> registryNames;
+    QHash<QString, Unit> namesFirstElsewhere;
 };
 
 } // namespace Orvane

@@ -29,6 +29,14 @@ public:
     ValuePrivate &operator=(const ValuePrivate &) = delete;
     virtual ~ValuePrivate() = default;
 
+    // The unit of @p value without taking a reference on it; a null unit for a null value.
+    static const Unit &unitOf(const Value &value)
+    {
+        static const Unit null;
+        const ValuePrivate *d = value.d.constData();
+        return d ? d->unit : null;
+    }
+
     double number;
     Unit unit;
     Converter converter;

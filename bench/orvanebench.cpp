@@ -1,0 +1,450 @@
+// What callers pay for each operation of the library, beside UDUNITS-2 doing
+// the same work in the same process. Run without arguments for the timings and
+// the summary table; --smoke runs every benchmark once, for CI, and judges
+// nothing by time; any other argument goes to Google Benchmark.
+
+#include <orvane/converter.h>
+#include <orvane/value.h>
+
+#include "resulttable.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QString>
+
+#include <benchmark/benchmark.h>
+#include <udunits2.h>
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+using namespace Orvane;
+
+namespace
+{
+
+constexpr char childOption[] = "--child";
+
+// Typed names of each pair: ours as the catalogue accepts them, the peer's
+// where its database spells the unit differently.
+struct Pair {
+    const char *from;
+    const char *to;
+    UnitId fromId;
+    UnitId toId;
+    const char *peerFrom;
+    const char *peerTo;
+};
+
+const Pair pairs[] = {
+    {"km", "mi", Kilometer, Mile, "km", "mi"},
+    {"kg", "lb", Kilogram, Pound, "kg", "lb"},
+    {"m²", "acre", SquareMeter, Acre, "m²", "acre"},
+    {"l", "gallon", Liter, GallonUSLiquid, "l", "gallon"},
+    {"kJ", "BTU", Kilojoule, BTU, "kJ", "Btu"},
+    {"W", "hp", Watt, Horsepower, "W", "metric_horsepower"},
+    {"s", "h", Second, Hour, "s", "h"},
+    {"Pa", "bar", Pascal, Bar, "Pa", "bar"},
+    {"Hz", "kHz", Hertz, Kilohertz, "Hz", "kHz"},
+    // "N" alone is the degree Newton of Temperature, the lowest category that
+    // lists it; "N" typed as a target is looked up in Force only.
+    {"lbf", "N", PoundForce, Newton, "lbf", "N"},
+};
+
+constexpr double amount = 5;
+
+// The peer's database, loaded once for the benchmarks that run in this process.
+ut_system *peerSystem()
+{
+    static ut_system *const system = [] {
+        ut_set_error_message_handler(ut_ignore);
+        return ut_read_xml(nullptr);
+    }();
+    return system;
+}
+
+double peerConvert(const char *from, const char *to, double number)
+{
+    ut_unit *const fromUnit = ut_parse(peerSystem(), from, UT_UTF8);
+    ut_unit *const toUnit = ut_parse(peerSystem(), to, UT_UTF8);
+    cv_converter *const converter = ut_get_converter(fromUnit, toUnit);
+    const double result = converter ? cv_convert_double(converter, number) : NAN;
+    cv_free(converter);
+    ut_free(toUnit);
+    ut_free(fromUnit);
+    return result;
+}
+
+size_t heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+using Clock = std::chrono::steady_clock;
+
+void printSeconds(Clock::time_point start, Clock::time_point end)
+{
+    std::printf("%.9f\n", std::chrono::duration<double>(end - start).count());
+}
+
+// The first currency conversion of a process reads the cached rate document.
+// The parent points XDG_DATA_HOME at a directory of its own, so that the
+// cache file put there is nobody's real one.
+int firstCurrencyConversion()
+{
+    const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    const QString path =
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/liborvane/currency.xml");
+    if (dataHome.isEmpty() || !path.startsWith(dataHome) || !QDir().mkpath(QFileInfo(path).absolutePath()))
+        return 1;
+    QFile::remove(path);
+    if (!QFile::copy(QStringLiteral(ORVANE_SAMPLE_RATES), path))
+        return 1;
+
+    const Converter converter;
+    const Value euros(10, Eur);
+    const Unit dollars = converter.unit(Usd);
+    const Clock::time_point start = Clock::now();
+    const Value result = euros.convertTo(dollars);
+    const Clock::time_point end = Clock::now();
+    if (!(std::fabs(result.number() - 11.718) < 1e-9)) // the sample's rate, 1.1718
+        return 1;
+    printSeconds(start, end);
+    return 0;
+}
+
+// Child processes: each does one piece of one-time work in a process where
+// nothing was loaded or cached before, and prints what it cost, seconds or
+// heap bytes.
+int runChild(const QString &what)
+{
+    ut_set_error_message_handler(ut_ignore);
+    if (what == QLatin1String("ours-rates"))
+        return firstCurrencyConversion();
+
+    // The registry stays held by the library, the peer's database by the leaked pointer.
+    const bool ours = what.startsWith(QLatin1String("ours-"));
+    const size_t heapBefore = heapInUse();
+    const Clock::time_point start = Clock::now();
+    const bool built = ours ? !Converter().category(LengthCategory).isNull() : ut_read_xml(nullptr) != nullptr;
+    const Clock::time_point end = Clock::now();
+    const size_t heapAfter = heapInUse();
+    if (!built)
+        return 1;
+    if (what.endsWith(QLatin1String("-heap")))
+        std::printf("%zu\n", heapAfter - heapBefore);
+    else
+        printSeconds(start, end);
+    return 0;
+}
+
+double childMeasurement(const char *what, const QProcessEnvironment &environment)
+{
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QString::fromLatin1(childOption), QString::fromLatin1(what)});
+    bool ok = false;
+    double measured = 0;
+    if (child.waitForFinished(-1) && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0)
+        measured = child.readAllStandardOutput().trimmed().toDouble(&ok);
+    return ok ? measured : -1;
+}
+
+void freshProcessTime(benchmark::State &state, const char *what)
+{
+    const QTemporaryDir dataHome;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.path());
+    for (auto _ : state) {
+        const double seconds = childMeasurement(what, environment);
+        if (seconds < 0) {
+            state.SkipWithError("the child process failed");
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
+}
+
+void freshProcessHeap(benchmark::State &state, const char *what)
+{
+    double bytes = 0;
+    for (auto _ : state)
+        bytes = childMeasurement(what, QProcessEnvironment::systemEnvironment());
+    if (bytes < 0)
+        state.SkipWithError("the child process failed");
+    state.counters["bytes"] = bytes;
+}
+
+void unitByName(benchmark::State &state, const char *name, CategoryId expected)
+{
+    const Converter converter;
+    const QString text = QString::fromUtf8(name);
+    if (converter.unit(text).categoryId() != expected) {
+        state.SkipWithError("the name resolves to another category");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(converter.unit(text));
+}
+
+void peerParseUnknown(benchmark::State &state, const char *name)
+{
+    ut_system *const system = peerSystem();
+    for (auto _ : state) {
+        ut_unit *const unit = ut_parse(system, name, UT_UTF8);
+        benchmark::DoNotOptimize(unit);
+        if (unit) {
+            state.SkipWithError("the peer knows the name");
+            ut_free(unit);
+            break;
+        }
+    }
+}
+
+// Before timing, each form of a pair must give the same number as the others
+// and agree with the peer to the catalogue's rounding of its factors.
+bool checked(benchmark::State &state, const Pair &pair)
+{
+    const Converter converter;
+    const Unit from = converter.unit(pair.fromId);
+    const Unit to = converter.unit(pair.toId);
+    const double byName = Value(amount, QString::fromUtf8(pair.from)).convertTo(QString::fromUtf8(pair.to)).number();
+    const double byId = Value(amount, pair.fromId).convertTo(pair.toId).number();
+    const double byUnit = Value(amount, from).convertTo(to).number();
+    const double raw = to.fromDefault(from.toDefault(amount));
+    const double peer = peerConvert(pair.peerFrom, pair.peerTo, amount);
+    if (Value(amount, QString::fromUtf8(pair.from)).unit() != from || byName != byId || byName != byUnit
+        || byName != raw) {
+        state.SkipWithError("the forms of the conversion disagree");
+        return false;
+    }
+    if (!(std::fabs(byName - peer) <= 1e-5 * std::fabs(peer))) {
+        state.SkipWithError("the conversion disagrees with the peer");
+        return false;
+    }
+    return true;
+}
+
+void convertByNames(benchmark::State &state, const Pair &pair)
+{
+    if (!checked(state, pair))
+        return;
+    const QString from = QString::fromUtf8(pair.from);
+    const QString to = QString::fromUtf8(pair.to);
+    for (auto _ : state) {
+        double number = amount;
+        benchmark::DoNotOptimize(number);
+        benchmark::DoNotOptimize(Value(number, from).convertTo(to));
+    }
+}
+
+void convertByIds(benchmark::State &state, const Pair &pair)
+{
+    if (!checked(state, pair))
+        return;
+    for (auto _ : state) {
+        double number = amount;
+        benchmark::DoNotOptimize(number);
+        benchmark::DoNotOptimize(Value(number, pair.fromId).convertTo(pair.toId));
+    }
+}
+
+void convertByUnits(benchmark::State &state, const Pair &pair)
+{
+    if (!checked(state, pair))
+        return;
+    const Converter converter;
+    const Unit from = converter.unit(pair.fromId);
+    const Unit to = converter.unit(pair.toId);
+    for (auto _ : state) {
+        double number = amount;
+        benchmark::DoNotOptimize(number);
+        benchmark::DoNotOptimize(Value(number, from).convertTo(to));
+    }
+}
+
+void convertRaw(benchmark::State &state, const Pair &pair)
+{
+    if (!checked(state, pair))
+        return;
+    const Converter converter;
+    const Unit from = converter.unit(pair.fromId);
+    const Unit to = converter.unit(pair.toId);
+    for (auto _ : state) {
+        double number = amount;
+        benchmark::DoNotOptimize(number);
+        benchmark::DoNotOptimize(to.fromDefault(from.toDefault(number)));
+    }
+}
+
+void peerConvertByNames(benchmark::State &state, const Pair &pair)
+{
+    for (auto _ : state) {
+        double number = amount;
+        benchmark::DoNotOptimize(number);
+        benchmark::DoNotOptimize(peerConvert(pair.peerFrom, pair.peerTo, number));
+    }
+}
+
+void peerConvertResolved(benchmark::State &state, const Pair &pair)
+{
+    ut_unit *const from = ut_parse(peerSystem(), pair.peerFrom, UT_UTF8);
+    ut_unit *const to = ut_parse(peerSystem(), pair.peerTo, UT_UTF8);
+    cv_converter *const converter = ut_get_converter(from, to);
+    if (!converter) {
+        state.SkipWithError("the peer cannot convert the pair");
+    } else {
+        for (auto _ : state) {
+            double number = amount;
+            benchmark::DoNotOptimize(number);
+            benchmark::DoNotOptimize(cv_convert_double(converter, number));
+        }
+    }
+    cv_free(converter);
+    ut_free(to);
+    ut_free(from);
+}
+
+enum Rendering { Words, Symbol };
+
+void render(benchmark::State &state, double number, const char *unit, Rendering rendering)
+{
+    const Value value(number, QString::fromUtf8(unit));
+    if (!value.isValid()) {
+        state.SkipWithError("the unit name is unknown");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(rendering == Words ? value.toString() : value.toSymbolString());
+}
+
+class Registrar
+{
+public:
+    Registrar(ResultTable &table, bool smoke)
+        : m_table(table)
+        , m_smoke(smoke)
+    {
+    }
+
+    template<typename... Args>
+    benchmark::internal::Benchmark *add(const std::string &name, Args &&...args)
+    {
+        benchmark::internal::Benchmark *b = benchmark::RegisterBenchmark(name.c_str(), std::forward<Args>(args)...);
+        if (m_smoke)
+            b->Iterations(1);
+        return b;
+    }
+
+    // A benchmark whose every iteration is a child process: a fixed count, since
+    // Google Benchmark would otherwise spawn thousands to fill its minimum time.
+    void freshProcess(const std::string &name, const char *what, benchmark::TimeUnit unit)
+    {
+        add(name, freshProcessTime, what)->UseManualTime()->Iterations(m_smoke ? 1 : 50)->Unit(unit);
+    }
+
+    void row(const std::string &operation, const std::string &ours, const std::string &peer,
+             TableRow::Target target = TableRow::NoTarget, double bound = 0)
+    {
+        m_table.addRow({operation, ours, peer, target, bound});
+    }
+
+private:
+    ResultTable &m_table;
+    bool m_smoke;
+};
+
+void registerBenchmarks(Registrar &r)
+{
+    r.freshProcess("ours/registry build", "ours-build", benchmark::kMillisecond);
+    r.freshProcess("peer/ut_read_xml", "peer-build", benchmark::kMillisecond);
+    r.row("registry build (fresh process) / peer database load", "ours/registry build", "peer/ut_read_xml",
+          TableRow::RatioAtMost, 0.2);
+    r.add("ours/registry heap", freshProcessHeap, "ours-heap")->Iterations(1);
+    r.add("peer/database heap", freshProcessHeap, "peer-heap")->Iterations(1);
+    r.row("heap held after the build", "ours/registry heap", "peer/database heap", TableRow::BytesBelow,
+          1024 * 1024);
+
+    r.add("ours/unit by name, first category", unitByName, "km", LengthCategory);
+    r.row("Converter::unit(\"km\"), first category", "ours/unit by name, first category", "");
+    r.add("ours/unit by name, last category", unitByName, "KiB", BinaryDataCategory);
+    r.row("Converter::unit(\"KiB\"), last category", "ours/unit by name, last category", "");
+    r.add("ours/unit by name, unknown", unitByName, "zorkmid", InvalidCategory);
+    r.add("peer/ut_parse, unknown", peerParseUnknown, "zorkmid");
+    r.row("unknown text \"zorkmid\" / failing ut_parse", "ours/unit by name, unknown", "peer/ut_parse, unknown",
+          TableRow::RatioAtMost, 0.1);
+
+    for (const Pair &pair : pairs) {
+        const std::string label = std::string(pair.from) + "→" + pair.to;
+        r.add("ours/by names " + label, convertByNames, pair);
+        r.add("peer/by names " + label, peerConvertByNames, pair);
+        r.row(label + " by names / ut_parse×2 + ut_get_converter + cv_convert_double", "ours/by names " + label,
+              "peer/by names " + label, TableRow::RatioAtMost, 0.05);
+        r.add("ours/by UnitIds " + label, convertByIds, pair);
+        r.row(label + " by UnitIds", "ours/by UnitIds " + label, "");
+        r.add("ours/by Units " + label, convertByUnits, pair);
+        r.add("peer/resolved " + label, peerConvertResolved, pair);
+        r.row(label + " Value between Units / cv_convert_double", "ours/by Units " + label,
+              "peer/resolved " + label, TableRow::RatioAtMost, 10);
+        r.add("ours/raw " + label, convertRaw, pair);
+        r.row(label + " fromDefault(toDefault(x)) / cv_convert_double", "ours/raw " + label,
+              "peer/resolved " + label, TableRow::RatioAtMost, 1.5);
+    }
+
+    r.add("ours/toString integer", render, 5.0, "km", Words);
+    r.row("toString(), 5 km (integer message)", "ours/toString integer", "");
+    r.add("ours/toString real", render, 3.10686, "mi", Words);
+    r.row("toString(), 3.10686 mi (real message)", "ours/toString real", "");
+    r.add("ours/toSymbolString", render, 3.10686, "mi", Symbol);
+    r.row("toSymbolString(), 3.10686 mi", "ours/toSymbolString", "");
+    r.freshProcess("ours/first currency conversion", "ours-rates", benchmark::kMicrosecond);
+    r.row("first currency conversion: reads the daily rate document (29 rates, 1.5 KB), fresh process",
+          "ours/first currency conversion", "");
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (argc == 3 && std::strcmp(argv[1], childOption) == 0)
+        return runChild(QString::fromLocal8Bit(argv[2]));
+
+    std::vector<char *> arguments(argv, argv + argc);
+    const auto smokeOption = std::find_if(arguments.begin(), arguments.end(),
+                                          [](const char *a) { return std::strcmp(a, "--smoke") == 0; });
+    const bool smoke = smokeOption != arguments.end();
+    if (smoke)
+        arguments.erase(smokeOption);
+    int count = int(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
+        return 2;
+
+    ResultTable table;
+    Registrar registrar(table, smoke);
+    registerBenchmarks(registrar);
+    benchmark::RunSpecifiedBenchmarks(&table);
+    benchmark::Shutdown();
+
+    if (!smoke)
+        table.print();
+    std::printf("\nbench: %d passed, %d failed\n", table.passed(), table.failed());
+    return table.failed() == 0 ? 0 : 1;
+}
