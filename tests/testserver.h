@@ -49,6 +49,9 @@ public:
     // The address of path on this server.
     QString url(const QByteArray &path = "/stats/eurofxref/eurofxref-daily.xml") const;
     void setResponse(const QByteArray &response) { m_response = response; }
+    // After the prepared bytes, repeats chunk for as long as the client reads,
+    // up to 64 MiB, and never closes the connection.
+    void setEndlessBody(const QByteArray &chunk) { m_endlessChunk = chunk; }
     void hold() { m_holding = true; }
     // Answers the held requests, and the later ones at once.
     void release();
@@ -64,6 +67,7 @@ private:
 
     QSslServer m_server;
     QByteArray m_response;
+    QByteArray m_endlessChunk;
     bool m_holding = false;
     int m_requests = 0;
     QHash<QSslSocket *, QByteArray> m_received;
