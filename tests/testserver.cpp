@@ -126,6 +126,8 @@ void TestServer::read(QSslSocket *socket)
 void TestServer::answer(QSslSocket *socket)
 {
     socket->write(m_response);
+    if (m_keepingConnections)
+        return;
     if (m_endlessChunk.isEmpty()) {
         socket->disconnectFromHost();
         return;
