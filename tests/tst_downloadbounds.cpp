@@ -19,7 +19,6 @@
 #include <QTcpServer>
 #include <QTest>
 
-#include <algorithm>
 #include <cstring>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -30,6 +29,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 #include "messagelog.h"
+#include "ratedocument.h"
 #include "testserver.h"
 
 using namespace Orvane;
@@ -40,17 +40,6 @@ namespace
 
 constexpr int timeout = 15000;
 constexpr qsizetype documentLimit = 1024 * 1024;
-
-// A rate document of about size bytes: its one rate, USD, after filler
-// elements that name no currency.
-QByteArray document(const QByteArray &usdRate, qsizetype size = 0)
-{
-    const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Envelope><Cube><Cube time=\"2026-12-18\">\n";
-    const QByteArray tail = "<Cube currency='USD' rate='" + usdRate + "'/>\n</Cube></Cube></Envelope>\n";
-    const QByteArray filler = "<Cube currency='XYZ' rate='1'/>\n";
-    const qsizetype fillers = std::max<qsizetype>(0, (size - head.size() - tail.size()) / filler.size());
-    return head + filler.repeated(fillers) + tail;
-}
 
 QByteArray readFile(const QString &path)
 {
@@ -199,12 +188,12 @@ void TestDownloadBounds::bodySize_data()
     QTest::addColumn<bool>("saved");
 
     const QByteArray withoutLength = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n";
-    const QByteArray large = document("2", 2 * documentLimit);
-    QTest::newRow("just under the limit") << httpResponse(200, "OK", document("2", documentLimit - 100))
+    const QByteArray large = rateDocument("2", 2 * documentLimit);
+    QTest::newRow("just under the limit") << httpResponse(200, "OK", rateDocument("2", documentLimit - 100))
                                           << QByteArray() << true;
     QTest::newRow("length over the limit") << httpResponse(200, "OK", large) << QByteArray() << false;
     QTest::newRow("no length, body over the limit") << withoutLength + large << QByteArray() << false;
-    QTest::newRow("endless body") << withoutLength + document("2").left(60)
+    QTest::newRow("endless body") << withoutLength + rateDocument("2").left(60)
                                   << QByteArray("<Cube currency='XYZ' rate='1'/>\n").repeated(2048) << false;
 }
 
@@ -216,7 +205,7 @@ void TestDownloadBounds::bodySize()
     QFETCH(QByteArray, endlessChunk);
     QFETCH(bool, saved);
 
-    const QByteArray previous = document("1.25");
+    const QByteArray previous = rateDocument("1.25");
     QVERIFY(writeCache(previous, 2 * 24 * 3600));
     const UnitCategory currency = makeCurrencyCategory();
     QCOMPARE(usdFor10Eur(currency), 12.5);
@@ -271,7 +260,7 @@ void TestDownloadBounds::repeatedSyncCalls()
     QFETCH(bool, downloads);
     QFETCH(QString, message);
 
-    const QByteArray previous = document("1.25");
+    const QByteArray previous = rateDocument("1.25");
     QVERIFY(writeCache(previous, setup == FreshCache ? 0 : 2 * 24 * 3600));
     if (setup == DownloadsForbidden)
         qputenv("ORVANE_NO_DOWNLOAD", "1");
