@@ -170,8 +170,17 @@ void CurrencyCategoryPrivate::downloadFinished(QNetworkReply *reply)
         qCCritical(logCategory(), "%s", qUtf8Printable(file.errorString()));
         return;
     }
-    file.write(document);
-    if (!file.commit()) {
+    // On a full disk the write stops short without an error, and the commit
+    // would put the part in place of the cache: the rest is written again,
+    // which completes the document or fails with the reason.
+    qint64 written = 0;
+    while (written < document.size()) {
+        const qint64 count = file.write(document.constData() + written, document.size() - written);
+        if (count <= 0)
+            break;
+        written += count;
+    }
+    if (written < document.size() || !file.commit()) {
         qCCritical(logCategory(), "%s", qUtf8Printable(file.errorString()));
         return;
     }
