@@ -7,6 +7,7 @@
 #include <QSslConfiguration>
 #include <QSslSocket>
 
+#include <memory>
 #include <utility>
 
 TestCertificate TestCertificate::make(const QString &directory, const QString &name)
@@ -125,5 +126,21 @@ void TestServer::read(QSslSocket *socket)
 void TestServer::answer(QSslSocket *socket)
 {
     socket->write(m_response);
-    socket->disconnectFromHost();
+    if (m_keepingConnections)
+        return;
+    if (m_endlessChunk.isEmpty()) {
+        socket->disconnectFromHost();
+        return;
+    }
+    // One chunk waits at a time, so the stream follows the client's reading.
+    // It stops short of exhausting the memory of a client that keeps all.
+    const QByteArray chunk = m_endlessChunk;
+    const auto more = [socket, chunk, left = std::make_shared<qint64>(qint64(64) * 1024 * 1024)] {
+        if (*left > 0 && socket->bytesToWrite() < chunk.size()) {
+            socket->write(chunk);
+            *left -= chunk.size();
+        }
+    };
+    connect(socket, &QIODevice::bytesWritten, socket, more);
+    more();
 }

@@ -24,12 +24,10 @@
 
 #include <limits>
 
-#include <sys/fsuid.h>
-#include <unistd.h>
-
 #include "exactcompare.h"
 #include "messagelog.h"
 #include "testserver.h"
+#include "unprivilegedfileaccess.h"
 
 using namespace Orvane;
 using namespace std::chrono_literals;
@@ -484,33 +482,6 @@ void TestDownload::exitWithDownloadPending()
     QVERIFY(!QFileInfo::exists(m_dataHome));
     QVERIFY(QFileInfo(cacheHome + QStringLiteral("/velquist/hsts")).isDir());
 }
-
-// Root writes anywhere: for the calling thread, which runs the download
-// handler, file access goes by the permissions of nobody instead.
-class UnprivilegedFileAccess
-{
-public:
-    UnprivilegedFileAccess()
-        : m_root(geteuid() == 0)
-    {
-        if (m_root) {
-            setfsgid(65534);
-            setfsuid(65534);
-        }
-    }
-    ~UnprivilegedFileAccess()
-    {
-        if (m_root) {
-            setfsuid(0);
-            setfsgid(0);
-        }
-    }
-    UnprivilegedFileAccess(const UnprivilegedFileAccess &) = delete;
-    UnprivilegedFileAccess &operator=(const UnprivilegedFileAccess &) = delete;
-
-private:
-    bool m_root;
-};
 
 // The save file's error is the message; the previous file and its rates stay.
 void TestDownload::unwritableCache()

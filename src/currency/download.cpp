@@ -63,6 +63,11 @@ QNetworkAccessManager *networkAccessManager()
 namespace
 {
 
+// The daily document is under 2 KB: a body this large is no rate document.
+constexpr qint64 maxDocumentSize = 1024 * 1024;
+// Marks a reply aborted for its size, so that its end tells why.
+constexpr char oversizedProperty[] = "orvaneOversized";
+
 // The bank's daily feed, or a mirror named in ORVANE_RATES_URL.
 QString feedAddress()
 {
@@ -128,6 +133,15 @@ UpdateJob *CurrencyCategoryPrivate::syncConversionTable(std::chrono::seconds max
             Qt::DirectConnection);
         // Also when the category has gone in the meantime.
         QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+        // The reply keeps the whole body: a body that a rate document never
+        // reaches, or one that never ends, is given up before it fills the
+        // memory.
+        QObject::connect(reply, &QIODevice::readyRead, reply, [reply] {
+            if (reply->bytesAvailable() > maxDocumentSize) {
+                reply->setProperty(oversizedProperty, true);
+                reply->abort();
+            }
+        });
     }
     return new UpdateJob(pendingReply);
 }
@@ -136,7 +150,10 @@ void CurrencyCategoryPrivate::downloadFinished(QNetworkReply *reply)
 {
     pendingReply = nullptr;
     if (reply->error() != QNetworkReply::NoError) {
-        qCWarning(logCategory()) << "currency conversion table network error" << reply->errorString();
+        const QString reason = reply->property(oversizedProperty).toBool()
+            ? QStringLiteral("the response body exceeds %1 bytes").arg(maxDocumentSize)
+            : reply->errorString();
+        qCWarning(logCategory()) << "currency conversion table network error" << reason;
         return;
     }
 
@@ -153,8 +170,17 @@ void CurrencyCategoryPrivate::downloadFinished(QNetworkReply *reply)
         qCCritical(logCategory(), "%s", qUtf8Printable(file.errorString()));
         return;
     }
-    file.write(document);
-    if (!file.commit()) {
+    // On a full disk the write stops short without an error, and the commit
+    // would put the part in place of the cache: the rest is written again,
+    // which completes the document or fails with the reason.
+    qint64 written = 0;
+    while (written < document.size()) {
+        const qint64 count = file.write(document.constData() + written, document.size() - written);
+        if (count <= 0)
+            break;
+        written += count;
+    }
+    if (written < document.size() || !file.commit()) {
         qCCritical(logCategory(), "%s", qUtf8Printable(file.errorString()));
         return;
     }

@@ -1,0 +1,420 @@
+#include <orvane/unitcategory.h>
+#include <orvane/updatejob.h>
+#include <orvane/value.h>
+
+#include "catalogue/catalogue.h"
+#include "currency/download.h"
+#include "currency/ratetable.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include <sched.h>
+#include <sys/mount.h>
+
+#include "exactcompare.h"
+#include "messagelog.h"
+#include "ratedocument.h"
+#include "testserver.h"
+#include "unprivilegedfileaccess.h"
+
+using namespace Orvane;
+using namespace std::chrono_literals;
+
+namespace
+{
+
+constexpr int timeout = 15000;
+const double noRate = qQNaN();
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Written in place, as a file that some other program left there.
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    return QDir().mkpath(QFileInfo(path).absolutePath()) && file.open(QIODevice::WriteOnly)
+        && file.write(content) == content.size();
+}
+
+QString cacheDirectory()
+{
+    return QFileInfo(cacheFilePath()).absolutePath();
+}
+
+double usdFor10Eur(const UnitCategory &currency)
+{
+    return currency.convert(Value(10, currency.unit(Eur)), Usd).number();
+}
+
+QStringList withoutDebug(const QStringList &messages)
+{
+    QStringList result;
+    for (const QString &message : messages) {
+        if (!message.startsWith(QLatin1String("debug: ")))
+            result.append(message);
+    }
+    return result;
+}
+
+int pendingReplies()
+{
+    return int(networkAccessManager()->findChildren<QNetworkReply *>().size());
+}
+
+QList<QNetworkInterface::InterfaceFlags> ethernetUp()
+{
+    return {QNetworkInterface::IsUp | QNetworkInterface::IsRunning};
+}
+
+// Every file and directory below path, with the content of each file: equal
+// only when nothing was added, removed or changed.
+QStringList tree(const QString &path)
+{
+    QStringList entries;
+    QDirIterator it(path, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        const QString name = info.filePath().mid(path.size());
+        if (info.isDir()) {
+            entries.append(name + QLatin1Char('/'));
+            continue;
+        }
+        const QByteArray digest = QCryptographicHash::hash(readFile(info.filePath()), QCryptographicHash::Sha1);
+        entries.append(name + QLatin1Char(' ') + QString::fromLatin1(digest.toHex()));
+    }
+    entries.sort();
+    return entries;
+}
+
+// Answers with first, then with second, and so on by turns.
+void alternate(TestServer &server, const QByteArray &first, const QByteArray &second)
+{
+    const QByteArray responses[] = {httpResponse(200, "OK", first), httpResponse(200, "OK", second)};
+    server.setResponse(responses[0]);
+    QObject::connect(&server, &TestServer::requestReceived, &server,
+                     [&server, responses] { server.setResponse(responses[server.requests() % 2]); });
+}
+
+enum WriteFault { DataDirectoryIsFile, CacheIsDirectory, ReadOnlyFileSystem, FullFileSystem };
+
+} // namespace
+
+class TestCacheFaults : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+    void writeFaults_data();
+    void writeFaults();
+    void readFaults_data();
+    void readFaults();
+    void killedWhileReplacing();
+    void readersWhileReplacing();
+
+private:
+    bool mountSmallFileSystem(const QString &path);
+    void startReplacing(QProcess &writer, const QString &url);
+
+    QString m_root;
+    QString m_dataHome;
+    TestCertificate m_certificate;
+    bool m_ownMounts = false;
+    QString m_mountPoint;
+};
+
+void TestCacheFaults::initTestCase()
+{
+    QVERIFY(lastingTemporaryDir().isValid());
+    m_root = lastingTemporaryDir().path();
+    // Others may enter, so that the unprivileged file access below meets only
+    // the permissions of the cache file itself.
+    QVERIFY(QFile::setPermissions(m_root, QFile::permissions(m_root) | QFile::ReadOther | QFile::ExeOther));
+    m_dataHome = m_root + QStringLiteral("/data");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_dataHome));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(m_root + QStringLiteral("/cache")));
+    QVERIFY(cacheFilePath().startsWith(m_dataHome + QLatin1Char('/')));
+    m_certificate = TestCertificate::make(m_root, QStringLiteral("server"));
+    QVERIFY2(!m_certificate.isNull(), "openssl could not make the test certificate");
+    trustInThisProcess(m_certificate.certificate);
+    // Mounts go to a namespace of this process alone, so that they end with
+    // it even when it crashes.
+    m_ownMounts = unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
+void TestCacheFaults::init()
+{
+    QVERIFY(QDir(m_dataHome).removeRecursively());
+    qunsetenv("ORVANE_NO_DOWNLOAD");
+    qputenv("ORVANE_RATES_URL", "https://127.0.0.1:1/stats/eurofxref/eurofxref-daily.xml");
+    setInterfaceFlagsSource(ethernetUp);
+}
+
+void TestCacheFaults::cleanup()
+{
+    if (!m_mountPoint.isEmpty()) {
+        QVERIFY(umount2(QFile::encodeName(m_mountPoint).constData(), MNT_DETACH) == 0);
+        m_mountPoint.clear();
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(pendingReplies(), 0, timeout);
+}
+
+void TestCacheFaults::cleanupTestCase()
+{
+    setInterfaceFlagsSource(nullptr);
+}
+
+// Of 64 KiB.
+bool TestCacheFaults::mountSmallFileSystem(const QString &path)
+{
+    if (!QDir().mkpath(path)
+        || mount("tmpfs", QFile::encodeName(path).constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k") != 0)
+        return false;
+    m_mountPoint = path;
+    return true;
+}
+
+void TestCacheFaults::startReplacing(QProcess &writer, const QString &url)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ORVANE_RATES_URL"), url);
+    writer.setProcessEnvironment(environment);
+    writer.start(QStringLiteral(CACHE_CLIENT),
+                 {QCoreApplication::applicationName(), QStringLiteral("replace"), m_root, QStringLiteral("server")});
+}
+
+void TestCacheFaults::writeFaults_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QString>("reason"); // in the save file's error
+
+    QTest::newRow("data directory is a file") << int(DataDirectoryIsFile) << QStringLiteral("Not a directory");
+    QTest::newRow("cache file is a directory") << int(CacheIsDirectory) << QStringLiteral("refers to a directory");
+    QTest::newRow("read-only file system") << int(ReadOnlyFileSystem) << QStringLiteral("is not writable");
+    QTest::newRow("full file system") << int(FullFileSystem) << QStringLiteral("No space left on device");
+}
+
+// A download that cannot replace the cache logs the save file's error and
+// leaves everything under the data location as it was, with no temporary
+// file, and the rates in use as they were.
+void TestCacheFaults::writeFaults()
+{
+    QFETCH(int, fault);
+    QFETCH(QString, reason);
+
+    const QByteArray previous = rateDocument("1.25");
+    double rateBefore = 12.5;
+    switch (fault) {
+    case DataDirectoryIsFile:
+        QVERIFY(writeFile(cacheDirectory(), previous));
+        rateBefore = noRate;
+        break;
+    case CacheIsDirectory:
+        QVERIFY(QDir().mkpath(cacheFilePath()));
+        QVERIFY(writeFile(cacheFilePath() + QStringLiteral("/currency.xml"), previous));
+        rateBefore = noRate;
+        break;
+    case ReadOnlyFileSystem:
+    case FullFileSystem:
+        if (!m_ownMounts)
+            QSKIP("mounting a small file system at the data location needs root (CAP_SYS_ADMIN) and a mount "
+                  "namespace of its own");
+        QVERIFY(mountSmallFileSystem(cacheDirectory()));
+        QVERIFY(writeFile(cacheFilePath(), previous));
+        if (fault == ReadOnlyFileSystem)
+            QVERIFY(mount(nullptr, QFile::encodeName(m_mountPoint).constData(), nullptr,
+                          MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr)
+                    == 0);
+        break;
+    }
+    const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QStringList before = tree(appData);
+    const UnitCategory currency = makeCurrencyCategory();
+    QCOMPARE_EXACT(usdFor10Eur(currency), rateBefore);
+
+    // Larger than the small file system.
+    TestServer server(m_certificate);
+    QVERIFY(server.listen());
+    server.setResponse(httpResponse(200, "OK", rateDocument("2", 256 * 1024)));
+    qputenv("ORVANE_RATES_URL", server.url().toUtf8());
+    MessageLog log;
+    // A negative age: even the cache written this second is too old.
+    QPointer<UpdateJob> job = currency.syncConversionTable(-1s);
+    QVERIFY(job);
+    QSignalSpy finished(job.data(), &UpdateJob::finished);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, timeout);
+
+    const QStringList messages = withoutDebug(log.messages());
+    QVERIFY2(messages.size() == 1, qPrintable(messages.join(QLatin1Char('\n'))));
+    QVERIFY2(messages.first().startsWith(QLatin1String("critical: ")) && messages.first().contains(reason),
+             qPrintable(messages.first()));
+    QCOMPARE(tree(appData), before);
+    QCOMPARE_EXACT(usdFor10Eur(currency), rateBefore);
+    QCOMPARE_EXACT(usdFor10Eur(makeCurrencyCategory()), rateBefore);
+}
+
+void TestCacheFaults::readFaults_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("unreadable");
+    QTest::addColumn<double>("rate"); // 10 EUR in USD at the first conversion
+    QTest::addColumn<bool>("parseError");
+    QTest::addColumn<bool>("readAgain"); // by the next conversion
+
+    const QByteArray enormous = rateDocument("1.25", 24 * 1024 * 1024);
+    QTest::newRow("unreadable") << rateDocument("1.25") << true << noRate << false << true;
+    QTest::newRow("empty") << QByteArray() << false << noRate << true << true;
+    QTest::newRow("not XML") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18) << false << noRate << true
+                             << true;
+    QTest::newRow("well-formed, no rates") << QByteArray("<html><body>Sign in</body></html>") << false << noRate
+                                           << false << false;
+    QTest::newRow("enormous") << enormous << false << 12.5 << false << false;
+    QTest::newRow("enormous, cut short") << enormous.left(enormous.size() - 100) << false << noRate << true << true;
+}
+
+// Whatever the cache holds, the first conversion finishes with the rates the
+// file gives, or none; a failed read is made again by the next conversion.
+void TestCacheFaults::readFaults()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, unreadable);
+    QFETCH(double, rate);
+    QFETCH(bool, parseError);
+    QFETCH(bool, readAgain);
+
+    QVERIFY(writeFile(cacheFilePath(), content));
+    if (unreadable)
+        QVERIFY(QFile::setPermissions(cacheFilePath(), QFile::WriteOwner));
+    const UnitCategory currency = makeCurrencyCategory();
+    MessageLog log;
+    {
+        std::unique_ptr<UnprivilegedFileAccess> unprivileged;
+        if (unreadable) {
+            unprivileged = std::make_unique<UnprivilegedFileAccess>();
+            if (QFile(cacheFilePath()).open(QIODevice::ReadOnly))
+                QSKIP("this process reads files without read permission");
+        }
+        QCOMPARE_EXACT(usdFor10Eur(currency), rate);
+    }
+    const QStringList expected = parseError
+        ? QStringList{QStringLiteral("critical: currency conversion fetch could not parse obtained XML, update aborted")}
+        : QStringList();
+    QCOMPARE(withoutDebug(log.messages()), expected);
+
+    QVERIFY(QFile::setPermissions(cacheFilePath(), QFile::ReadOwner | QFile::WriteOwner));
+    QVERIFY(writeFile(cacheFilePath(), rateDocument("2")));
+    QCOMPARE_EXACT(usdFor10Eur(currency), readAgain ? 20.0 : rate);
+}
+
+// A process killed at any point of a download leaves a cache that is one
+// complete document or the other, with its rates; never a part of one.
+void TestCacheFaults::killedWhileReplacing()
+{
+    const QByteArray old = rateDocument("1.25", 256 * 1024);
+    const QByteArray downloaded = rateDocument("2", 256 * 1024);
+    QVERIFY(writeFile(cacheFilePath(), old));
+    for (int i = 0; i < 20; ++i) {
+        // Of its own, so that no request of the writer killed before comes in.
+        TestServer server(m_certificate);
+        QVERIFY(server.listen());
+        alternate(server, downloaded, old);
+        QProcess writer;
+        QSignalSpy requested(&server, &TestServer::requestReceived);
+        startReplacing(writer, server.url());
+        QVERIFY2(requested.wait(timeout), writer.readAllStandardError().constData());
+        // The first download has replaced the cache when the second asks;
+        // the kill falls anywhere in the second, which lasts about as long.
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY2(requested.wait(timeout), writer.readAllStandardError().constData());
+        QCOMPARE(readFile(cacheFilePath()), downloaded);
+        QTest::qWait(QRandomGenerator::global()->bounded(int(clock.elapsed()) + 1));
+        QCOMPARE(writer.state(), QProcess::Running);
+        writer.kill();
+        QVERIFY(writer.waitForFinished(timeout));
+
+        const QByteArray cache = readFile(cacheFilePath());
+        QVERIFY2(cache == old || cache == downloaded,
+                 qPrintable(QStringLiteral("%1 bytes after kill %2").arg(cache.size()).arg(i)));
+        QCOMPARE(usdFor10Eur(makeCurrencyCategory()), cache == old ? 12.5 : 20.0);
+    }
+}
+
+// Other processes of the application that read the cache while one replaces
+// it see one document or the other, never a part of one.
+void TestCacheFaults::readersWhileReplacing()
+{
+    const QByteArray old = rateDocument("1.25", 128 * 1024);
+    QVERIFY(writeFile(cacheFilePath(), old));
+    TestServer server(m_certificate);
+    QVERIFY(server.listen());
+    const QByteArray downloaded = rateDocument("2", 128 * 1024);
+    alternate(server, downloaded, old);
+
+    QProcess writer;
+    QSignalSpy requested(&server, &TestServer::requestReceived);
+    startReplacing(writer, server.url());
+    QVERIFY2(requested.wait(timeout), writer.readAllStandardError().constData());
+    QVERIFY2(requested.wait(timeout), writer.readAllStandardError().constData());
+    QCOMPARE(readFile(cacheFilePath()), downloaded);
+    const auto stopWriter = qScopeGuard([&] {
+        writer.closeWriteChannel();
+        writer.waitForFinished(timeout);
+    });
+
+    const int conversions = 100;
+    std::vector<std::unique_ptr<QProcess>> readers;
+    for (int i = 0; i < 4; ++i) {
+        readers.push_back(std::make_unique<QProcess>());
+        readers.back()->start(QStringLiteral(CACHE_CLIENT), {QCoreApplication::applicationName(), QStringLiteral("read"),
+                                                             QString::number(conversions)});
+    }
+    const int requestsAtStart = server.requests();
+    const auto running = [&] {
+        return std::any_of(readers.cbegin(), readers.cend(),
+                           [](const std::unique_ptr<QProcess> &reader) { return reader->state() != QProcess::NotRunning; });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!running(), 4 * timeout);
+    const int replacements = server.requests() - requestsAtStart;
+
+    for (const std::unique_ptr<QProcess> &reader : readers) {
+        const QByteArray errors = reader->readAllStandardError();
+        QVERIFY2(reader->exitStatus() == QProcess::NormalExit && reader->exitCode() == 0, errors.constData());
+        const QList<QByteArray> lines = reader->readAllStandardOutput().trimmed().split('\n');
+        QCOMPARE(lines.size(), conversions);
+        for (const QByteArray &line : lines)
+            QVERIFY2(line == "12.5" || line == "20", line.constData());
+    }
+    QCOMPARE(writer.state(), QProcess::Running);
+    // The file changed under the readers.
+    QVERIFY2(replacements >= 2, QByteArray::number(replacements).constData());
+}
+
+QTEST_GUILESS_MAIN(TestCacheFaults)
+#include "tst_cachefaults.moc"
