@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include "conversiontable.h"
 #include "exactcompare.h"
 
 using namespace Orvane;
@@ -79,10 +80,7 @@ void TestAcceleration::typedNames()
 
 void TestAcceleration::conversions_data()
 {
-    QTest::addColumn<double>("number");
-    QTest::addColumn<int>("from");
-    QTest::addColumn<int>("to");
-    QTest::addColumn<double>("expected");
+    addConversionColumns();
 
     QTest::newRow("g to m/s²") << 1.0 << int(StandardGravity) << int(MeterPerSecondSquared) << 9.80665;
     QTest::newRow("g to ft/s²") << 1.0 << int(StandardGravity) << int(FootPerSecondSquared) << 32.17404855643044;
@@ -91,11 +89,7 @@ void TestAcceleration::conversions_data()
 
 void TestAcceleration::conversions()
 {
-    QFETCH(double, number);
-    QFETCH(int, from);
-    QFETCH(int, to);
-    QFETCH(double, expected);
-    QCOMPARE_EXACT(Value(number, UnitId(from)).convertTo(UnitId(to)).number(), expected);
+    compareConversionRow();
 }
 
 void TestAcceleration::rendering()

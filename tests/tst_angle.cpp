@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QtNumeric>
 
+#include "conversiontable.h"
 #include "exactcompare.h"
 
 
@@ -96,10 +97,7 @@ void TestAngle::typedNames()
 
 void TestAngle::conversions_data()
 {
-    QTest::addColumn<double>("number");
-    QTest::addColumn<int>("from");
-    QTest::addColumn<int>("to");
-    QTest::addColumn<double>("expected");
+    addConversionColumns();
 
     QTest::newRow("pi radians") << pi << int(Radian) << int(Degree) << 180.0;
     QTest::newRow("180 degrees") << 180.0 << int(Degree) << int(Radian) << pi;
@@ -119,11 +117,7 @@ void TestAngle::conversions_data()
 
 void TestAngle::conversions()
 {
-    QFETCH(double, number);
-    QFETCH(int, from);
-    QFETCH(int, to);
-    QFETCH(double, expected);
-    QCOMPARE_EXACT(Value(number, UnitId(from)).convertTo(UnitId(to)).number(), expected);
+    compareConversionRow();
 }
 
 void TestAngle::radiansFormula_data()

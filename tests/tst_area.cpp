@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include "conversiontable.h"
 #include "exactcompare.h"
 #include "unitids.h"
 
@@ -90,10 +91,7 @@ void TestArea::typedNames()
 
 void TestArea::conversions_data()
 {
-    QTest::addColumn<double>("number");
-    QTest::addColumn<int>("from");
-    QTest::addColumn<int>("to");
-    QTest::addColumn<double>("expected");
+    addConversionColumns();
 
     // The catalogue's rounded factors, not the exact definitions.
     QTest::newRow("acre") << 1.0 << int(Acre) << int(SquareMeter) << 4046.86;
@@ -109,11 +107,7 @@ void TestArea::conversions_data()
 
 void TestArea::conversions()
 {
-    QFETCH(double, number);
-    QFETCH(int, from);
-    QFETCH(int, to);
-    QFETCH(double, expected);
-    QCOMPARE_EXACT(Value(number, UnitId(from)).convertTo(UnitId(to)).number(), expected);
+    compareConversionRow();
 }
 
 void TestArea::rendering()

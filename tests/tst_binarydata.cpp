@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QtNumeric>
 
+#include "conversiontable.h"
 #include "exactcompare.h"
 
 #include <cmath>
@@ -140,10 +141,7 @@ void TestBinaryData::bitsPerUnit()
 
 void TestBinaryData::conversions_data()
 {
-    QTest::addColumn<double>("number");
-    QTest::addColumn<int>("from");
-    QTest::addColumn<int>("to");
-    QTest::addColumn<double>("expected");
+    addConversionColumns();
 
     QTest::newRow("GiB to MB") << 1.0 << int(Gibibyte) << int(Megabyte) << 1073.741824;
     QTest::newRow("MiB to KiB") << 1.0 << int(Mebibyte) << int(Kibibyte) << 1024.0;
@@ -155,11 +153,7 @@ void TestBinaryData::conversions_data()
 
 void TestBinaryData::conversions()
 {
-    QFETCH(double, number);
-    QFETCH(int, from);
-    QFETCH(int, to);
-    QFETCH(double, expected);
-    QCOMPARE_EXACT(Value(number, UnitId(from)).convertTo(UnitId(to)).number(), expected);
+    compareConversionRow();
 }
 
 void TestBinaryData::powerOfTwoFormula_data()

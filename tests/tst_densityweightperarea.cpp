@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include "conversiontable.h"
 #include "exactcompare.h"
 
 using namespace Orvane;
@@ -147,10 +148,7 @@ void TestDensityWeightPerArea::typedNames()
 
 void TestDensityWeightPerArea::conversions_data()
 {
-    QTest::addColumn<double>("number");
-    QTest::addColumn<int>("from");
-    QTest::addColumn<int>("to");
-    QTest::addColumn<double>("expected");
+    addConversionColumns();
 
     QTest::newRow("g/ml to kg/m³") << 1.0 << int(GramPerMilliliter) << int(KilogramPerCubicMeter) << 1000.0;
     QTest::newRow("g/ml to kg/l") << 1.0 << int(GramPerMilliliter) << int(KilogramPerLiter) << 1.0;
@@ -169,11 +167,7 @@ void TestDensityWeightPerArea::conversions_data()
 
 void TestDensityWeightPerArea::conversions()
 {
-    QFETCH(double, number);
-    QFETCH(int, from);
-    QFETCH(int, to);
-    QFETCH(double, expected);
-    QCOMPARE_EXACT(Value(number, UnitId(from)).convertTo(UnitId(to)).number(), expected);
+    compareConversionRow();
 }
 
 void TestDensityWeightPerArea::conversionsByName_data()

@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include "conversiontable.h"
 #include "exactcompare.h"
 
 using namespace Orvane;
@@ -145,10 +146,7 @@ void TestElectrical::typedNames()
 
 void TestElectrical::conversions_data()
 {
-    QTest::addColumn<double>("number");
-    QTest::addColumn<int>("from");
-    QTest::addColumn<int>("to");
-    QTest::addColumn<double>("expected");
+    addConversionColumns();
 
     QTest::newRow("statvolt to volt") << 1.0 << int(Statvolt) << int(Volt) << 299.792458;
     QTest::newRow("volt to statvolt") << 299.792458 << int(Volt) << int(Statvolt) << 1.0;
@@ -163,11 +161,7 @@ void TestElectrical::conversions_data()
 
 void TestElectrical::conversions()
 {
-    QFETCH(double, number);
-    QFETCH(int, from);
-    QFETCH(int, to);
-    QFETCH(double, expected);
-    QCOMPARE_EXACT(Value(number, UnitId(from)).convertTo(UnitId(to)).number(), expected);
+    compareConversionRow();
 }
 
 void TestElectrical::rendering_data()

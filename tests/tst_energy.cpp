@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include "conversiontable.h"
 #include "exactcompare.h"
 #include "unitids.h"
 
@@ -96,10 +97,7 @@ void TestEnergy::typedNames()
 
 void TestEnergy::conversions_data()
 {
-    QTest::addColumn<double>("number");
-    QTest::addColumn<int>("from");
-    QTest::addColumn<int>("to");
-    QTest::addColumn<double>("expected");
+    addConversionColumns();
 
     QTest::newRow("GDA to kcal") << 1.0 << int(GuidelineDailyAmount) << int(Kilocalorie) << 2000.0;
     QTest::newRow("kJ to J") << 1.0 << int(Kilojoule) << int(Joule) << 1000.0;
@@ -119,11 +117,7 @@ void TestEnergy::conversions_data()
 
 void TestEnergy::conversions()
 {
-    QFETCH(double, number);
-    QFETCH(int, from);
-    QFETCH(int, to);
-    QFETCH(double, expected);
-    QCOMPARE_EXACT(Value(number, UnitId(from)).convertTo(UnitId(to)).number(), expected);
+    compareConversionRow();
 }
 
 void TestEnergy::photonWavelength_data()

@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include "conversiontable.h"
 #include "exactcompare.h"
 
 using namespace Orvane;
@@ -90,10 +91,7 @@ void TestForce::typedNames()
 
 void TestForce::conversions_data()
 {
-    QTest::addColumn<double>("number");
-    QTest::addColumn<int>("from");
-    QTest::addColumn<int>("to");
-    QTest::addColumn<double>("expected");
+    addConversionColumns();
 
     QTest::newRow("kilopond") << 1.0 << int(Kilopond) << int(Newton) << 9.80665;
     QTest::newRow("dyne") << 1.0 << int(Dyne) << int(Newton) << 0.00001;
@@ -105,11 +103,7 @@ void TestForce::conversions_data()
 
 void TestForce::conversions()
 {
-    QFETCH(double, number);
-    QFETCH(int, from);
-    QFETCH(int, to);
-    QFETCH(double, expected);
-    QCOMPARE_EXACT(Value(number, UnitId(from)).convertTo(UnitId(to)).number(), expected);
+    compareConversionRow();
 }
 
 void TestForce::rendering()

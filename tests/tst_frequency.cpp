@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include "conversiontable.h"
 #include "exactcompare.h"
 
 using namespace Orvane;
@@ -85,10 +86,7 @@ void TestFrequency::typedNames()
 
 void TestFrequency::conversions_data()
 {
-    QTest::addColumn<double>("number");
-    QTest::addColumn<int>("from");
-    QTest::addColumn<int>("to");
-    QTest::addColumn<double>("expected");
+    addConversionColumns();
 
     QTest::newRow("RPM to Hz") << 60.0 << int(RevolutionPerMinute) << int(Hertz) << 1.0;
     QTest::newRow("kHz to RPM") << 1.0 << int(Kilohertz) << int(RevolutionPerMinute) << 60000.0;
@@ -99,11 +97,7 @@ void TestFrequency::conversions_data()
 
 void TestFrequency::conversions()
 {
-    QFETCH(double, number);
-    QFETCH(int, from);
-    QFETCH(int, to);
-    QFETCH(double, expected);
-    QCOMPARE_EXACT(Value(number, UnitId(from)).convertTo(UnitId(to)).number(), expected);
+    compareConversionRow();
 }
 
 void TestFrequency::rendering()

@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-#include "exactcompare.h"
+#include "conversiontable.h"
 
 using namespace Orvane;
 
@@ -84,10 +84,7 @@ void TestLength::typedNames()
 
 void TestLength::conversions_data()
 {
-    QTest::addColumn<double>("number");
-    QTest::addColumn<int>("from");
-    QTest::addColumn<int>("to");
-    QTest::addColumn<double>("expected");
+    addConversionColumns();
 
     QTest::newRow("mile to meter") << 1.0 << int(Mile) << int(Meter) << 1609.34;
     QTest::newRow("km to mile") << 5.0 << int(Kilometer) << int(Mile) << 5000.0 / 1609.34;
@@ -99,12 +96,7 @@ void TestLength::conversions_data()
 
 void TestLength::conversions()
 {
-    QFETCH(double, number);
-    QFETCH(int, from);
-    QFETCH(int, to);
-    QFETCH(double, expected);
-    // Exact: the result is the same IEEE double, not merely close to it.
-    QCOMPARE_EXACT(Value(number, UnitId(from)).convertTo(UnitId(to)).number(), expected);
+    compareConversionRow();
 }
 
 void TestLength::rendering()

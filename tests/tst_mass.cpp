@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include "conversiontable.h"
 #include "exactcompare.h"
 #include "unitids.h"
 
@@ -85,10 +86,7 @@ void TestMass::typedNames()
 
 void TestMass::conversions_data()
 {
-    QTest::addColumn<double>("number");
-    QTest::addColumn<int>("from");
-    QTest::addColumn<int>("to");
-    QTest::addColumn<double>("expected");
+    addConversionColumns();
 
     QTest::newRow("kg to g") << 1.0 << int(Kilogram) << int(Gram) << 1000.0;
     QTest::newRow("kg to lb") << 1.0 << int(Kilogram) << int(Pound) << 2.2046244201837775;
@@ -106,11 +104,7 @@ void TestMass::conversions_data()
 
 void TestMass::conversions()
 {
-    QFETCH(double, number);
-    QFETCH(int, from);
-    QFETCH(int, to);
-    QFETCH(double, expected);
-    QCOMPARE_EXACT(Value(number, UnitId(from)).convertTo(UnitId(to)).number(), expected);
+    compareConversionRow();
 }
 
 void TestMass::texts_data()

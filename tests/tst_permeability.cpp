@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include "conversiontable.h"
 #include "exactcompare.h"
 
 using namespace Orvane;
@@ -72,10 +73,7 @@ void TestPermeability::typedNames()
 
 void TestPermeability::conversions_data()
 {
-    QTest::addColumn<double>("number");
-    QTest::addColumn<int>("from");
-    QTest::addColumn<int>("to");
-    QTest::addColumn<double>("expected");
+    addConversionColumns();
 
     QTest::newRow("millidarcy to darcy") << 1000.0 << int(MilliDarcy) << int(Darcy) << 1.0;
     // The factor is the rounded reciprocal of 0.9869233, so the way back is off by one ulp.
@@ -87,11 +85,7 @@ void TestPermeability::conversions_data()
 
 void TestPermeability::conversions()
 {
-    QFETCH(double, number);
-    QFETCH(int, from);
-    QFETCH(int, to);
-    QFETCH(double, expected);
-    QCOMPARE_EXACT(Value(number, UnitId(from)).convertTo(UnitId(to)).number(), expected);
+    compareConversionRow();
 }
 
 void TestPermeability::rendering_data()

@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include "conversiontable.h"
 #include "exactcompare.h"
 #include "unitids.h"
 
@@ -86,10 +87,7 @@ void TestPower::typedNames()
 
 void TestPower::conversions_data()
 {
-    QTest::addColumn<double>("number");
-    QTest::addColumn<int>("from");
-    QTest::addColumn<int>("to");
-    QTest::addColumn<double>("expected");
+    addConversionColumns();
 
     QTest::newRow("0 dBm to W") << 0.0 << int(DecibelMilliwatt) << int(Watt) << 0.001;
     QTest::newRow("30 dBm to W") << 30.0 << int(DecibelMilliwatt) << int(Watt) << 1.0;
@@ -106,11 +104,7 @@ void TestPower::conversions_data()
 
 void TestPower::conversions()
 {
-    QFETCH(double, number);
-    QFETCH(int, from);
-    QFETCH(int, to);
-    QFETCH(double, expected);
-    QCOMPARE_EXACT(Value(number, UnitId(from)).convertTo(UnitId(to)).number(), expected);
+    compareConversionRow();
 }
 
 void TestPower::decibels_data()

@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include "conversiontable.h"
 #include "exactcompare.h"
 #include "unitids.h"
 
@@ -82,10 +83,7 @@ void TestPressure::typedNames()
 
 void TestPressure::conversions_data()
 {
-    QTest::addColumn<double>("number");
-    QTest::addColumn<int>("from");
-    QTest::addColumn<int>("to");
-    QTest::addColumn<double>("expected");
+    addConversionColumns();
 
     QTest::newRow("atm to Pa") << 1.0 << int(Atmosphere) << int(Pascal) << 101325.0;
     QTest::newRow("atm to bar") << 1.0 << int(Atmosphere) << int(Bar) << 1.01325;
@@ -101,11 +99,7 @@ void TestPressure::conversions_data()
 
 void TestPressure::conversions()
 {
-    QFETCH(double, number);
-    QFETCH(int, from);
-    QFETCH(int, to);
-    QFETCH(double, expected);
-    QCOMPARE_EXACT(Value(number, UnitId(from)).convertTo(UnitId(to)).number(), expected);
+    compareConversionRow();
 }
 
 void TestPressure::texts_data()

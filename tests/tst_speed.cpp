@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include "conversiontable.h"
 #include "exactcompare.h"
 #include "unitids.h"
 
@@ -95,10 +96,7 @@ void TestSpeed::typedNames()
 
 void TestSpeed::conversions_data()
 {
-    QTest::addColumn<double>("number");
-    QTest::addColumn<int>("from");
-    QTest::addColumn<int>("to");
-    QTest::addColumn<double>("expected");
+    addConversionColumns();
 
     // The rounded factors show: 0.277778 rather than 1/3.6, 0.514444 rather than 1852/3600.
     QTest::newRow("km/h to m/s") << 100.0 << int(KilometerPerHour) << int(MeterPerSecond) << 27.777800000000003;
@@ -114,11 +112,7 @@ void TestSpeed::conversions_data()
 
 void TestSpeed::conversions()
 {
-    QFETCH(double, number);
-    QFETCH(int, from);
-    QFETCH(int, to);
-    QFETCH(double, expected);
-    QCOMPARE_EXACT(Value(number, UnitId(from)).convertTo(UnitId(to)).number(), expected);
+    compareConversionRow();
 }
 
 void TestSpeed::beaufort_data()

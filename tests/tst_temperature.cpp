@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include "conversiontable.h"
 #include "exactcompare.h"
 #include "unitids.h"
 
@@ -96,10 +97,7 @@ void TestTemperature::typedNames()
 
 void TestTemperature::conversions_data()
 {
-    QTest::addColumn<double>("number");
-    QTest::addColumn<int>("from");
-    QTest::addColumn<int>("to");
-    QTest::addColumn<double>("expected");
+    addConversionColumns();
 
     QTest::newRow("freezing °C to K") << 0.0 << int(DegreeCelsius) << int(Kelvin) << 273.15;
     QTest::newRow("boiling °C to K") << 100.0 << int(DegreeCelsius) << int(Kelvin) << 373.15;
@@ -127,11 +125,7 @@ void TestTemperature::conversions_data()
 
 void TestTemperature::conversions()
 {
-    QFETCH(double, number);
-    QFETCH(int, from);
-    QFETCH(int, to);
-    QFETCH(double, expected);
-    QCOMPARE_EXACT(Value(number, UnitId(from)).convertTo(UnitId(to)).number(), expected);
+    compareConversionRow();
 }
 
 void TestTemperature::formulas_data()

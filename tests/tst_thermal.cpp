@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include "conversiontable.h"
 #include "exactcompare.h"
 
 using namespace Orvane;
@@ -157,10 +158,7 @@ void TestThermal::factors()
 
 void TestThermal::conversions_data()
 {
-    QTest::addColumn<double>("number");
-    QTest::addColumn<int>("from");
-    QTest::addColumn<int>("to");
-    QTest::addColumn<double>("expected");
+    addConversionColumns();
 
     QTest::newRow("W/m² to Btu") << 10.0 << int(WattPerSquareMeter) << int(BtuPerHourPerSquareFoot) << 3.169986;
     QTest::newRow("Btu to W/m²") << 1.0 << int(BtuPerHourPerSquareFoot) << int(WattPerSquareMeter)
@@ -177,11 +175,7 @@ void TestThermal::conversions_data()
 
 void TestThermal::conversions()
 {
-    QFETCH(double, number);
-    QFETCH(int, from);
-    QFETCH(int, to);
-    QFETCH(double, expected);
-    QCOMPARE_EXACT(Value(number, UnitId(from)).convertTo(UnitId(to)).number(), expected);
+    compareConversionRow();
 }
 
 void TestThermal::rendering_data()

@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include "conversiontable.h"
 #include "exactcompare.h"
 #include "unitids.h"
 
@@ -77,10 +78,7 @@ void TestTime::typedNames()
 
 void TestTime::conversions_data()
 {
-    QTest::addColumn<double>("number");
-    QTest::addColumn<int>("from");
-    QTest::addColumn<int>("to");
-    QTest::addColumn<double>("expected");
+    addConversionColumns();
 
     QTest::newRow("day to s") << 1.0 << int(Day) << int(Second) << 86400.0;
     QTest::newRow("week to day") << 1.0 << int(Week) << int(Day) << 7.0;
@@ -94,11 +92,7 @@ void TestTime::conversions_data()
 
 void TestTime::conversions()
 {
-    QFETCH(double, number);
-    QFETCH(int, from);
-    QFETCH(int, to);
-    QFETCH(double, expected);
-    QCOMPARE_EXACT(Value(number, UnitId(from)).convertTo(UnitId(to)).number(), expected);
+    compareConversionRow();
 }
 
 void TestTime::texts_data()

@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include "conversiontable.h"
 #include "exactcompare.h"
 #include "unitids.h"
 
@@ -107,10 +108,7 @@ void TestVolume::typedNames()
 
 void TestVolume::conversions_data()
 {
-    QTest::addColumn<double>("number");
-    QTest::addColumn<int>("from");
-    QTest::addColumn<int>("to");
-    QTest::addColumn<double>("expected");
+    addConversionColumns();
 
     QTest::newRow("m³ to kl") << 1.0 << int(CubicMeter) << int(Kiloliter) << 1.0;
     QTest::newRow("m³ to l") << 1.0 << int(CubicMeter) << int(Liter) << 1000.0;
@@ -140,11 +138,7 @@ void TestVolume::conversions_data()
 
 void TestVolume::conversions()
 {
-    QFETCH(double, number);
-    QFETCH(int, from);
-    QFETCH(int, to);
-    QFETCH(double, expected);
-    QCOMPARE_EXACT(Value(number, UnitId(from)).convertTo(UnitId(to)).number(), expected);
+    compareConversionRow();
 }
 
 void TestVolume::rendering()
