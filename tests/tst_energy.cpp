@@ -7,6 +7,7 @@
 #include "conversiontable.h"
 #include "exactcompare.h"
 #include "unitids.h"
+#include "unittexts.h"
 
 #include <limits>
 
@@ -152,12 +153,7 @@ void TestEnergy::photonWavelength()
 
 void TestEnergy::texts_data()
 {
-    QTest::addColumn<int>("unitId");
-    QTest::addColumn<QString>("symbol");
-    QTest::addColumn<QString>("description");
-    QTest::addColumn<QString>("one");
-    QTest::addColumn<QString>("two");
-    QTest::addColumn<QString>("real");
+    addUnitTextColumns();
 
     QTest::newRow("kilojoule") << int(Kilojoule) << QStringLiteral("kJ") << QStringLiteral("kilojoules")
                                << QStringLiteral("1 kilojoule") << QStringLiteral("2 kilojoules")
@@ -184,19 +180,7 @@ void TestEnergy::texts_data()
 
 void TestEnergy::texts()
 {
-    QFETCH(int, unitId);
-    QFETCH(QString, symbol);
-    QFETCH(QString, description);
-    QFETCH(QString, one);
-    QFETCH(QString, two);
-    QFETCH(QString, real);
-    const Unit unit = Converter().category(EnergyCategory).unit(UnitId(unitId));
-    QCOMPARE(unit.symbol(), symbol);
-    QCOMPARE(unit.description(), description);
-    QCOMPARE(unit.toString(1), one);
-    QCOMPARE(unit.toString(2), two);
-    QCOMPARE(unit.toString(2.5), real);
-    QCOMPARE(unit.toSymbolString(2), QStringLiteral("2 ") + symbol);
+    compareUnitTextRow(Converter().category(EnergyCategory));
 }
 
 QTEST_GUILESS_MAIN(TestEnergy)

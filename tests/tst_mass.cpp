@@ -7,6 +7,7 @@
 #include "conversiontable.h"
 #include "exactcompare.h"
 #include "unitids.h"
+#include "unittexts.h"
 
 using namespace Orvane;
 
@@ -109,12 +110,7 @@ void TestMass::conversions()
 
 void TestMass::texts_data()
 {
-    QTest::addColumn<int>("unitId");
-    QTest::addColumn<QString>("symbol");
-    QTest::addColumn<QString>("description");
-    QTest::addColumn<QString>("one");
-    QTest::addColumn<QString>("two");
-    QTest::addColumn<QString>("real");
+    addUnitTextColumns();
 
     QTest::newRow("kilogram") << int(Kilogram) << QStringLiteral("kg") << QStringLiteral("kilograms")
                               << QStringLiteral("1 kilogram") << QStringLiteral("2 kilograms")
@@ -134,19 +130,7 @@ void TestMass::texts_data()
 
 void TestMass::texts()
 {
-    QFETCH(int, unitId);
-    QFETCH(QString, symbol);
-    QFETCH(QString, description);
-    QFETCH(QString, one);
-    QFETCH(QString, two);
-    QFETCH(QString, real);
-    const Unit unit = Converter().category(MassCategory).unit(UnitId(unitId));
-    QCOMPARE(unit.symbol(), symbol);
-    QCOMPARE(unit.description(), description);
-    QCOMPARE(unit.toString(1), one);
-    QCOMPARE(unit.toString(2), two);
-    QCOMPARE(unit.toString(2.5), real);
-    QCOMPARE(unit.toSymbolString(2), QStringLiteral("2 ") + symbol);
+    compareUnitTextRow(Converter().category(MassCategory));
 }
 
 QTEST_GUILESS_MAIN(TestMass)

@@ -7,6 +7,7 @@
 #include "conversiontable.h"
 #include "exactcompare.h"
 #include "unitids.h"
+#include "unittexts.h"
 
 #include <limits>
 
@@ -139,12 +140,7 @@ void TestPower::decibels()
 
 void TestPower::texts_data()
 {
-    QTest::addColumn<int>("unitId");
-    QTest::addColumn<QString>("symbol");
-    QTest::addColumn<QString>("description");
-    QTest::addColumn<QString>("one");
-    QTest::addColumn<QString>("two");
-    QTest::addColumn<QString>("real");
+    addUnitTextColumns();
 
     QTest::newRow("horsepower") << int(Horsepower) << QStringLiteral("hp") << QStringLiteral("horsepowers")
                                 << QStringLiteral("1 horsepower") << QStringLiteral("2 horsepowers")
@@ -162,19 +158,7 @@ void TestPower::texts_data()
 
 void TestPower::texts()
 {
-    QFETCH(int, unitId);
-    QFETCH(QString, symbol);
-    QFETCH(QString, description);
-    QFETCH(QString, one);
-    QFETCH(QString, two);
-    QFETCH(QString, real);
-    const Unit unit = Converter().category(PowerCategory).unit(UnitId(unitId));
-    QCOMPARE(unit.symbol(), symbol);
-    QCOMPARE(unit.description(), description);
-    QCOMPARE(unit.toString(1), one);
-    QCOMPARE(unit.toString(2), two);
-    QCOMPARE(unit.toString(2.5), real);
-    QCOMPARE(unit.toSymbolString(2), QStringLiteral("2 ") + symbol);
+    compareUnitTextRow(Converter().category(PowerCategory));
 }
 
 QTEST_GUILESS_MAIN(TestPower)

@@ -7,6 +7,7 @@
 #include "conversiontable.h"
 #include "exactcompare.h"
 #include "unitids.h"
+#include "unittexts.h"
 
 using namespace Orvane;
 
@@ -104,12 +105,7 @@ void TestPressure::conversions()
 
 void TestPressure::texts_data()
 {
-    QTest::addColumn<int>("unitId");
-    QTest::addColumn<QString>("symbol");
-    QTest::addColumn<QString>("description");
-    QTest::addColumn<QString>("one");
-    QTest::addColumn<QString>("two");
-    QTest::addColumn<QString>("real");
+    addUnitTextColumns();
 
     QTest::newRow("hectopascal") << int(Hectopascal) << QStringLiteral("hPa") << QStringLiteral("hectopascals")
                                  << QStringLiteral("1 hectopascal") << QStringLiteral("2 hectopascals")
@@ -131,19 +127,7 @@ void TestPressure::texts_data()
 
 void TestPressure::texts()
 {
-    QFETCH(int, unitId);
-    QFETCH(QString, symbol);
-    QFETCH(QString, description);
-    QFETCH(QString, one);
-    QFETCH(QString, two);
-    QFETCH(QString, real);
-    const Unit unit = Converter().category(PressureCategory).unit(UnitId(unitId));
-    QCOMPARE(unit.symbol(), symbol);
-    QCOMPARE(unit.description(), description);
-    QCOMPARE(unit.toString(1), one);
-    QCOMPARE(unit.toString(2), two);
-    QCOMPARE(unit.toString(2.5), real);
-    QCOMPARE(unit.toSymbolString(2), QStringLiteral("2 ") + symbol);
+    compareUnitTextRow(Converter().category(PressureCategory));
 }
 
 QTEST_GUILESS_MAIN(TestPressure)

@@ -7,6 +7,7 @@
 #include "conversiontable.h"
 #include "exactcompare.h"
 #include "unitids.h"
+#include "unittexts.h"
 
 using namespace Orvane;
 
@@ -97,12 +98,7 @@ void TestTime::conversions()
 
 void TestTime::texts_data()
 {
-    QTest::addColumn<int>("unitId");
-    QTest::addColumn<QString>("symbol");
-    QTest::addColumn<QString>("description");
-    QTest::addColumn<QString>("one");
-    QTest::addColumn<QString>("two");
-    QTest::addColumn<QString>("real");
+    addUnitTextColumns();
 
     QTest::newRow("second") << int(Second) << QStringLiteral("s") << QStringLiteral("seconds")
                             << QStringLiteral("1 second") << QStringLiteral("2 seconds")
@@ -125,19 +121,7 @@ void TestTime::texts_data()
 
 void TestTime::texts()
 {
-    QFETCH(int, unitId);
-    QFETCH(QString, symbol);
-    QFETCH(QString, description);
-    QFETCH(QString, one);
-    QFETCH(QString, two);
-    QFETCH(QString, real);
-    const Unit unit = Converter().category(TimeCategory).unit(UnitId(unitId));
-    QCOMPARE(unit.symbol(), symbol);
-    QCOMPARE(unit.description(), description);
-    QCOMPARE(unit.toString(1), one);
-    QCOMPARE(unit.toString(2), two);
-    QCOMPARE(unit.toString(2.5), real);
-    QCOMPARE(unit.toSymbolString(2), QStringLiteral("2 ") + symbol);
+    compareUnitTextRow(Converter().category(TimeCategory));
 }
 
 QTEST_GUILESS_MAIN(TestTime)
