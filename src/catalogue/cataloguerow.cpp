@@ -152,17 +152,17 @@ CatalogueBuilder::Texts CatalogueBuilder::texts(const UnitRow &row) const
     return t;
 }
 
-void CatalogueBuilder::registerUnit(const Unit &unit, Registration registration)
+void registerUnit(UnitCategoryPrivate *category, const Unit &unit, Registration registration)
 {
     switch (registration) {
     case Plain:
-        m_category->addUnit(unit);
+        category->addUnit(unit);
         break;
     case Common:
-        m_category->addCommonUnit(unit);
+        category->addCommonUnit(unit);
         break;
     case Default:
-        m_category->addDefaultUnit(unit);
+        category->addDefaultUnit(unit);
         break;
     }
 }

@@ -20,6 +20,9 @@ inline constexpr char translationDomain[] = "orvane6";
 
 enum Registration { Plain, Common, Default };
 
+// Registers unit in category with addUnit, addCommonUnit or addDefaultUnit.
+void registerUnit(UnitCategoryPrivate *category, const Unit &unit, Registration registration);
+
 // One row of a catalogue table. The strings follow the default rule (symbol;
 // description = plural; synonyms = singular;plural;symbol; amounts "%1 "
 // followed by the forms) unless a named exception replaces one of them. The
@@ -83,7 +86,7 @@ public:
         const Unit unit(new Record(m_category->id, row.m_id, t.symbol, t.description, t.synonyms,
                                    t.valueSymbol, t.real, row.m_factor, t.integer,
                                    std::forward<Extra>(extra)...));
-        registerUnit(unit, row.m_registration);
+        registerUnit(m_category, unit, row.m_registration);
         return unit;
     }
 
@@ -100,7 +103,6 @@ private:
     };
 
     Texts texts(const UnitRow &row) const;
-    void registerUnit(const Unit &unit, Registration registration);
 
     UnitCategoryPrivate *m_category;
     UnitCategory m_handle;

@@ -128,17 +128,7 @@ public:
                                         m_valueSymbol,
                                         messageWithContext(translationDomain, realContext, row.real), row.factor,
                                         pluralMessage(translationDomain, integerContext, row.singular, row.plural)));
-        switch (row.registration) {
-        case Plain:
-            m_category->addUnit(unit);
-            break;
-        case Common:
-            m_category->addCommonUnit(unit);
-            break;
-        case Default:
-            m_category->addDefaultUnit(unit);
-            break;
-        }
+        registerUnit(m_category, unit, row.registration);
     }
 
     UnitCategory category() const { return m_handle; }
