@@ -6,6 +6,7 @@
 
 #include "conversiontable.h"
 #include "exactcompare.h"
+#include "unitids.h"
 
 using namespace Orvane;
 
@@ -38,14 +39,10 @@ void TestAcceleration::registration()
     QCOMPARE(category.name(), QStringLiteral("Acceleration"));
     QCOMPARE(category.description(), QStringLiteral("Acceleration"));
 
-    QList<UnitId> ids;
-    for (const Unit &unit : category.units())
-        ids.append(unit.id());
+    const QList<UnitId> ids = unitIds(category.units());
     QCOMPARE(ids, (QList<UnitId>{MeterPerSecondSquared, FootPerSecondSquared, StandardGravity}));
 
-    QList<UnitId> common;
-    for (const Unit &unit : category.mostCommonUnits())
-        common.append(unit.id());
+    const QList<UnitId> common = unitIds(category.mostCommonUnits());
     QCOMPARE(common, (QList<UnitId>{MeterPerSecondSquared, FootPerSecondSquared}));
     QCOMPARE(category.defaultUnit().id(), MeterPerSecondSquared);
 }

@@ -7,6 +7,7 @@
 
 #include "conversiontable.h"
 #include "exactcompare.h"
+#include "unitids.h"
 
 
 using namespace Orvane;
@@ -44,14 +45,10 @@ void TestAngle::registration()
     QCOMPARE(category.name(), QStringLiteral("Angle"));
     QCOMPARE(category.description(), QStringLiteral("Angle"));
 
-    QList<UnitId> ids;
-    for (const Unit &unit : category.units())
-        ids.append(unit.id());
+    const QList<UnitId> ids = unitIds(category.units());
     QCOMPARE(ids, (QList<UnitId>{Degree, Radian, Gradian, ArcMinute, ArcSecond}));
 
-    QList<UnitId> common;
-    for (const Unit &unit : category.mostCommonUnits())
-        common.append(unit.id());
+    const QList<UnitId> common = unitIds(category.mostCommonUnits());
     QCOMPARE(common, (QList<UnitId>{Degree, Radian, ArcMinute, ArcSecond}));
     QCOMPARE(category.defaultUnit().id(), Degree);
 }

@@ -7,6 +7,7 @@
 
 #include "conversiontable.h"
 #include "exactcompare.h"
+#include "unitids.h"
 
 #include <cmath>
 
@@ -46,18 +47,14 @@ void TestBinaryData::registration()
     QCOMPARE(category.name(), QStringLiteral("Binary Data"));
     QCOMPARE(category.description(), QStringLiteral("Binary Data Size"));
 
-    QList<UnitId> ids;
-    for (const Unit &unit : category.units())
-        ids.append(unit.id());
+    const QList<UnitId> ids = unitIds(category.units());
     QCOMPARE(ids, (QList<UnitId>{Yobibyte, Yobibit, Yottabyte, Yottabit, Zebibyte, Zebibit, Zettabyte, Zettabit,
                                  Exbibyte, Exbibit, Exabyte, Exabit, Pebibyte, Pebibit, Petabyte, Petabit,
                                  Tebibyte, Tebibit, Terabyte, Terabit, Gibibyte, Gibibit, Gigabyte, Gigabit,
                                  Mebibyte, Mebibit, Megabyte, Megabit, Kibibyte, Kibibit, Kilobyte, Kilobit, Byte,
                                  Bit}));
 
-    QList<UnitId> common;
-    for (const Unit &unit : category.mostCommonUnits())
-        common.append(unit.id());
+    const QList<UnitId> common = unitIds(category.mostCommonUnits());
     QCOMPARE(common, (QList<UnitId>{Tebibyte, Terabyte, Terabit, Gibibyte, Gigabyte, Gigabit, Mebibyte, Megabyte,
                                     Megabit, Kibibyte, Kilobyte, Kilobit, Byte, Bit}));
     QCOMPARE(category.defaultUnit().id(), Bit);

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "exactcompare.h"
+#include "unitids.h"
 
 using namespace Orvane;
 
@@ -87,18 +88,14 @@ void TestCurrency::registration()
     QVERIFY(currency.hasOnlineConversionTable());
     QVERIFY(!Converter().category(LengthCategory).hasOnlineConversionTable());
 
-    QList<UnitId> ids;
-    for (const Unit &unit : currency.units())
-        ids.append(unit.id());
+    const QList<UnitId> ids = unitIds(currency.units());
     const QList<UnitId> expected = {Eur, Ats, Bef, Nlg, Fim, Frf, Dem, Iep, Itl, Luf, Pte, Esp, Grd,
                                     Sit, Cyp, Mtl, Skk, Usd, Jpy, Bgn, Czk, Dkk, Eek, Gbp, Huf, Ils,
                                     Ltl, Lvl, Pln, Ron, Sek, Chf, Nok, Hrk, Rub, Try, Aud, Brl, Cad,
                                     Cny, Hkd, Idr, Inr, Krw, Mxn, Myr, Nzd, Php, Sgd, Thb, Zar, Isk};
     QCOMPARE(ids, expected);
 
-    QList<UnitId> common;
-    for (const Unit &unit : currency.mostCommonUnits())
-        common.append(unit.id());
+    const QList<UnitId> common = unitIds(currency.mostCommonUnits());
     QCOMPARE(common, (QList<UnitId>{Eur, Usd, Jpy, Gbp, Cad}));
     QCOMPARE(currency.defaultUnit().id(), Eur);
 }

@@ -6,21 +6,9 @@
 
 #include "conversiontable.h"
 #include "exactcompare.h"
+#include "unitids.h"
 
 using namespace Orvane;
-
-namespace
-{
-
-QList<int> ids(const QList<Unit> &units)
-{
-    QList<int> result;
-    for (const Unit &unit : units)
-        result.append(unit.id());
-    return result;
-}
-
-} // namespace
 
 class TestDensityWeightPerArea : public QObject
 {
@@ -44,35 +32,35 @@ void TestDensityWeightPerArea::registration_data()
 {
     QTest::addColumn<int>("category");
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QList<int>>("units");
-    QTest::addColumn<QList<int>>("common");
+    QTest::addColumn<QList<UnitId>>("units");
+    QTest::addColumn<QList<UnitId>>("common");
     QTest::addColumn<int>("defaultUnit");
 
     QTest::newRow("density") << int(DensityCategory) << QStringLiteral("Density")
-                             << QList<int>{KilogramPerCubicMeter, KilogramPerLiter, GramPerLiter, GramPerMilliliter,
+                             << QList<UnitId>{KilogramPerCubicMeter, KilogramPerLiter, GramPerLiter, GramPerMilliliter,
                                            OuncePerCubicInch, OuncePerCubicFoot, PoundPerCubicInch,
                                            PoundPerCubicFoot, PoundPerCubicYard}
-                             << QList<int>{KilogramPerCubicMeter, KilogramPerLiter, OuncePerCubicFoot}
+                             << QList<UnitId>{KilogramPerCubicMeter, KilogramPerLiter, OuncePerCubicFoot}
                              << int(KilogramPerCubicMeter);
     QTest::newRow("weight per area") << int(WeightPerAreaCategory) << QStringLiteral("Weight per Area")
-                                     << QList<int>{GramsPerSquareMeter, OuncesPerSquareYard}
-                                     << QList<int>{GramsPerSquareMeter, OuncesPerSquareYard} << int(InvalidUnit);
+                                     << QList<UnitId>{GramsPerSquareMeter, OuncesPerSquareYard}
+                                     << QList<UnitId>{GramsPerSquareMeter, OuncesPerSquareYard} << int(InvalidUnit);
 }
 
 void TestDensityWeightPerArea::registration()
 {
     QFETCH(int, category);
     QFETCH(QString, name);
-    QFETCH(QList<int>, units);
-    QFETCH(QList<int>, common);
+    QFETCH(QList<UnitId>, units);
+    QFETCH(QList<UnitId>, common);
     QFETCH(int, defaultUnit);
 
     const UnitCategory c = Converter().category(CategoryId(category));
     QCOMPARE(int(c.id()), category);
     QCOMPARE(c.name(), name);
     QCOMPARE(c.description(), name);
-    QCOMPARE(ids(c.units()), units);
-    QCOMPARE(ids(c.mostCommonUnits()), common);
+    QCOMPARE(unitIds(c.units()), units);
+    QCOMPARE(unitIds(c.mostCommonUnits()), common);
     QCOMPARE(int(c.defaultUnit().id()), defaultUnit);
     for (const Unit &unit : c.units()) {
         QCOMPARE(int(unit.categoryId()), category);

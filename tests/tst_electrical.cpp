@@ -6,25 +6,18 @@
 
 #include "conversiontable.h"
 #include "exactcompare.h"
+#include "unitids.h"
 
 using namespace Orvane;
 
 namespace
 {
 
-QList<int> ids(const QList<Unit> &units)
+QList<UnitId> idRange(UnitId first, UnitId last)
 {
-    QList<int> result;
-    for (const Unit &unit : units)
-        result.append(unit.id());
-    return result;
-}
-
-QList<int> idRange(UnitId first, UnitId last)
-{
-    QList<int> result;
+    QList<UnitId> result;
     for (int id = first; id <= last; ++id)
-        result.append(id);
+        result.append(UnitId(id));
     return result;
 }
 
@@ -49,19 +42,19 @@ void TestElectrical::registration_data()
 {
     QTest::addColumn<int>("category");
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QList<int>>("units");
-    QTest::addColumn<QList<int>>("common");
+    QTest::addColumn<QList<UnitId>>("units");
+    QTest::addColumn<QList<UnitId>>("common");
     QTest::addColumn<int>("defaultUnit");
 
     // Registration follows numeric order in all three: the prefixes from yotta
     // to yocto with the plain unit between deca and deci.
     QTest::newRow("voltage") << int(VoltageCategory) << QStringLiteral("Voltage") << idRange(Yottavolt, Statvolt)
-                             << QList<int>{Gigavolt, Megavolt, Kilovolt, Volt} << int(Volt);
+                             << QList<UnitId>{Gigavolt, Megavolt, Kilovolt, Volt} << int(Volt);
     QTest::newRow("current") << int(ElectricalCurrentCategory) << QStringLiteral("ElectricalCurrent")
                              << idRange(Yottaampere, Yoctoampere)
-                             << QList<int>{Gigaampere, Megaampere, Kiloampere, Ampere} << int(Ampere);
+                             << QList<UnitId>{Gigaampere, Megaampere, Kiloampere, Ampere} << int(Ampere);
     QTest::newRow("resistance") << int(ResistanceCategory) << QStringLiteral("Resistance")
-                                << idRange(Yottaohm, Yoctoohm) << QList<int>{Gigaohm, Megaohm, Kiloohm, Ohm}
+                                << idRange(Yottaohm, Yoctoohm) << QList<UnitId>{Gigaohm, Megaohm, Kiloohm, Ohm}
                                 << int(Ohm);
 }
 
@@ -69,16 +62,16 @@ void TestElectrical::registration()
 {
     QFETCH(int, category);
     QFETCH(QString, name);
-    QFETCH(QList<int>, units);
-    QFETCH(QList<int>, common);
+    QFETCH(QList<UnitId>, units);
+    QFETCH(QList<UnitId>, common);
     QFETCH(int, defaultUnit);
 
     const UnitCategory c = Converter().category(CategoryId(category));
     QCOMPARE(int(c.id()), category);
     QCOMPARE(c.name(), name);
     QCOMPARE(c.description(), name);
-    QCOMPARE(ids(c.units()), units);
-    QCOMPARE(ids(c.mostCommonUnits()), common);
+    QCOMPARE(unitIds(c.units()), units);
+    QCOMPARE(unitIds(c.mostCommonUnits()), common);
     QCOMPARE(int(c.defaultUnit().id()), defaultUnit);
     QCOMPARE(Converter().category(name), c);
 }

@@ -6,6 +6,7 @@
 
 #include "conversiontable.h"
 #include "exactcompare.h"
+#include "unitids.h"
 
 using namespace Orvane;
 
@@ -38,18 +39,14 @@ void TestForce::registration()
     QCOMPARE(category.name(), QStringLiteral("Force"));
     QCOMPARE(category.description(), QStringLiteral("Force"));
 
-    QList<UnitId> ids;
-    for (const Unit &unit : category.units())
-        ids.append(unit.id());
+    const QList<UnitId> ids = unitIds(category.units());
     QCOMPARE(ids, (QList<UnitId>{Yottanewton, Zettanewton, Exanewton, Petanewton, Teranewton, Giganewton,
                                  Meganewton, Kilonewton, Hectonewton, Decanewton, Newton, Decinewton, Centinewton,
                                  Millinewton, Micronewton, Nanonewton, Piconewton, Femtonewton, Attonewton,
                                  Zeptonewton, Yoctonewton, Dyne, Kilopond, PoundForce, Poundal}));
 
     // Registration order: the kilonewton comes before the default unit.
-    QList<UnitId> common;
-    for (const Unit &unit : category.mostCommonUnits())
-        common.append(unit.id());
+    const QList<UnitId> common = unitIds(category.mostCommonUnits());
     QCOMPARE(common, (QList<UnitId>{Kilonewton, Newton}));
     QCOMPARE(category.defaultUnit().id(), Newton);
 }

@@ -6,6 +6,7 @@
 
 #include "conversiontable.h"
 #include "exactcompare.h"
+#include "unitids.h"
 
 using namespace Orvane;
 
@@ -38,17 +39,13 @@ void TestFrequency::registration()
     QCOMPARE(category.name(), QStringLiteral("Frequency"));
     QCOMPARE(category.description(), QStringLiteral("Frequency"));
 
-    QList<UnitId> ids;
-    for (const Unit &unit : category.units())
-        ids.append(unit.id());
+    const QList<UnitId> ids = unitIds(category.units());
     QCOMPARE(ids, (QList<UnitId>{Yottahertz, Zettahertz, Exahertz, Petahertz, Terahertz, Gigahertz, Megahertz,
                                  Kilohertz, Hectohertz, Decahertz, Hertz, Decihertz, Centihertz, Millihertz,
                                  Microhertz, Nanohertz, Picohertz, Femtohertz, Attohertz, Zeptohertz, Yoctohertz,
                                  RevolutionPerMinute}));
 
-    QList<UnitId> common;
-    for (const Unit &unit : category.mostCommonUnits())
-        common.append(unit.id());
+    const QList<UnitId> common = unitIds(category.mostCommonUnits());
     QCOMPARE(common, (QList<UnitId>{Gigahertz, Megahertz, Kilohertz, Hertz, RevolutionPerMinute}));
     QCOMPARE(category.defaultUnit().id(), Hertz);
 }

@@ -6,6 +6,7 @@
 #include <QtNumeric>
 
 #include "exactcompare.h"
+#include "unitids.h"
 
 
 using namespace Orvane;
@@ -42,14 +43,10 @@ void TestFuelEfficiency::registration()
     QCOMPARE(category.description(), QStringLiteral("Fuel Efficiency"));
 
     const QList<UnitId> all = {LitersPer100Kilometers, MilePerUSGallon, MilePerImperialGallon, KilometerPerLiter};
-    QList<UnitId> ids;
-    for (const Unit &unit : category.units())
-        ids.append(unit.id());
+    const QList<UnitId> ids = unitIds(category.units());
     QCOMPARE(ids, all);
 
-    QList<UnitId> common;
-    for (const Unit &unit : category.mostCommonUnits())
-        common.append(unit.id());
+    const QList<UnitId> common = unitIds(category.mostCommonUnits());
     QCOMPARE(common, all);
     QCOMPARE(category.defaultUnit().id(), LitersPer100Kilometers);
 }

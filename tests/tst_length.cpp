@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "conversiontable.h"
+#include "unitids.h"
 
 using namespace Orvane;
 
@@ -27,9 +28,7 @@ void TestLength::registration()
     QCOMPARE(length.name(), QStringLiteral("Length"));
     QCOMPARE(length.description(), QStringLiteral("Length"));
 
-    QList<UnitId> ids;
-    for (const Unit &unit : length.units())
-        ids.append(unit.id());
+    const QList<UnitId> ids = unitIds(length.units());
     const QList<UnitId> expected = {Yottameter, Zettameter, Exameter, Petameter, Terameter, Gigameter, Megameter,
                                     Kilometer, Hectometer, Decameter, Meter, Decimeter, Centimeter, Millimeter,
                                     Micrometer, Nanometer, Angstrom, Picometer, Femtometer, Attometer, Zeptometer,
@@ -37,9 +36,7 @@ void TestLength::registration()
                                     LightYear, Parsec, AstronomicalUnit};
     QCOMPARE(ids, expected);
 
-    QList<UnitId> common;
-    for (const Unit &unit : length.mostCommonUnits())
-        common.append(unit.id());
+    const QList<UnitId> common = unitIds(length.mostCommonUnits());
     QCOMPARE(common, (QList<UnitId>{Kilometer, Meter, Centimeter, Millimeter, Inch, Foot, Yard, Mile}));
     QCOMPARE(length.defaultUnit().id(), Meter);
 }

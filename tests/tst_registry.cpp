@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "exactcompare.h"
+#include "unitids.h"
 
 using namespace Orvane;
 
@@ -209,9 +210,7 @@ void TestRegistry::registrationKinds()
     const UnitCategory category = b.category();
 
     QCOMPARE(category.units().size(), 4);
-    QList<UnitId> common;
-    for (const Unit &unit : category.mostCommonUnits())
-        common.append(unit.id());
+    const QList<UnitId> common = unitIds(category.mostCommonUnits());
     QCOMPARE(common, (QList<UnitId>{Kilometer, Mile, Foot}));
     QCOMPARE(category.defaultUnit().id(), Foot);
     // The symbol itself is not a key; only the synonyms are.

@@ -6,21 +6,9 @@
 
 #include "conversiontable.h"
 #include "exactcompare.h"
+#include "unitids.h"
 
 using namespace Orvane;
-
-namespace
-{
-
-QList<int> ids(const QList<Unit> &units)
-{
-    QList<int> result;
-    for (const Unit &unit : units)
-        result.append(unit.id());
-    return result;
-}
-
-} // namespace
 
 class TestThermal : public QObject
 {
@@ -43,34 +31,34 @@ void TestThermal::registration_data()
 {
     QTest::addColumn<int>("category");
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QList<int>>("units");
+    QTest::addColumn<QList<UnitId>>("units");
     QTest::addColumn<int>("defaultUnit");
 
     QTest::newRow("conductivity")
         << int(ThermalConductivityCategory) << QStringLiteral("Thermal Conductivity")
-        << QList<int>{WattPerMeterKelvin, BtuPerFootHourDegreeFahrenheit, BtuPerSquareFootHourDegreeFahrenheitPerInch}
+        << QList<UnitId>{WattPerMeterKelvin, BtuPerFootHourDegreeFahrenheit, BtuPerSquareFootHourDegreeFahrenheitPerInch}
         << int(WattPerMeterKelvin);
     QTest::newRow("flux density") << int(ThermalFluxDensityCategory) << QStringLiteral("Thermal Flux Density")
-                                  << QList<int>{WattPerSquareMeter, BtuPerHourPerSquareFoot}
+                                  << QList<UnitId>{WattPerSquareMeter, BtuPerHourPerSquareFoot}
                                   << int(WattPerSquareMeter);
     QTest::newRow("generation") << int(ThermalGenerationCategory) << QStringLiteral("Thermal Generation")
-                                << QList<int>{WattPerCubicMeter, BtuPerHourPerCubicFoot} << int(WattPerCubicMeter);
+                                << QList<UnitId>{WattPerCubicMeter, BtuPerHourPerCubicFoot} << int(WattPerCubicMeter);
 }
 
 void TestThermal::registration()
 {
     QFETCH(int, category);
     QFETCH(QString, name);
-    QFETCH(QList<int>, units);
+    QFETCH(QList<UnitId>, units);
     QFETCH(int, defaultUnit);
 
     const UnitCategory c = Converter().category(CategoryId(category));
     QCOMPARE(int(c.id()), category);
     QCOMPARE(c.name(), name);
     QCOMPARE(c.description(), name);
-    QCOMPARE(ids(c.units()), units);
+    QCOMPARE(unitIds(c.units()), units);
     // Every thermal unit is offered first.
-    QCOMPARE(ids(c.mostCommonUnits()), units);
+    QCOMPARE(unitIds(c.mostCommonUnits()), units);
     QCOMPARE(int(c.defaultUnit().id()), defaultUnit);
 }
 
