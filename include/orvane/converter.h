@@ -64,6 +64,7 @@ public:
     Value convert(const Value &value, const Unit &toUnit) const;
 
 private:
+    friend class ConverterPrivate;
     QExplicitlySharedDataPointer<ConverterPrivate> d;
 };
 

@@ -57,6 +57,29 @@ ConverterPrivate::ConverterPrivate()
 namespace
 {
 
+template<typename Key>
+const Unit &foundOrNull(const QHash<Key, Unit> &index, const Key &key)
+{
+    static const Unit null;
+    const auto it = index.constFind(key);
+    return it == index.constEnd() ? null : *it;
+}
+
+} // namespace
+
+const Unit &ConverterPrivate::unitNamed(const QString &unitString) const
+{
+    return foundOrNull(unitsByName, unitString);
+}
+
+const Unit &ConverterPrivate::unitWithId(UnitId unitId) const
+{
+    return foundOrNull(unitsById, unitId);
+}
+
+namespace
+{
+
 // Built on first use under the guard of a function-local static; the static
 // handle's destructor, run at exit, drops the registry's own reference after
 // the caller's last handle is gone.
@@ -113,12 +136,12 @@ UnitCategory Converter::categoryForUnit(const QString &unitString) const
 
 Unit Converter::unit(const QString &unitString) const
 {
-    return d->unitsByName.value(unitString);
+    return d->unitNamed(unitString);
 }
 
 Unit Converter::unit(UnitId unitId) const
 {
-    return d->unitsById.value(unitId);
+    return d->unitWithId(unitId);
 }
 
 namespace
@@ -129,8 +152,8 @@ namespace
 template<typename Target>
 Value convertInOwnCategory(const Value &value, const Target &toUnit)
 {
-    const Unit &unit = ValuePrivate::unitOf(value);
-    UnitCategoryPrivate *category = unit.isValid() ? UnitPrivate::get(unit)->category : nullptr;
+    const UnitPrivate *unit = UnitPrivate::get(ValuePrivate::unitOf(value));
+    UnitCategoryPrivate *category = unit && unit->isValid() ? unit->category : nullptr;
     return category ? category->checkedConvert(value, toUnit) : Value();
 }
 
@@ -148,7 +171,8 @@ Value Converter::convert(const Value &value, UnitId toUnit) const
 
 Value Converter::convert(const Value &value, const Unit &toUnit) const
 {
-    return toUnit.isValid() ? convertInOwnCategory(value, toUnit) : Value();
+    const UnitPrivate *to = UnitPrivate::get(toUnit);
+    return to && to->isValid() ? convertInOwnCategory(value, toUnit) : Value();
 }
 
 } // namespace Orvane

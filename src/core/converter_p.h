@@ -1,6 +1,7 @@
 #ifndef ORVANE_CONVERTER_P_H
 #define ORVANE_CONVERTER_P_H
 
+#include <orvane/converter.h>
 #include <orvane/unit.h>
 #include <orvane/unitcategory.h>
 
@@ -17,6 +18,13 @@ class ConverterPrivate : public QSharedData
 {
 public:
     ConverterPrivate();
+
+    static const ConverterPrivate *get(const Converter &converter) { return converter.d.data(); }
+
+    // The unit found by that typed name or identifier, or a null unit; no
+    // handle is copied.
+    const Unit &unitNamed(const QString &unitString) const;
+    const Unit &unitWithId(UnitId unitId) const;
 
     QMap<CategoryId, UnitCategory> categories;
     // For each typed name and identifier, the first valid unit that the

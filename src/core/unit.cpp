@@ -49,16 +49,6 @@ UnitPrivate::UnitPrivate(CategoryId categoryId, UnitId unitId, const QString &sy
 
 UnitPrivate::~UnitPrivate() = default;
 
-double UnitPrivate::toDefault(double value) const
-{
-    return value * multiplier();
-}
-
-double UnitPrivate::fromDefault(double value) const
-{
-    return value / multiplier();
-}
-
 Unit::Unit() = default;
 Unit::Unit(const Unit &other) = default;
 Unit::Unit(UnitPrivate *d)
@@ -81,7 +71,7 @@ bool Unit::isNull() const
 
 bool Unit::isValid() const
 {
-    return d && !d->symbol.isEmpty();
+    return d && d->isValid();
 }
 
 UnitId Unit::id() const

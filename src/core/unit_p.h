@@ -28,8 +28,10 @@ public:
     UnitPrivate &operator=(const UnitPrivate &) = delete;
     virtual ~UnitPrivate();
 
-    virtual double toDefault(double value) const;
-    virtual double fromDefault(double value) const;
+    // Defined here so that callers compiled anywhere in the library can call
+    // the plain factor directly when the record is not a formula unit.
+    virtual double toDefault(double value) const { return value * multiplier(); }
+    virtual double fromDefault(double value) const { return value / multiplier(); }
 
     // Currency rates are rewritten while other threads convert: each reader
     // sees either the old or the new factor, never a torn one.
@@ -37,6 +39,9 @@ public:
     void setMultiplier(double multiplier) { m_multiplier.store(multiplier, std::memory_order_relaxed); }
 
     static UnitPrivate *get(const Unit &unit) { return unit.d.data(); }
+
+    // What Unit::isValid() tests, for the conversion path inside the library.
+    bool isValid() const { return !symbol.isEmpty(); }
 
     const CategoryId categoryId;
     const UnitId unitId;

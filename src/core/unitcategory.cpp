@@ -21,7 +21,9 @@ UnitCategoryPrivate::~UnitCategoryPrivate() = default;
 
 Value UnitCategoryPrivate::convert(const Value &value, const Unit &toUnit)
 {
-    return Value(toUnit.fromDefault(ValuePrivate::unitOf(value).toDefault(value.number())), toUnit);
+    const ValuePrivate *v = ValuePrivate::get(value);
+    const double number = UnitPrivate::get(toUnit)->fromDefault(UnitPrivate::get(v->unit)->toDefault(v->number));
+    return Value(number, toUnit);
 }
 
 bool UnitCategoryPrivate::hasOnlineConversionTable() const
@@ -85,15 +87,6 @@ Value UnitCategoryPrivate::checkedConvert(const Value &value, UnitId toUnit)
     return checkedConvert(value, *it);
 }
 
-Value UnitCategoryPrivate::checkedConvert(const Value &value, const Unit &toUnit)
-{
-    // A number computed from another category's factors, or from a value
-    // that has none, would be meaningless: refuse both.
-    if (toUnit.isNull() || !value.isValid() || UnitPrivate::get(toUnit)->category != this
-        || UnitPrivate::get(ValuePrivate::unitOf(value))->category != this)
-        return Value();
-    return convert(value, toUnit);
-}
 
 UnitCategory::UnitCategory() = default;
 UnitCategory::UnitCategory(const UnitCategory &other) = default;

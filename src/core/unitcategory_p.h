@@ -5,6 +5,9 @@
 #include <orvane/unitcategory.h>
 #include <orvane/value.h>
 
+#include "unit_p.h"
+#include "value_p.h"
+
 #include <QHash>
 #include <QList>
 #include <QMap>
@@ -65,6 +68,18 @@ public:
     QHash<QString, Unit> registryNames;
     QHash<QString, Unit> namesFirstElsewhere;
 };
+
+// Inline: every conversion between units ends here.
+inline Value UnitCategoryPrivate::checkedConvert(const Value &value, const Unit &toUnit)
+{
+    // A number computed from another category's factors, or from a value
+    // that has none, would be meaningless: refuse both.
+    const ValuePrivate *v = ValuePrivate::get(value);
+    const UnitPrivate *to = UnitPrivate::get(toUnit);
+    if (!to || !v || !v->isValid() || to->category != this || UnitPrivate::get(v->unit)->category != this)
+        return Value();
+    return convert(value, toUnit);
+}
 
 } // namespace Orvane
 

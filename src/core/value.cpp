@@ -1,6 +1,7 @@
 #include <orvane/converter.h>
 #include <orvane/value.h>
 
+#include "converter_p.h"
 #include "value_p.h"
 
 #include <QVariant>
@@ -30,20 +31,20 @@ double roundedHalfUp(double number, unsigned int decimals)
 Value::Value() = default;
 
 Value::Value(double number, const Unit &unit)
-    : d(new ValuePrivate(number, unit))
+    : d(ValuePrivate::create(number, unit), QAdoptSharedDataTag())
 {
 }
 
 Value::Value(double number, const QString &unitString)
-    : d(new ValuePrivate(number))
+    : d(ValuePrivate::create(number), QAdoptSharedDataTag())
 {
-    d->unit = d->converter.unit(unitString);
+    d->unit = ConverterPrivate::get(d->converter)->unitNamed(unitString);
 }
 
 Value::Value(double number, UnitId unitId)
-    : d(new ValuePrivate(number))
+    : d(ValuePrivate::create(number), QAdoptSharedDataTag())
 {
-    d->unit = d->converter.unit(unitId);
+    d->unit = ConverterPrivate::get(d->converter)->unitWithId(unitId);
 }
 
 Value::Value(const QVariant &number, const QString &unitString)
@@ -52,7 +53,13 @@ Value::Value(const QVariant &number, const QString &unitString)
 }
 
 Value::Value(const Value &other) = default;
-Value::~Value() = default;
+
+Value::~Value()
+{
+    if (d)
+        ValuePrivate::release(d.take());
+}
+
 Value &Value::operator=(const Value &other) = default;
 
 bool Value::isNull() const
@@ -62,7 +69,7 @@ bool Value::isNull() const
 
 bool Value::isValid() const
 {
-    return d && d->unit.isValid() && !std::isnan(d->number);
+    return d && d->isValid();
 }
 
 double Value::number() const

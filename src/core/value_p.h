@@ -4,7 +4,11 @@
 #include <orvane/converter.h>
 #include <orvane/unit.h>
 
+#include "unit_p.h"
+
 #include <QSharedData>
+
+#include <cmath>
 
 namespace Orvane
 {
@@ -28,6 +32,24 @@ public:
     }
     ValuePrivate &operator=(const ValuePrivate &) = delete;
     virtual ~ValuePrivate() = default;
+
+    // A record for a new value, holding @p number and @p unit and one
+    // reference: one of the calling thread's spare records when it has one.
+    static ValuePrivate *create(double number, const Unit &unit);
+    // As above, the unit left for the caller to set.
+    static ValuePrivate *create(double number);
+    // Drops one reference on @p d; the last one makes it a spare record of
+    // the calling thread, or deletes it when the thread has enough of them.
+    static void release(ValuePrivate *d);
+
+    static const ValuePrivate *get(const Value &value) { return value.d.constData(); }
+
+    // What Value::isValid() tests of a record.
+    bool isValid() const
+    {
+        const UnitPrivate *u = UnitPrivate::get(unit);
+        return u && u->isValid() && !std::isnan(number);
+    }
 
     // The unit of @p value without taking a reference on it; a null unit for a null value.
     static const Unit &unitOf(const Value &value)
