@@ -21,6 +21,8 @@ private Q_SLOTS:
     void pluralFollowsTheLanguageRule();
     void sourceTextsWithoutCatalogue_data();
     void sourceTextsWithoutCatalogue();
+    void catalogueUnderFallbackName_data();
+    void catalogueUnderFallbackName();
     void substitutionFormats_data();
     void substitutionFormats();
     void numbersFollowTheDefaultLocale();
@@ -107,6 +109,32 @@ void TestTranslation::sourceTextsWithoutCatalogue()
     qputenv("LANGUAGE", language);
     const TranslatableMessage amount = pluralMessage(domain, "amount in units (integer)", "%1 meter", "%1 meters");
     QCOMPARE(amount.substitute(count).render(), expected);
+}
+
+// Catalogues that only gettext's own fallbacks from the language name find:
+// without a modifier, under the normalized codeset, without the territory.
+void TestTranslation::catalogueUnderFallbackName_data()
+{
+    QTest::addColumn<QString>("directory");
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("modifier dropped") << QStringLiteral("fr_CA") << QByteArray("fr_CA@quebec")
+                                      << QStringLiteral("Longueur");
+    QTest::newRow("normalized codeset") << QStringLiteral("it_IT.utf8") << QByteArray("it_IT.UTF-8")
+                                        << QStringLiteral("Lunghezza");
+    QTest::newRow("territory and codeset dropped") << QStringLiteral("nl") << QByteArray("nl_BE.UTF-8@euro")
+                                                   << QStringLiteral("Lengte");
+}
+
+void TestTranslation::catalogueUnderFallbackName()
+{
+    QFETCH(QString, directory);
+    QFETCH(QByteArray, language);
+    QFETCH(QString, expected);
+    QVERIFY(writeMessageCatalogue(m_dataHome.path(), directory, "nplurals=2; plural=(n != 1);",
+                                  "msgid \"Length\"\nmsgstr \"" + expected.toUtf8() + "\"\n"));
+    qputenv("LANGUAGE", language);
+    QCOMPARE(message(domain, "Length").render(), expected);
 }
 
 void TestTranslation::substitutionFormats_data()

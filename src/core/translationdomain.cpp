@@ -16,6 +16,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
+#include <optional>
+
+extern "C" int _nl_msg_cat_cntr; // gettext's generation of loaded catalogues
 
 namespace Orvane
 {
@@ -25,8 +28,66 @@ namespace
 
 thread_local BindingCheckedOnce *innermostCheckedOnce = nullptr;
 
+// gettext's normalized codeset: lower-case letters and digits only, "iso"
+// before one made of digits alone ("UTF-8" -> "utf8", "8859-1" -> "iso88591").
+QByteArray normalizedCodeset(const QByteArray &codeset)
+{
+    QByteArray normalized;
+    bool onlyDigits = true;
+    for (const char c : codeset) {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+            normalized.append(char(c | 0x20));
+            onlyDigits = false;
+        } else if (c >= '0' && c <= '9') {
+            normalized.append(c);
+        }
+    }
+    return onlyDigits ? "iso" + normalized : normalized;
+}
+
+// The directory names gettext tries for one language, in its order: every
+// combination of territory, codeset (as written or normalized) and modifier,
+// the most specific first.
+// de_DE.UTF-8@euro -> de_DE.UTF-8@euro, de_DE.utf8@euro, de_DE@euro, de.UTF-8@euro, ..., de.utf8, de
+void appendVariants(QList<QByteArray> &languages, const QByteArray &name)
+{
+    QByteArray language = name;
+    QByteArray modifier;
+    QByteArray codeset;
+    QByteArray territory;
+    if (const int at = language.indexOf('@'); at >= 0) {
+        modifier = language.mid(at);
+        language.truncate(at);
+    }
+    if (const int dot = language.indexOf('.'); dot >= 0) {
+        codeset = language.mid(dot + 1);
+        language.truncate(dot);
+    }
+    if (const int underscore = language.indexOf('_'); underscore >= 0) {
+        territory = language.mid(underscore);
+        language.truncate(underscore);
+    }
+    QByteArrayList codesets;
+    if (!codeset.isEmpty()) {
+        codesets.append('.' + codeset);
+        if (const QByteArray normalized = normalizedCodeset(codeset); normalized != codeset)
+            codesets.append('.' + normalized);
+    }
+    codesets.append(QByteArray());
+    for (const QByteArray &withModifier : {modifier, QByteArray()}) {
+        for (const QByteArray &withTerritory : {territory, QByteArray()}) {
+            for (const QByteArray &withCodeset : std::as_const(codesets)) {
+                const QByteArray variant = language + withTerritory + withCodeset + withModifier;
+                if (!languages.contains(variant))
+                    languages.append(variant);
+            }
+        }
+    }
+}
+
 // Languages in gettext's order of preference: LANGUAGE unless the locale is
-// the plain C locale (gettext ignores it there), else the messages locale.
+// the plain C locale (gettext ignores it there), else the messages locale;
+// each followed by the less specific names gettext falls back to.
 QList<QByteArray> preferredLanguages(const QByteArray &locale, const QByteArray &languageVariable)
 {
     if (locale == "C" || locale == "POSIX")
@@ -34,25 +95,8 @@ QList<QByteArray> preferredLanguages(const QByteArray &locale, const QByteArray 
     const QByteArray list = languageVariable.isEmpty() ? locale : languageVariable;
     QList<QByteArray> languages;
     for (const QByteArray &language : list.split(':')) {
-        if (language.isEmpty())
-            continue;
-        // de_DE.UTF-8@euro -> de_DE.UTF-8@euro, de_DE@euro, de_DE, de
-        languages.append(language);
-        QByteArray name = language;
-        const int modifier = name.indexOf('@');
-        const QByteArray modifierPart = modifier >= 0 ? name.mid(modifier) : QByteArray();
-        if (modifier >= 0)
-            name.truncate(modifier);
-        const int codeset = name.indexOf('.');
-        if (codeset >= 0) {
-            name.truncate(codeset);
-            if (!modifierPart.isEmpty())
-                languages.append(name + modifierPart);
-            languages.append(name);
-        }
-        const int territory = name.indexOf('_');
-        if (territory >= 0)
-            languages.append(name.left(territory));
+        if (!language.isEmpty())
+            appendVariants(languages, language);
     }
     return languages;
 }
@@ -80,49 +124,75 @@ QStringList localeDirectories()
     return directories;
 }
 
-QString catalogueDirectory(const QByteArray &domain, const QList<QByteArray> &languages)
+struct CatalogueDirectory {
+    QString path;
+    bool hasCatalogue; // for one of the languages; gettext finds nothing otherwise
+};
+
+CatalogueDirectory catalogueDirectory(const QByteArray &domain, const QList<QByteArray> &languages)
 {
     const QStringList directories = localeDirectories();
     const QString fileName = QStringLiteral("/LC_MESSAGES/") + QString::fromUtf8(domain) + QStringLiteral(".mo");
     for (const QByteArray &language : languages) {
         for (const QString &directory : directories) {
             if (QFile::exists(directory + QLatin1Char('/') + QString::fromUtf8(language) + fileName))
-                return directory;
+                return {directory, true};
         }
     }
-    return directories.isEmpty() ? QString() : directories.constLast();
+    return {directories.isEmpty() ? QString() : directories.constLast(), false};
 }
 
 // gettext binds one directory per domain; rebind whenever what decides the
 // directory (language, locale, data locations) has changed since the last
-// lookup. The messages locale is the calling thread's, as gettext itself sees
+// lookup. False when no catalogue exists for the user's languages: a lookup
+// would only return its own text, so it is skipped. The messages locale is the calling thread's, as gettext itself sees
 // it: set by the application through setlocale or uselocale, never by the
 // library. The check runs before every lookup, so it compares the current
 // values in place and allocates nothing unless they changed.
-void bindDomain(const QByteArray &domain)
+bool bindDomain(const QByteArray &domain)
 {
-    if (BindingCheckedOnce *once = BindingCheckedOnce::current(); once && !once->isFirstLookup(domain))
-        return;
+    BindingCheckedOnce *const once = BindingCheckedOnce::current();
+    if (once) {
+        if (const std::optional<bool> known = once->hasCatalogue(domain))
+            return *known;
+    }
 
+    struct Binding {
+        QByteArrayList boundFor;
+        bool hasCatalogue;
+    };
     static QBasicMutex mutex;
-    static QHash<QByteArray, QByteArrayList> boundFor;
+    static QHash<QByteArray, Binding> bindings;
 
     const char *const current[] = {nl_langinfo(_NL_LOCALE_NAME(LC_MESSAGES)), std::getenv("LANGUAGE"),
                                    std::getenv("XDG_DATA_HOME"), std::getenv("XDG_DATA_DIRS"),
                                    std::getenv("HOME")};
 
     QMutexLocker locker(&mutex);
-    const auto it = boundFor.constFind(domain);
-    if (it != boundFor.constEnd() && std::equal(it->cbegin(), it->cend(), std::cbegin(current)))
-        return;
-    QByteArrayList values;
-    for (const char *value : current)
-        values.append(QByteArray(value));
-    const QString directory = catalogueDirectory(domain, preferredLanguages(values.at(0), values.at(1)));
-    if (!directory.isEmpty())
-        bindtextdomain(domain.constData(), QFile::encodeName(directory).constData());
-    bind_textdomain_codeset(domain.constData(), "UTF-8");
-    boundFor.insert(domain, values);
+    bool hasCatalogue;
+    const auto it = bindings.constFind(domain);
+    if (it != bindings.constEnd()
+        && std::equal(it->boundFor.cbegin(), it->boundFor.cend(), std::cbegin(current))) {
+        hasCatalogue = it->hasCatalogue;
+    } else {
+        QByteArrayList values;
+        for (const char *value : current)
+            values.append(QByteArray(value));
+        const CatalogueDirectory directory =
+            catalogueDirectory(domain, preferredLanguages(values.at(0), values.at(1)));
+        if (!directory.path.isEmpty())
+            bindtextdomain(domain.constData(), QFile::encodeName(directory.path).constData());
+        bind_textdomain_codeset(domain.constData(), "UTF-8");
+        // gettext keeps the translations it found under the locale name only,
+        // so a new LANGUAGE would still get them: this is how its manual says
+        // to make a change of language known.
+        ++_nl_msg_cat_cntr;
+        hasCatalogue = directory.hasCatalogue;
+        bindings.insert(domain, {values, hasCatalogue});
+    }
+    if (once)
+        once->setHasCatalogue(domain, hasCatalogue);
+    return hasCatalogue;
 }
 
 // "context\004text", gettext's key for a message with a context. Built on the
@@ -157,17 +227,24 @@ BindingCheckedOnce *BindingCheckedOnce::current()
     return innermostCheckedOnce;
 }
 
-bool BindingCheckedOnce::isFirstLookup(const QByteArray &domain)
+std::optional<bool> BindingCheckedOnce::hasCatalogue(const QByteArray &domain) const
 {
-    if (m_checked.contains(domain))
-        return false;
-    m_checked.append(domain);
-    return true;
+    for (const Checked &checked : m_checked) {
+        if (checked.domain == domain)
+            return checked.hasCatalogue;
+    }
+    return std::nullopt;
+}
+
+void BindingCheckedOnce::setHasCatalogue(const QByteArray &domain, bool hasCatalogue)
+{
+    m_checked.append({domain, hasCatalogue});
 }
 
 QString translate(const QByteArray &domain, const QByteArray &context, const QByteArray &text)
 {
-    bindDomain(domain);
+    if (!bindDomain(domain))
+        return QString();
     const auto id = messageId(context, text);
     const char *translated = dcgettext(domain.constData(), id.constData(), LC_MESSAGES);
     if (translated == id.constData())
@@ -178,7 +255,8 @@ QString translate(const QByteArray &domain, const QByteArray &context, const QBy
 QString translatePlural(const QByteArray &domain, const QByteArray &context,
                         const QByteArray &singular, const QByteArray &plural, qint64 count)
 {
-    bindDomain(domain);
+    if (!bindDomain(domain))
+        return QString();
     const auto id = messageId(context, singular);
     // Plural rules are defined on non-negative counts; -1 takes the form of 1.
     const unsigned long n = static_cast<unsigned long>(count < 0 ? -count : count);

@@ -2,8 +2,10 @@
 #define ORVANE_TRANSLATIONDOMAIN_H
 
 #include <QByteArray>
-#include <QByteArrayList>
+#include <QList>
 #include <QString>
+
+#include <optional>
 
 namespace Orvane
 {
@@ -32,12 +34,17 @@ public:
 
     // The innermost one of the calling thread, or null.
     static BindingCheckedOnce *current();
-    // True the first time it is asked about @p domain.
-    bool isFirstLookup(const QByteArray &domain);
+    // Whether @p domain has a catalogue for the user's languages, once checked.
+    std::optional<bool> hasCatalogue(const QByteArray &domain) const;
+    void setHasCatalogue(const QByteArray &domain, bool hasCatalogue);
 
 private:
+    struct Checked {
+        QByteArray domain;
+        bool hasCatalogue;
+    };
     BindingCheckedOnce *const m_outer;
-    QByteArrayList m_checked;
+    QList<Checked> m_checked;
 };
 
 } // namespace Orvane
