@@ -13,19 +13,6 @@ constexpr char synonymsContext[] = "unit synonyms for matching user input";
 constexpr char realContext[] = "amount in units (real)";
 constexpr char integerContext[] = "amount in units (integer)";
 
-// A string literal of the catalogue, referred to rather than copied: some 500
-// rows each pass a dozen of them into messages that the units keep.
-QByteArray literal(const char *text)
-{
-    return QByteArray::fromRawData(text, qstrlen(text));
-}
-
-const QByteArray &domain()
-{
-    static const QByteArray domain = literal(translationDomain);
-    return domain;
-}
-
 QByteArray amount(const char *form)
 {
     return QByteArrayLiteral("%1 ") % form;
@@ -38,6 +25,17 @@ QString rendered(const QByteArray &context, const QByteArray &text)
 
 } // namespace
 
+QByteArray literal(const char *text)
+{
+    return QByteArray::fromRawData(text, qstrlen(text));
+}
+
+const QByteArray &domain()
+{
+    static const QByteArray domain = literal(translationDomain);
+    return domain;
+}
+
 UnitRow::UnitRow(UnitId id, const char *symbol, double factor, Registration registration, const char *singular,
                  const char *plural)
     : m_id(id)
@@ -48,7 +46,7 @@ UnitRow::UnitRow(UnitId id, const char *symbol, double factor, Registration regi
     , m_synonyms(literal(singular) % ';' % plural % ';' % symbol)
     , m_real(amount(plural))
     , m_integerSingular(amount(singular))
-    , m_integerPlural(amount(plural))
+    , m_integerPlural(m_real) // the same text: shared, not built twice
     , m_descriptionContext(literal(Orvane::descriptionContext))
     , m_synonymsContext(literal(Orvane::synonymsContext))
     , m_realContext(literal(Orvane::realContext))

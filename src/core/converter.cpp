@@ -30,28 +30,31 @@ ConverterPrivate::ConverterPrivate()
     unitsByName.reserve(names);
     unitsById.reserve(ids);
     // In descending CategoryId, so that a name or an identifier that several
-    // categories know is left with the lowest one's unit.
+    // categories know is left with the lowest one's unit. A category's name
+    // that the index does not give to it, because it has no valid unit there
+    // or a lower category takes it over, goes to its namesFirstElsewhere.
     const auto lowest = std::make_reverse_iterator(categories.cbegin());
     for (auto category = std::make_reverse_iterator(categories.cend()); category != lowest; ++category) {
-        const UnitCategoryPrivate *c = UnitCategoryPrivate::get(*category);
+        UnitCategoryPrivate *c = UnitCategoryPrivate::get(*category);
         for (auto it = c->matchMap.cbegin(); it != c->matchMap.cend(); ++it) {
-            if (it->isValid())
-                unitsByName.insert(it.key(), *it);
+            if (!it->isValid()) {
+                c->namesFirstElsewhere.insert(it.key(), *it);
+                continue;
+            }
+            Unit &indexed = unitsByName[it.key()];
+            if (!indexed.isNull()) {
+                UnitCategoryPrivate *higher = UnitPrivate::get(indexed)->category;
+                higher->namesFirstElsewhere.insert(it.key(), indexed);
+            }
+            indexed = *it;
         }
         for (const Unit &unit : c->idMap) {
             if (unit.isValid())
                 unitsById.insert(unit.id(), unit);
         }
     }
-    for (const UnitCategory &category : std::as_const(categories)) {
-        UnitCategoryPrivate *c = UnitCategoryPrivate::get(category);
-        for (auto it = c->matchMap.cbegin(); it != c->matchMap.cend(); ++it) {
-            const auto indexed = unitsByName.constFind(it.key());
-            if (indexed == unitsByName.constEnd() || UnitPrivate::get(*indexed)->category != c)
-                c->namesFirstElsewhere.insert(it.key(), *it);
-        }
-        c->registryNames = unitsByName;
-    }
+    for (const UnitCategory &category : std::as_const(categories))
+        UnitCategoryPrivate::get(category)->registryNames = unitsByName;
 }
 
 namespace
@@ -147,13 +150,10 @@ Unit Converter::unit(UnitId unitId) const
 namespace
 {
 
-// Converts within the category of the value's unit; a unit that was never
-// registered has none.
 template<typename Target>
 Value convertInOwnCategory(const Value &value, const Target &toUnit)
 {
-    const UnitPrivate *unit = UnitPrivate::get(ValuePrivate::unitOf(value));
-    UnitCategoryPrivate *category = unit && unit->isValid() ? unit->category : nullptr;
+    UnitCategoryPrivate *category = ownCategory(value);
     return category ? category->checkedConvert(value, toUnit) : Value();
 }
 
@@ -171,8 +171,7 @@ Value Converter::convert(const Value &value, UnitId toUnit) const
 
 Value Converter::convert(const Value &value, const Unit &toUnit) const
 {
-    const UnitPrivate *to = UnitPrivate::get(toUnit);
-    return to && to->isValid() ? convertInOwnCategory(value, toUnit) : Value();
+    return convertedTo(value, toUnit);
 }
 
 } // namespace Orvane

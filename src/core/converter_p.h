@@ -5,6 +5,10 @@
 #include <orvane/unit.h>
 #include <orvane/unitcategory.h>
 
+#include "unit_p.h"
+#include "unitcategory_p.h"
+#include "value_p.h"
+
 #include <QHash>
 #include <QMap>
 #include <QSharedData>
@@ -33,6 +37,24 @@ public:
     QHash<QString, Unit> unitsByName;
     QHash<UnitId, Unit> unitsById;
 };
+
+// The category a value converts in: its unit's; none for a null value or a
+// unit that was never registered.
+inline UnitCategoryPrivate *ownCategory(const Value &value)
+{
+    const ValuePrivate *v = ValuePrivate::get(value);
+    const UnitPrivate *unit = v ? UnitPrivate::get(v->unit) : nullptr;
+    return unit && unit->isValid() ? unit->category : nullptr;
+}
+
+// Converter::convert to a unit, inline for Value::convertTo: the common
+// conversion between units resolved beforehand.
+inline Value convertedTo(const Value &value, const Unit &toUnit)
+{
+    const UnitPrivate *to = UnitPrivate::get(toUnit);
+    UnitCategoryPrivate *category = to && to->isValid() ? ownCategory(value) : nullptr;
+    return category ? category->checkedConvert(value, toUnit) : Value();
+}
 
 } // namespace Orvane
 

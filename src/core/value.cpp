@@ -103,7 +103,7 @@ Value &Value::round(unsigned int decimals)
 
 Value Value::convertTo(const Unit &unit) const
 {
-    return d ? d->converter.convert(*this, unit) : Value();
+    return convertedTo(*this, unit);
 }
 
 Value Value::convertTo(UnitId unitId) const

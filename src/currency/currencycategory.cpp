@@ -82,7 +82,7 @@ struct CurrencyRow {
 
     CurrencyRow &synonymsContext(const char *context)
     {
-        synonymsMessageContext = context;
+        synonymsMessageContext = literal(context);
         return *this;
     }
 
@@ -112,11 +112,11 @@ public:
     void add(const CurrencyRow &row)
     {
         const QString symbol = QString::fromLatin1(row.code);
-        const QString name = messageWithContext(translationDomain, currencyNameContext, row.name).render();
+        const QString name = messageWithContext(domain(), literal(currencyNameContext), literal(row.name)).render();
         // Beside the translated synonyms and name, the ISO code, the sign and
         // Qt's English territory name, which read the same in every language.
         const QString synonyms =
-            messageWithContext(translationDomain, row.synonymsMessageContext.constData(), row.synonyms).render();
+            messageWithContext(domain(), row.synonymsMessageContext, literal(row.synonyms)).render();
         QStringList match = {synonyms, symbol};
         if (row.pieces.sign)
             match.append(QString::fromUtf8(row.pieces.sign));
@@ -126,8 +126,10 @@ public:
 
         const Unit unit(new UnitPrivate(CurrencyCategory, row.id, symbol, name, match.join(QLatin1Char(';')),
                                         m_valueSymbol,
-                                        messageWithContext(translationDomain, realContext, row.real), row.factor,
-                                        pluralMessage(translationDomain, integerContext, row.singular, row.plural)));
+                                        messageWithContext(domain(), literal(realContext), literal(row.real)),
+                                        row.factor,
+                                        pluralMessage(domain(), literal(integerContext), literal(row.singular),
+                                                      literal(row.plural))));
         registerUnit(m_category, unit, row.registration);
     }
 
