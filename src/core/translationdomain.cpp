@@ -1,5 +1,6 @@
 #include "translationdomain.h"
 
+#include <QByteArrayList>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
