@@ -37,16 +37,19 @@ ConverterPrivate::ConverterPrivate()
     for (auto category = std::make_reverse_iterator(categories.cend()); category != lowest; ++category) {
         UnitCategoryPrivate *c = UnitCategoryPrivate::get(*category);
         for (auto it = c->matchMap.cbegin(); it != c->matchMap.cend(); ++it) {
+            const TypedName name(it.key());
             if (!it->isValid()) {
-                c->namesFirstElsewhere.insert(it.key(), *it);
+                c->namesFirstElsewhere.insert(name, *it);
                 continue;
             }
-            Unit &indexed = unitsByName[it.key()];
-            if (!indexed.isNull()) {
-                UnitCategoryPrivate *higher = UnitPrivate::get(indexed)->category;
-                higher->namesFirstElsewhere.insert(it.key(), indexed);
+            const auto indexed = unitsByName.find(name);
+            if (indexed == unitsByName.end()) {
+                unitsByName.insert(name, *it);
+                continue;
             }
-            indexed = *it;
+            // The higher category keeps the name under its own key.
+            UnitPrivate::get(*indexed)->category->namesFirstElsewhere.insert(indexed.key(), *indexed);
+            *indexed = *it;
         }
         for (const Unit &unit : c->idMap) {
             if (unit.isValid())
@@ -72,7 +75,7 @@ const Unit &foundOrNull(const QHash<Key, Unit> &index, const Key &key)
 
 const Unit &ConverterPrivate::unitNamed(const QString &unitString) const
 {
-    return foundOrNull(unitsByName, unitString);
+    return foundOrNull(unitsByName, TypedName(unitString));
 }
 
 const Unit &ConverterPrivate::unitWithId(UnitId unitId) const

@@ -5,6 +5,7 @@
 #include <orvane/unit.h>
 #include <orvane/unitcategory.h>
 
+#include "typedname.h"
 #include "unit_p.h"
 #include "unitcategory_p.h"
 #include "value_p.h"
@@ -34,7 +35,7 @@ public:
     // For each typed name and identifier, the first valid unit that the
     // categories give in ascending CategoryId: what a search through them
     // would find, without visiting 26 maps.
-    QHash<QString, Unit> unitsByName;
+    QHash<TypedName, Unit> unitsByName;
     QHash<UnitId, Unit> unitsById;
 };
 

@@ -64,10 +64,11 @@ const Unit *UnitCategoryPrivate::find(const QString &text) const
         const auto it = matchMap.constFind(text);
         return it == matchMap.constEnd() ? nullptr : &*it;
     }
-    const auto indexed = registryNames.constFind(text);
+    const TypedName name(text);
+    const auto indexed = registryNames.constFind(name);
     if (indexed != registryNames.constEnd() && UnitPrivate::get(*indexed)->category == this)
         return &*indexed;
-    const auto other = namesFirstElsewhere.constFind(text);
+    const auto other = namesFirstElsewhere.constFind(name);
     return other == namesFirstElsewhere.constEnd() ? nullptr : &*other;
 }
 

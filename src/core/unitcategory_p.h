@@ -5,6 +5,7 @@
 #include <orvane/unitcategory.h>
 #include <orvane/value.h>
 
+#include "typedname.h"
 #include "unit_p.h"
 #include "value_p.h"
 
@@ -65,8 +66,8 @@ public:
     // already, and this category's other names, those that the index gives
     // to a lower category or to no valid unit. Empty for a category built on
     // its own.
-    QHash<QString, Unit> registryNames;
-    QHash<QString, Unit> namesFirstElsewhere;
+    QHash<TypedName, Unit> registryNames;
+    QHash<TypedName, Unit> namesFirstElsewhere;
 };
 
 // Inline: every conversion between units ends here.
