@@ -56,15 +56,15 @@ void appendVariants(QList<QByteArray> &languages, const QByteArray &name)
     QByteArray modifier;
     QByteArray codeset;
     QByteArray territory;
-    if (const int at = language.indexOf('@'); at >= 0) {
+    if (const qsizetype at = language.indexOf('@'); at >= 0) {
         modifier = language.mid(at);
         language.truncate(at);
     }
-    if (const int dot = language.indexOf('.'); dot >= 0) {
+    if (const qsizetype dot = language.indexOf('.'); dot >= 0) {
         codeset = language.mid(dot + 1);
         language.truncate(dot);
     }
-    if (const int underscore = language.indexOf('_'); underscore >= 0) {
+    if (const qsizetype underscore = language.indexOf('_'); underscore >= 0) {
         territory = language.mid(underscore);
         language.truncate(underscore);
     }
