@@ -32,6 +32,7 @@ public:
     UnitCategoryPrivate &operator=(const UnitCategoryPrivate &) = delete;
     virtual ~UnitCategoryPrivate();
 
+    // Called by checkedConvert only: with a valid value and a target, both of this category.
     virtual Value convert(const Value &value, const Unit &toUnit);
     virtual bool hasOnlineConversionTable() const;
     virtual UpdateJob *syncConversionTable(std::chrono::seconds maxAge);

@@ -36,7 +36,8 @@ public:
     // A record for a new value, holding @p number and @p unit and one
     // reference: one of the calling thread's spare records when it has one.
     static ValuePrivate *create(double number, const Unit &unit);
-    // As above, the unit left for the caller to set.
+    // As above, but the unit is left as the reused record had it: the caller
+    // sets it, which costs nothing when it is the same unit.
     static ValuePrivate *create(double number);
     // Drops one reference on @p d; the last one makes it a spare record of
     // the calling thread, or deletes it when the thread has enough of them.
