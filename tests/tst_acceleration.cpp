@@ -6,6 +6,7 @@
 
 #include "conversiontable.h"
 #include "exactcompare.h"
+#include "typednametable.h"
 #include "unitids.h"
 
 using namespace Orvane;
@@ -69,10 +70,7 @@ void TestAcceleration::typedNames_data()
 
 void TestAcceleration::typedNames()
 {
-    QFETCH(QString, typed);
-    QFETCH(int, unitId);
-    QCOMPARE(int(acceleration().unit(typed).id()), unitId);
-    QCOMPARE(acceleration().hasUnit(typed), unitId != InvalidUnit);
+    compareTypedNameRow(acceleration());
 }
 
 void TestAcceleration::conversions_data()

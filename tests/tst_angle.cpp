@@ -7,6 +7,7 @@
 
 #include "conversiontable.h"
 #include "exactcompare.h"
+#include "typednametable.h"
 #include "unitids.h"
 
 
@@ -86,10 +87,7 @@ void TestAngle::typedNames_data()
 
 void TestAngle::typedNames()
 {
-    QFETCH(QString, typed);
-    QFETCH(int, unitId);
-    QCOMPARE(int(angle().unit(typed).id()), unitId);
-    QCOMPARE(angle().hasUnit(typed), unitId != InvalidUnit);
+    compareTypedNameRow(angle());
 }
 
 void TestAngle::conversions_data()

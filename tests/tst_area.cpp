@@ -6,6 +6,7 @@
 
 #include "conversiontable.h"
 #include "exactcompare.h"
+#include "typednametable.h"
 #include "unitids.h"
 
 using namespace Orvane;
@@ -80,11 +81,9 @@ void TestArea::typedNames_data()
 
 void TestArea::typedNames()
 {
+    compareTypedNameRow(Converter().category(AreaCategory));
     QFETCH(QString, typed);
     QFETCH(int, unitId);
-    const UnitCategory area = Converter().category(AreaCategory);
-    QCOMPARE(int(area.unit(typed).id()), unitId);
-    QCOMPARE(area.hasUnit(typed), unitId != InvalidUnit);
     if (unitId != InvalidUnit)
         QCOMPARE(int(Converter().unit(typed).id()), unitId);
 }

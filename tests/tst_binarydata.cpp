@@ -7,6 +7,7 @@
 
 #include "conversiontable.h"
 #include "exactcompare.h"
+#include "typednametable.h"
 #include "unitids.h"
 
 #include <cmath>
@@ -91,10 +92,7 @@ void TestBinaryData::typedNames_data()
 
 void TestBinaryData::typedNames()
 {
-    QFETCH(QString, typed);
-    QFETCH(int, unitId);
-    QCOMPARE(int(binaryData().unit(typed).id()), unitId);
-    QCOMPARE(binaryData().hasUnit(typed), unitId != InvalidUnit);
+    compareTypedNameRow(binaryData());
 }
 
 void TestBinaryData::typedBySymbolAndNames()

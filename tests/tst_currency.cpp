@@ -4,6 +4,7 @@
 
 #include "catalogue/catalogue.h"
 #include "core/unit_p.h"
+#include "typednametable.h"
 
 #include <QDir>
 #include <QFile>
@@ -163,11 +164,9 @@ void TestCurrency::typedNames_data()
 
 void TestCurrency::typedNames()
 {
+    compareTypedNameRow(Converter().category(CurrencyCategory));
     QFETCH(QString, typed);
     QFETCH(int, unitId);
-    const UnitCategory currency = Converter().category(CurrencyCategory);
-    QCOMPARE(int(currency.unit(typed).id()), unitId);
-    QCOMPARE(currency.hasUnit(typed), unitId != InvalidUnit);
     QCOMPARE(int(Converter().unit(typed).id()), unitId);
 }
 

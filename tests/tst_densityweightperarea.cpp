@@ -6,6 +6,7 @@
 
 #include "conversiontable.h"
 #include "exactcompare.h"
+#include "typednametable.h"
 #include "unitids.h"
 
 using namespace Orvane;
@@ -127,11 +128,7 @@ void TestDensityWeightPerArea::typedNames_data()
 void TestDensityWeightPerArea::typedNames()
 {
     QFETCH(int, category);
-    QFETCH(QString, typed);
-    QFETCH(int, unitId);
-    const UnitCategory c = Converter().category(CategoryId(category));
-    QCOMPARE(int(c.unit(typed).id()), unitId);
-    QCOMPARE(c.hasUnit(typed), unitId != InvalidUnit);
+    compareTypedNameRow(Converter().category(CategoryId(category)));
 }
 
 void TestDensityWeightPerArea::conversions_data()

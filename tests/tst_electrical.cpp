@@ -6,6 +6,7 @@
 
 #include "conversiontable.h"
 #include "exactcompare.h"
+#include "typednametable.h"
 #include "unitids.h"
 
 using namespace Orvane;
@@ -130,11 +131,7 @@ void TestElectrical::typedNames_data()
 void TestElectrical::typedNames()
 {
     QFETCH(int, category);
-    QFETCH(QString, typed);
-    QFETCH(int, unitId);
-    const UnitCategory c = Converter().category(CategoryId(category));
-    QCOMPARE(int(c.unit(typed).id()), unitId);
-    QCOMPARE(c.hasUnit(typed), unitId != InvalidUnit);
+    compareTypedNameRow(Converter().category(CategoryId(category)));
 }
 
 void TestElectrical::conversions_data()

@@ -6,6 +6,7 @@
 
 #include "conversiontable.h"
 #include "exactcompare.h"
+#include "typednametable.h"
 #include "unitids.h"
 #include "unittexts.h"
 
@@ -89,11 +90,7 @@ void TestEnergy::typedNames_data()
 
 void TestEnergy::typedNames()
 {
-    QFETCH(QString, typed);
-    QFETCH(int, unitId);
-    const UnitCategory energy = Converter().category(EnergyCategory);
-    QCOMPARE(int(energy.unit(typed).id()), unitId);
-    QCOMPARE(energy.hasUnit(typed), unitId != InvalidUnit);
+    compareTypedNameRow(Converter().category(EnergyCategory));
 }
 
 void TestEnergy::conversions_data()

@@ -6,6 +6,7 @@
 
 #include "conversiontable.h"
 #include "exactcompare.h"
+#include "typednametable.h"
 #include "unitids.h"
 
 using namespace Orvane;
@@ -80,10 +81,7 @@ void TestForce::typedNames_data()
 
 void TestForce::typedNames()
 {
-    QFETCH(QString, typed);
-    QFETCH(int, unitId);
-    QCOMPARE(int(force().unit(typed).id()), unitId);
-    QCOMPARE(force().hasUnit(typed), unitId != InvalidUnit);
+    compareTypedNameRow(force());
 }
 
 void TestForce::conversions_data()

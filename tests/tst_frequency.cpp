@@ -6,6 +6,7 @@
 
 #include "conversiontable.h"
 #include "exactcompare.h"
+#include "typednametable.h"
 #include "unitids.h"
 
 using namespace Orvane;
@@ -75,10 +76,7 @@ void TestFrequency::typedNames_data()
 
 void TestFrequency::typedNames()
 {
-    QFETCH(QString, typed);
-    QFETCH(int, unitId);
-    QCOMPARE(int(frequency().unit(typed).id()), unitId);
-    QCOMPARE(frequency().hasUnit(typed), unitId != InvalidUnit);
+    compareTypedNameRow(frequency());
 }
 
 void TestFrequency::conversions_data()

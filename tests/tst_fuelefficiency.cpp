@@ -6,6 +6,7 @@
 #include <QtNumeric>
 
 #include "exactcompare.h"
+#include "typednametable.h"
 #include "unitids.h"
 
 
@@ -75,10 +76,7 @@ void TestFuelEfficiency::typedNames_data()
 
 void TestFuelEfficiency::typedNames()
 {
-    QFETCH(QString, typed);
-    QFETCH(int, unitId);
-    QCOMPARE(int(fuel().unit(typed).id()), unitId);
-    QCOMPARE(fuel().hasUnit(typed), unitId != InvalidUnit);
+    compareTypedNameRow(fuel());
 }
 
 void TestFuelEfficiency::conversions_data()

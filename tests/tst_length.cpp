@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "conversiontable.h"
+#include "typednametable.h"
 #include "unitids.h"
 
 using namespace Orvane;
@@ -70,11 +71,9 @@ void TestLength::typedNames_data()
 
 void TestLength::typedNames()
 {
+    compareTypedNameRow(Converter().category(LengthCategory));
     QFETCH(QString, typed);
     QFETCH(int, unitId);
-    const UnitCategory length = Converter().category(LengthCategory);
-    QCOMPARE(int(length.unit(typed).id()), unitId);
-    QCOMPARE(length.hasUnit(typed), unitId != InvalidUnit);
     if (unitId != InvalidUnit)
         QCOMPARE(int(Converter().unit(typed).id()), unitId);
 }

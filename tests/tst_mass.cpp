@@ -6,6 +6,7 @@
 
 #include "conversiontable.h"
 #include "exactcompare.h"
+#include "typednametable.h"
 #include "unitids.h"
 #include "unittexts.h"
 
@@ -78,11 +79,7 @@ void TestMass::typedNames_data()
 
 void TestMass::typedNames()
 {
-    QFETCH(QString, typed);
-    QFETCH(int, unitId);
-    const UnitCategory mass = Converter().category(MassCategory);
-    QCOMPARE(int(mass.unit(typed).id()), unitId);
-    QCOMPARE(mass.hasUnit(typed), unitId != InvalidUnit);
+    compareTypedNameRow(Converter().category(MassCategory));
 }
 
 void TestMass::conversions_data()

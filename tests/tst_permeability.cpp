@@ -6,6 +6,7 @@
 
 #include "conversiontable.h"
 #include "exactcompare.h"
+#include "typednametable.h"
 
 using namespace Orvane;
 
@@ -64,11 +65,7 @@ void TestPermeability::typedNames_data()
 
 void TestPermeability::typedNames()
 {
-    QFETCH(QString, typed);
-    QFETCH(int, unitId);
-    const UnitCategory permeability = Converter().category(PermeabilityCategory);
-    QCOMPARE(int(permeability.unit(typed).id()), unitId);
-    QCOMPARE(permeability.hasUnit(typed), unitId != InvalidUnit);
+    compareTypedNameRow(Converter().category(PermeabilityCategory));
 }
 
 void TestPermeability::conversions_data()

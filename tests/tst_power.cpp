@@ -6,6 +6,7 @@
 
 #include "conversiontable.h"
 #include "exactcompare.h"
+#include "typednametable.h"
 #include "unitids.h"
 #include "unittexts.h"
 
@@ -79,11 +80,7 @@ void TestPower::typedNames_data()
 
 void TestPower::typedNames()
 {
-    QFETCH(QString, typed);
-    QFETCH(int, unitId);
-    const UnitCategory power = Converter().category(PowerCategory);
-    QCOMPARE(int(power.unit(typed).id()), unitId);
-    QCOMPARE(power.hasUnit(typed), unitId != InvalidUnit);
+    compareTypedNameRow(Converter().category(PowerCategory));
 }
 
 void TestPower::conversions_data()

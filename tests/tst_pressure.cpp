@@ -6,6 +6,7 @@
 
 #include "conversiontable.h"
 #include "exactcompare.h"
+#include "typednametable.h"
 #include "unitids.h"
 #include "unittexts.h"
 
@@ -75,11 +76,7 @@ void TestPressure::typedNames_data()
 
 void TestPressure::typedNames()
 {
-    QFETCH(QString, typed);
-    QFETCH(int, unitId);
-    const UnitCategory pressure = Converter().category(PressureCategory);
-    QCOMPARE(int(pressure.unit(typed).id()), unitId);
-    QCOMPARE(pressure.hasUnit(typed), unitId != InvalidUnit);
+    compareTypedNameRow(Converter().category(PressureCategory));
 }
 
 void TestPressure::conversions_data()

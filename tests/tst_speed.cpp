@@ -6,6 +6,7 @@
 
 #include "conversiontable.h"
 #include "exactcompare.h"
+#include "typednametable.h"
 #include "unitids.h"
 
 #include <limits>
@@ -85,11 +86,9 @@ void TestSpeed::typedNames_data()
 
 void TestSpeed::typedNames()
 {
+    compareTypedNameRow(Converter().category(SpeedCategory));
     QFETCH(QString, typed);
     QFETCH(int, unitId);
-    const UnitCategory speed = Converter().category(SpeedCategory);
-    QCOMPARE(int(speed.unit(typed).id()), unitId);
-    QCOMPARE(speed.hasUnit(typed), unitId != InvalidUnit);
     if (unitId != InvalidUnit)
         QCOMPARE(int(Converter().unit(typed).id()), unitId);
 }

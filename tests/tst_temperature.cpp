@@ -6,6 +6,7 @@
 
 #include "conversiontable.h"
 #include "exactcompare.h"
+#include "typednametable.h"
 #include "unitids.h"
 
 #include <limits>
@@ -86,11 +87,9 @@ void TestTemperature::typedNames_data()
 
 void TestTemperature::typedNames()
 {
+    compareTypedNameRow(Converter().category(TemperatureCategory));
     QFETCH(QString, typed);
     QFETCH(int, unitId);
-    const UnitCategory temperature = Converter().category(TemperatureCategory);
-    QCOMPARE(int(temperature.unit(typed).id()), unitId);
-    QCOMPARE(temperature.hasUnit(typed), unitId != InvalidUnit);
     if (unitId != InvalidUnit)
         QCOMPARE(int(Converter().unit(typed).id()), unitId);
 }

@@ -6,6 +6,7 @@
 
 #include "conversiontable.h"
 #include "exactcompare.h"
+#include "typednametable.h"
 #include "unitids.h"
 
 using namespace Orvane;
@@ -118,11 +119,7 @@ void TestThermal::typedNames_data()
 void TestThermal::typedNames()
 {
     QFETCH(int, category);
-    QFETCH(QString, typed);
-    QFETCH(int, unitId);
-    const UnitCategory c = Converter().category(CategoryId(category));
-    QCOMPARE(int(c.unit(typed).id()), unitId);
-    QCOMPARE(c.hasUnit(typed), unitId != InvalidUnit);
+    compareTypedNameRow(Converter().category(CategoryId(category)));
 }
 
 void TestThermal::factors_data()

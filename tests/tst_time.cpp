@@ -6,6 +6,7 @@
 
 #include "conversiontable.h"
 #include "exactcompare.h"
+#include "typednametable.h"
 #include "unitids.h"
 #include "unittexts.h"
 
@@ -70,11 +71,7 @@ void TestTime::typedNames_data()
 
 void TestTime::typedNames()
 {
-    QFETCH(QString, typed);
-    QFETCH(int, unitId);
-    const UnitCategory time = Converter().category(TimeCategory);
-    QCOMPARE(int(time.unit(typed).id()), unitId);
-    QCOMPARE(time.hasUnit(typed), unitId != InvalidUnit);
+    compareTypedNameRow(Converter().category(TimeCategory));
 }
 
 void TestTime::conversions_data()

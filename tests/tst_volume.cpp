@@ -6,6 +6,7 @@
 
 #include "conversiontable.h"
 #include "exactcompare.h"
+#include "typednametable.h"
 #include "unitids.h"
 
 using namespace Orvane;
@@ -97,11 +98,9 @@ void TestVolume::typedNames_data()
 
 void TestVolume::typedNames()
 {
+    compareTypedNameRow(Converter().category(VolumeCategory));
     QFETCH(QString, typed);
     QFETCH(int, unitId);
-    const UnitCategory volume = Converter().category(VolumeCategory);
-    QCOMPARE(int(volume.unit(typed).id()), unitId);
-    QCOMPARE(volume.hasUnit(typed), unitId != InvalidUnit);
     if (unitId != InvalidUnit)
         QCOMPARE(int(Converter().unit(typed).id()), unitId);
 }
