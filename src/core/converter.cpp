@@ -103,6 +103,12 @@ Converter::Converter()
 }
 
 Converter::Converter(const Converter &other) = default;
+
+Converter::Converter(Converter &&other) noexcept
+    : d(other.d)
+{
+}
+
 Converter::~Converter() = default;
 Converter &Converter::operator=(const Converter &other) = default;
 

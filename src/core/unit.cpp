@@ -51,6 +51,7 @@ UnitPrivate::~UnitPrivate() = default;
 
 Unit::Unit() = default;
 Unit::Unit(const Unit &other) = default;
+Unit::Unit(Unit &&other) noexcept = default;
 Unit::Unit(UnitPrivate *d)
     : d(d)
 {

@@ -53,14 +53,23 @@ Value::Value(const QVariant &number, const QString &unitString)
 }
 
 Value::Value(const Value &other) = default;
+Value::Value(Value &&other) noexcept = default;
 
 Value::~Value()
 {
-    if (d)
-        ValuePrivate::release(d.take());
+    // Not "if (d)": on the non-const pointer that converts through a
+    // detaching operator, copying a shared record just to drop it.
+    if (ValuePrivate *record = d.take())
+        ValuePrivate::release(record);
 }
 
 Value &Value::operator=(const Value &other) = default;
+
+Value &Value::operator=(Value &&other) noexcept
+{
+    d.swap(other.d);
+    return *this;
+}
 
 bool Value::isNull() const
 {
