@@ -75,9 +75,9 @@ void TestModels::categoryRoles_data()
     QTest::newRow("name") << int(LengthCategory) << int(CategoryModel::NameRole)
                           << QVariant(QStringLiteral("Length"));
     QTest::newRow("identifier") << int(CurrencyCategory) << int(CategoryModel::IdentifierRole)
-                                << QVariant::fromValue(CurrencyCategory);
+                                << QVariant(int(CurrencyCategory));
     QTest::newRow("default unit") << int(LengthCategory) << int(CategoryModel::DefaultUnitRole)
-                                  << QVariant::fromValue(Meter);
+                                  << QVariant(int(Meter));
     QTest::newRow("role it lacks") << int(LengthCategory) << int(Qt::DecorationRole) << QVariant();
 }
 
@@ -107,6 +107,7 @@ void TestModels::unitRowsFollowTheProperties()
     model.setCategoryId(LengthCategory);
     QCOMPARE(unitIdsOf(model), unitIdsOf(length.units()));
     QCOMPARE(model.unit(0), length.units().first());
+    QCOMPARE(model.index(1, 0).data(UnitModel::IdentifierRole).value<UnitId>(), length.units().at(1).id());
     QCOMPARE(model.rowOf(Mile), length.units().indexOf(length.unit(Mile)));
     QCOMPARE(model.rowOf(Gram), -1);
     model.setCategoryId(LengthCategory); // no change, no reset
@@ -142,7 +143,7 @@ void TestModels::unitRoles_data()
     QTest::newRow("symbol") << false << int(Micrometer) << int(UnitModel::SymbolRole)
                             << QVariant(QStringLiteral("µm"));
     QTest::newRow("identifier") << false << int(Angstrom) << int(UnitModel::IdentifierRole)
-                                << QVariant::fromValue(Angstrom);
+                                << QVariant(int(Angstrom));
     QTest::newRow("default unit") << false << int(Meter) << int(UnitModel::DefaultUnitRole) << QVariant(true);
     QTest::newRow("not the default") << false << int(Kilometer) << int(UnitModel::DefaultUnitRole)
                                      << QVariant(false);

@@ -28,8 +28,8 @@ public:
     /** The roles beyond Qt::DisplayRole, under the names roleNames() gives them. */
     enum Role {
         NameRole = Qt::UserRole + 1, ///< "name": the category's name (QString)
-        IdentifierRole,              ///< "identifier": its CategoryId
-        DefaultUnitRole,             ///< "defaultUnit": the UnitId of its default unit, InvalidUnit for none
+        IdentifierRole,              ///< "identifier": its CategoryId, as an int
+        DefaultUnitRole,             ///< "defaultUnit": the UnitId of its default unit as an int, InvalidUnit for none
     };
     Q_ENUM(Role)
 

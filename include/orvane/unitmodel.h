@@ -36,7 +36,7 @@ public:
     /** The roles beyond Qt::DisplayRole, under the names roleNames() gives them. */
     enum Role {
         SymbolRole = Qt::UserRole + 1, ///< "symbol": the unit's symbol (QString)
-        IdentifierRole,                ///< "identifier": its UnitId
+        IdentifierRole,                ///< "identifier": its UnitId, as an int
         DefaultUnitRole,               ///< "defaultUnit": true for the category's default unit
         MostCommonRole,                ///< "mostCommon": true for one of its most common units
     };

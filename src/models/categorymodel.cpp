@@ -28,9 +28,9 @@ QVariant CategoryModel::data(const QModelIndex &index, int role) const
     case NameRole:
         return category.name();
     case IdentifierRole:
-        return QVariant::fromValue(category.id());
+        return int(category.id()); // an int, which QML compares with its enum values
     case DefaultUnitRole:
-        return QVariant::fromValue(category.defaultUnit().id());
+        return int(category.defaultUnit().id());
     }
     return QVariant();
 }

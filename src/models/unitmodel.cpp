@@ -63,7 +63,7 @@ QVariant UnitModel::data(const QModelIndex &index, int role) const
     case SymbolRole:
         return unit.symbol();
     case IdentifierRole:
-        return QVariant::fromValue(unit.id());
+        return int(unit.id()); // an int, which QML compares with its enum values
     case DefaultUnitRole:
         return unit == m_category.defaultUnit();
     case MostCommonRole:

@@ -1,0 +1,61 @@
+#ifndef ORVANE_QML_QMLCONVERTER_H
+#define ORVANE_QML_QMLCONVERTER_H
+
+#include "quantity.h"
+
+#include <orvane/unit.h>
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QtQmlIntegration>
+
+namespace Orvane
+{
+
+// The singleton Orvane of the QML module: conversions, the identifiers of
+// the Orvane namespace (Orvane.Kilometer, Orvane.LengthCategory), and the
+// currency rates' update.
+class QmlConverter : public QObject
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(Orvane)
+    QML_SINGLETON
+    QML_EXTENDED_NAMESPACE(Orvane)
+    // True from updateRates() until its download has ended.
+    Q_PROPERTY(bool updatingRates READ isUpdatingRates NOTIFY updatingRatesChanged)
+    // When the rates in the cache were last written; invalid before the first download.
+    Q_PROPERTY(QDateTime ratesUpdated READ ratesUpdated NOTIFY ratesChanged)
+
+public:
+    explicit QmlConverter(QObject *parent = nullptr);
+
+    // number in the unit typed as from, converted to the unit typed as to
+    // (the category's default unit when empty); invalid when not possible.
+    Q_INVOKABLE Orvane::Quantity convert(double number, const QString &from, const QString &to = QString()) const;
+    // The same by identifiers, as the models' identifier role gives them.
+    Q_INVOKABLE Orvane::Quantity convert(double number, Orvane::UnitId from, Orvane::UnitId to) const;
+
+    // Starts downloading the currency rates; false when no download could
+    // start (no network, downloads forbidden, or the cache written this very
+    // second).
+    Q_INVOKABLE bool updateRates();
+
+    bool isUpdatingRates() const { return m_updatingRates; }
+    QDateTime ratesUpdated() const { return m_ratesUpdated; }
+
+Q_SIGNALS:
+    void updatingRatesChanged();
+    // A download has replaced the rates in use.
+    void ratesChanged();
+
+private:
+    void rateUpdateFinished();
+
+    bool m_updatingRates = false;
+    QDateTime m_ratesUpdated;
+};
+
+} // namespace Orvane
+
+#endif

@@ -1,0 +1,62 @@
+import QtQuick
+import QtTest
+import Orvane
+
+TestCase {
+    name: "Convert"
+
+    function test_byNames_data() {
+        return [
+            { tag: "words and symbol", number: 5, from: "km", to: "mi", valid: true, unitId: Orvane.Mile,
+              unitSymbol: "mi", text: "3.10686 miles", symbolText: "3.10686 mi" },
+            { tag: "whole number in words", number: 1609.34, from: "m", to: "mi", valid: true, unitId: Orvane.Mile,
+              unitSymbol: "mi", text: "1 mile", symbolText: "1 mi" },
+            { tag: "names as typed", number: 2, from: "kilograms", to: "lb", valid: true, unitId: Orvane.Pound,
+              unitSymbol: "lb", text: "4.40925 pounds", symbolText: "4.40925 lb" },
+            { tag: "to the default unit", number: 0.5, from: "km", to: "", valid: true, unitId: Orvane.Meter,
+              unitSymbol: "m", text: "500 meters", symbolText: "500 m" },
+            { tag: "unknown unit", number: 5, from: "zorkmid", to: "mi", valid: false, unitId: Orvane.InvalidUnit,
+              unitSymbol: "", text: "", symbolText: "" },
+            { tag: "across categories", number: 5, from: "km", to: "kg", valid: false, unitId: Orvane.InvalidUnit,
+              unitSymbol: "", text: "", symbolText: "" },
+            { tag: "not a number", number: NaN, from: "km", to: "mi", valid: false, unitId: Orvane.InvalidUnit,
+              unitSymbol: "", text: "", symbolText: "" },
+        ]
+    }
+
+    function test_byNames(data) {
+        const result = Orvane.convert(data.number, data.from, data.to)
+        compare(result.valid, data.valid)
+        compare(result.unitId, data.unitId)
+        compare(result.unitSymbol, data.unitSymbol)
+        compare(result.text, data.text)
+        compare(result.symbolText, data.symbolText)
+    }
+
+    function test_byIdentifiers() {
+        const result = Orvane.convert(100, Orvane.DegreeCelsius, Orvane.DegreeFahrenheit)
+        verify(result.valid)
+        compare(result.number, 212)
+        compare(result.unitSymbol, "°F")
+        compare(String(result), result.text)
+        verify(!Orvane.convert(1, Orvane.Kilometer, Orvane.Gram).valid)
+        verify(!Orvane.convert(1, Orvane.InvalidUnit, Orvane.Meter).valid)
+    }
+
+    function test_defaultToUnit() {
+        compare(Orvane.convert(2, "min").text, "120 seconds")
+    }
+
+    function test_identifiersAreTheLibrarys() {
+        compare(Orvane.LengthCategory, 0)
+        compare(Orvane.CurrencyCategory, 8)
+        compare(Orvane.Kilometer, 2007)
+        compare(Orvane.Usd, 8017)
+    }
+
+    // ORVANE_NO_DOWNLOAD is set for this test: no download may start.
+    function test_updateRatesRefused() {
+        compare(Orvane.updateRates(), false)
+        compare(Orvane.updatingRates, false)
+    }
+}
