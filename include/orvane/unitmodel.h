@@ -27,9 +27,9 @@ namespace Orvane
 class ORVANE_EXPORT UnitModel : public QAbstractListModel
 {
     Q_OBJECT
-    /** The category whose units are the rows; InvalidCategory, or any unknown identifier, for none. */
+    // The category whose units are the rows; InvalidCategory, or any unknown identifier, for none.
     Q_PROPERTY(Orvane::CategoryId categoryId READ categoryId WRITE setCategoryId NOTIFY categoryIdChanged)
-    /** True for the category's most common units only, false (the default) for all of them. */
+    // True for the category's most common units only, false (the default) for all of them.
     Q_PROPERTY(bool mostCommonOnly READ mostCommonOnly WRITE setMostCommonOnly NOTIFY mostCommonOnlyChanged)
 
 public:
