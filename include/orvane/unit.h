@@ -7,8 +7,8 @@
 #include <QExplicitlySharedDataPointer>
 #include <QHashFunctions>
 #include <QMetaType>
-#include <QObject>
 #include <QString>
+#include <QtCore/qobjectdefs.h>
 
 QT_BEGIN_NAMESPACE
 class QDebug;
