@@ -58,7 +58,7 @@ cmake --build "$work/quick" >/dev/null
 QT_QPA_PLATFORM=offscreen "$work/quick/quick-converter" --screenshot "$work/quick.png"
 [ "$(head -c 8 "$work/quick.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
     { echo "package: quick-converter rendered no PNG" >&2; exit 1; }
-QML_IMPORT_PATH=$qmldir QT_QPA_PLATFORM=offscreen "$build/tests/tst_quickconverter" >/dev/null ||
+QML_IMPORT_PATH=$qmldir QT_QPA_PLATFORM=offscreen ORVANE_NO_DOWNLOAD=1 "$build/tests/tst_quickconverter" >/dev/null ||
     { echo "package: the Qt Quick example fails on the moved tree" >&2; exit 1; }
 
 soname=$(objdump -p "$libdir/liborvane.so" | awk '$1 == "SONAME" { print $2 }')

@@ -6,6 +6,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestQuickConverter : public QObject
@@ -17,6 +18,7 @@ private Q_SLOTS:
     void typedAmount_data();
     void typedAmount();
     void newCategoryResetsTheUnits();
+    void updateRatesForCurrencies();
 
 private:
     QObject *item(const char *name) const;
@@ -24,6 +26,7 @@ private:
     void type(const QString &text) const;
     QString shownResult() const { return item("result")->property("text").toString(); }
 
+    QTemporaryDir m_dataHome; // where the rate cache is not, whatever the user's holds
     QQmlApplicationEngine m_engine;
     QQuickWindow *m_window = nullptr;
 };
@@ -57,6 +60,8 @@ void TestQuickConverter::type(const QString &text) const
 
 void TestQuickConverter::initTestCase()
 {
+    QVERIFY(m_dataHome.isValid());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_dataHome.path()));
     m_engine.load(QUrl::fromLocalFile(QStringLiteral(QUICK_CONVERTER_QML)));
     QVERIFY(!m_engine.rootObjects().isEmpty());
     m_window = qobject_cast<QQuickWindow *>(m_engine.rootObjects().constFirst());
@@ -105,6 +110,22 @@ void TestQuickConverter::newCategoryResetsTheUnits()
     choose("category", 3); // temperature: from kelvins to degrees Celsius, its first two
     type(QStringLiteral("300"));
     QTRY_COMPARE(shownResult(), QStringLiteral("26.85 degrees Celsius"));
+}
+
+// Downloads are forbidden here (ORVANE_NO_DOWNLOAD): the action must say
+// that none could start.
+void TestQuickConverter::updateRatesForCurrencies()
+{
+    auto *button = qobject_cast<QQuickItem *>(item("updateRates"));
+    QVERIFY(button);
+    choose("category", 0);
+    QVERIFY(!button->isVisible());
+    choose("category", 8); // currency
+    QTRY_VERIFY(button->isVisible());
+    QCOMPARE(item("rates")->property("text").toString(), QStringLiteral("No rates downloaded yet."));
+    QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier,
+                      button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+    QTRY_COMPARE(item("rates")->property("text").toString(), QStringLiteral("No download possible now."));
 }
 
 QTEST_MAIN(TestQuickConverter)

@@ -104,12 +104,14 @@ ApplicationWindow {
             Layout.fillWidth: true
             visible: window.currency
             Button {
+                objectName: "updateRates"
                 text: Orvane.updatingRates ? qsTr("Updating…") : qsTr("Update rates")
                 enabled: !Orvane.updatingRates
                 onClicked: ratesLabel.note = Orvane.updateRates() ? "" : qsTr("No download possible now.")
             }
             Label {
                 id: ratesLabel
+                objectName: "rates"
                 property string note
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
