@@ -142,10 +142,10 @@ struct ToolRow {
 const ToolRow toolRows[] = {
     {"de", {"5", "km", "mi"}, "3.10686 Meilen\n"},
     {"de", {"5", "Kilometer", "Meilen", "--symbol"}, "3.10686 mi\n"},
-    {"de", {"1", "km"}, "1000 Meter\n"},
+    {"de", {"0.5", "km"}, "500 Meter\n"},
     {"fr", {"5", "km", "mi"}, "3.10686 milles\n"},
     {"fr", {"5", "kilomètres", "milles", "--symbol"}, "3.10686 mi\n"},
-    {"fr", {"1", "km"}, "1000 mètres\n"},
+    {"fr", {"0.5", "km"}, "500 mètres\n"},
     {"pl", {"5", "km", "mi"}, "3.10686 mili\n"},
     {"pl", {"2", "km", "mi", "--precision", "1"}, "1 mila\n"},
     {"pl", {"22", "m", "m"}, "22 metry\n"},
