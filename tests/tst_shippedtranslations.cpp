@@ -128,8 +128,8 @@ const ConversionRow conversionRows[] = {
     {"fr", 2, "kilogrammes", "livres", "4.40925 livres"},
     {"fr", 1, "heure", "minutes", "60 minutes"},
     {"fr", 5, "kilometers", "nautical miles", "2.69978 milles marins"},
-    {"pl", 5, "kilometrów", "mil", "3.10686 mili"},
-    {"pl", 1, "godzina", "minuty", "60 minut"},
+    {"pl", 5, "kilometrów", "mile", "3.10686 mili"},
+    {"pl", 2, "kilogramy", "funtów", "4.40925 funta"},
     {"pl", 5, "kilometers", "mi", "3.10686 mili"},
 };
 
@@ -147,7 +147,8 @@ const ToolRow toolRows[] = {
     {"fr", {"5", "kilomètres", "milles marins", "--symbol"}, "2.69978 nmi\n"},
     {"fr", {"0.5", "km"}, "500 mètres\n"},
     {"pl", {"5", "km", "mi"}, "3.10686 mili\n"},
-    {"pl", {"2", "km", "mi", "--precision", "1"}, "1 mila\n"},
+    {"pl", {"2", "km", "mi", "--precision", "2"}, "1.2 mili\n"},
+    {"pl", {"1", "godzina", "minuty"}, "60 minut\n"},
     {"pl", {"22", "m", "m"}, "22 metry\n"},
     {"pl", {"25", "m", "m"}, "25 metrów\n"},
 };
