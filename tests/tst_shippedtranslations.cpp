@@ -59,14 +59,19 @@ const UnitTextRow unitTextRows[] = {
     {"de", Mile, "mi", "Meilen", "1 Meile", "2 Meilen", "2.5 Meilen"},
     {"de", Kilogram, "kg", "Kilogramm", "1 Kilogramm", "2 Kilogramm", "2.5 Kilogramm"},
     {"de", Hour, "h", "Stunden", "1 Stunde", "2 Stunden", "2.5 Stunden"},
+    {"de", Usd, "USD", "US-Dollar", "1 US-Dollar", "2 US-Dollar", "2.5 US-Dollar"},
     {"fr", Kilometer, "km", "kilomètres", "1 kilomètre", "2 kilomètres", "2.5 kilomètres"},
     {"fr", NauticalMile, "nmi", "milles marins", "1 mille marin", "2 milles marins", "2.5 milles marins"},
     {"fr", Kilogram, "kg", "kilogrammes", "1 kilogramme", "2 kilogrammes", "2.5 kilogrammes"},
     {"fr", Hour, "h", "heures", "1 heure", "2 heures", "2.5 heures"},
+    {"fr", Usd, "USD", "dollar des États-Unis", "1 dollar des États-Unis", "2 dollars des États-Unis",
+     "2.5 dollars des États-Unis"},
     {"pl", Kilometer, "km", "kilometry", "1 kilometr", "2 kilometry", "2.5 kilometra"},
     {"pl", Mile, "mi", "mile", "1 mila", "2 mile", "2.5 mili"},
     {"pl", Kilogram, "kg", "kilogramy", "1 kilogram", "2 kilogramy", "2.5 kilograma"},
     {"pl", Hour, "h", "godziny", "1 godzina", "2 godziny", "2.5 godziny"},
+    {"pl", Usd, "USD", "dolar amerykański", "1 dolar amerykański", "2 dolary amerykańskie",
+     "2.5 dolara amerykańskiego"},
 };
 
 // Polish has three forms: 1; 2-4, 22-24, ...; all others. French takes the
@@ -88,6 +93,7 @@ const PluralRow pluralRows[] = {
     {"pl", Hour, 1, "1 godzina"},
     {"pl", Hour, 22, "22 godziny"},
     {"pl", Hour, 25, "25 godzin"},
+    {"pl", Usd, 5, "5 dolarów amerykańskich"},
     {"fr", Kilometer, 0, "0 kilomètre"},
     {"fr", Hour, 2, "2 heures"},
     {"de", Hour, 0, "0 Stunden"},
@@ -112,7 +118,9 @@ const CategoryRow categoryRows[] = {
     {"pl", CurrencyCategory, "Waluta"},
 };
 
-// Typed names, in the language and in English, converting.
+// Typed names, in the language and in English, converting; shown with six
+// digits, which is the real-amount message even for a whole number. The
+// legacy currencies convert at their fixed factors, without a rate table.
 struct ConversionRow {
     const char *language;
     double amount;
@@ -124,13 +132,16 @@ const ConversionRow conversionRows[] = {
     {"de", 2, "Kilogramm", "Pfund", "4.40925 Pfund"},
     {"de", 1, "Stunde", "Minuten", "60 Minuten"},
     {"de", 5, "kilometers", "mi", "3.10686 Meilen"},
+    {"de", 1, "Euro", "D-Mark", "1.95583 Deutsche Mark"},
     {"fr", 5, "kilomètres", "milles marins", "2.69978 milles marins"},
     {"fr", 2, "kilogrammes", "livres", "4.40925 livres"},
     {"fr", 1, "heure", "minutes", "60 minutes"},
     {"fr", 5, "kilometers", "nautical miles", "2.69978 milles marins"},
+    {"fr", 1, "euro", "francs français", "6.55957 francs français"},
     {"pl", 5, "kilometrów", "mile", "3.10686 mili"},
     {"pl", 2, "kilogramy", "funtów", "4.40925 funta"},
     {"pl", 5, "kilometers", "mi", "3.10686 mili"},
+    {"pl", 1, "euro", "marek", "1.95583 marki"},
 };
 
 struct ToolRow {
