@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QSslConfiguration>
 #include <QSslSocket>
+#include <QTimer>
 
 #include <memory>
 #include <utility>
@@ -141,6 +142,12 @@ void TestServer::answer(QSslSocket *socket)
             *left -= chunk.size();
         }
     };
+    if (m_endlessInterval > 0) {
+        auto *timer = new QTimer(socket);
+        connect(timer, &QTimer::timeout, socket, more);
+        timer->start(m_endlessInterval);
+        return;
+    }
     connect(socket, &QIODevice::bytesWritten, socket, more);
     more();
 }
