@@ -133,11 +133,12 @@ void TestServer::answer(QSslSocket *socket)
         socket->disconnectFromHost();
         return;
     }
-    // One chunk waits at a time, so the stream follows the client's reading.
-    // It stops short of exhausting the memory of a client that keeps all.
+    // One chunk waits at a time, encrypted or not, so the stream follows the
+    // client's reading. It stops short of exhausting the memory of a client
+    // that keeps all.
     const QByteArray chunk = m_endlessChunk;
     const auto more = [socket, chunk, left = std::make_shared<qint64>(qint64(64) * 1024 * 1024)] {
-        if (*left > 0 && socket->bytesToWrite() < chunk.size()) {
+        if (*left > 0 && socket->bytesToWrite() + socket->encryptedBytesToWrite() < chunk.size()) {
             socket->write(chunk);
             *left -= chunk.size();
         }
@@ -148,6 +149,6 @@ void TestServer::answer(QSslSocket *socket)
         timer->start(m_endlessInterval);
         return;
     }
-    connect(socket, &QIODevice::bytesWritten, socket, more);
+    connect(socket, &QSslSocket::encryptedBytesWritten, socket, more);
     more();
 }

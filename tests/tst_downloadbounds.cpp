@@ -146,7 +146,7 @@ protected:
     }
 };
 
-enum Peer { SilentPeer, HeldRequest, EndlessHeaders, StalledBody, TricklingBody };
+enum Peer { SilentPeer, HeldRequest, EndlessHeaderLines, EndlessInterimResponses, StalledBody, TricklingBody };
 
 // Short enough for the suite, far enough apart to tell which one ended a download.
 constexpr DownloadBounds testBounds{400ms, 800ms, 2000ms};
@@ -352,7 +352,10 @@ void TestDownloadBounds::timeBounds_data()
     const QString headers = QStringLiteral("no complete response headers within 0.4 s of the request");
     QTest::newRow("handshake never finishes") << int(SilentPeer) << stalled;
     QTest::newRow("request never answered") << int(HeldRequest) << headers;
-    QTest::newRow("endless headers") << int(EndlessHeaders) << headers;
+    // Qt keeps them all, however many.
+    QTest::newRow("endless header lines") << int(EndlessHeaderLines) << headers;
+    // Qt drops each interim response and reads the next, for ever.
+    QTest::newRow("endless interim responses") << int(EndlessInterimResponses) << headers;
     QTest::newRow("body stops") << int(StalledBody) << stalled;
     QTest::newRow("body trickles") << int(TricklingBody) << QStringLiteral("no complete response within 2 s");
 }
@@ -380,9 +383,12 @@ void TestDownloadBounds::timeBounds()
     case HeldRequest:
         server.hold();
         break;
-    case EndlessHeaders:
+    case EndlessHeaderLines:
         server.setResponse("HTTP/1.1 200 OK\r\n");
         server.setEndlessBody("X-Filler: " + QByteArray(1000, 'a') + "\r\n");
+        break;
+    case EndlessInterimResponses:
+        server.setEndlessBody("HTTP/1.1 100 Continue\r\n\r\n");
         break;
     case StalledBody:
         server.keepConnections();

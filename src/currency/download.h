@@ -29,7 +29,7 @@ struct DownloadBounds {
 };
 
 // Long enough for a slow line, short enough that nobody waits for a dead one.
-constexpr DownloadBounds documentedDownloadBounds{std::chrono::seconds(10), std::chrono::seconds(30),
+constexpr DownloadBounds documentedDownloadBounds{std::chrono::seconds(5), std::chrono::seconds(30),
                                                   std::chrono::minutes(2)};
 
 // For the downloads that start afterwards; tests set short ones.
