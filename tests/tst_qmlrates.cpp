@@ -3,7 +3,7 @@
 // failed. Against a loopback server, as tst_download.
 
 #include "currency/download.h"
-#include "currency/ratetable.h"
+#include "currency/ratecache.h"
 #include "qml/qmlconverter.h"
 
 #include <orvane/currency.h>
@@ -78,6 +78,7 @@ void TestQmlRates::downloadReplacesTheRates()
 
     QmlConverter converter;
     QVERIFY(!converter.ratesUpdated().isValid()); // no cache yet
+    QVERIFY(!converter.ratesDate().isValid());
     QVERIFY(!converter.convert(1, QStringLiteral("EUR"), QStringLiteral("USD")).isValid());
     QSignalSpy updating(&converter, &QmlConverter::updatingRatesChanged);
     QSignalSpy changed(&converter, &QmlConverter::ratesChanged);
@@ -89,6 +90,7 @@ void TestQmlRates::downloadReplacesTheRates()
     QCOMPARE(updating.size(), 2);
     QVERIFY(converter.ratesUpdated().isValid());
     QCOMPARE(converter.ratesUpdated(), Currency::lastConversionTableUpdate());
+    QCOMPARE(converter.ratesDate(), QDate(2026, 12, 18)); // the sample table's day
     QCOMPARE(converter.convert(1, QStringLiteral("EUR"), QStringLiteral("USD")).number(), 1.1718);
 }
 
@@ -115,6 +117,7 @@ void TestQmlRates::failedDownloadChangesNothing()
     QVERIFY(!converter.isUpdatingRates());
     QCOMPARE(changed.size(), 0);
     QCOMPARE(converter.ratesUpdated(), before);
+    QCOMPARE(converter.ratesDate(), QDate(2026, 12, 18));
     QCOMPARE(server.requests(), 1);
 }
 

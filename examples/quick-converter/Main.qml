@@ -21,7 +21,7 @@ ApplicationWindow {
 
     readonly property bool currency: category.currentValue === Orvane.CurrencyCategory
     readonly property var result: {
-        Orvane.ratesUpdated // new rates, new result
+        Orvane.ratesDate // new rates, new result
         return Orvane.convert(amountOf(amount.text), fromUnit.currentValue, toUnit.currentValue)
     }
 
@@ -116,8 +116,8 @@ ApplicationWindow {
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
                 text: note !== "" ? note
-                    : Orvane.ratesUpdated.getTime()
-                      ? qsTr("Rates of %1").arg(Orvane.ratesUpdated.toLocaleString(Qt.locale(), Locale.ShortFormat))
+                    : Orvane.ratesDate.getTime()
+                      ? qsTr("Rates of %1").arg(Orvane.ratesDate.toLocaleDateString(Qt.locale(), Locale.ShortFormat))
                       : qsTr("No rates downloaded yet.")
             }
         }

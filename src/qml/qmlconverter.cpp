@@ -27,6 +27,11 @@ Quantity QmlConverter::convert(double number, UnitId from, UnitId to) const
     return Quantity(Value(number, from).convertTo(to));
 }
 
+QDate QmlConverter::ratesDate() const
+{
+    return Currency::conversionTableDate();
+}
+
 bool QmlConverter::updateRates()
 {
     // Whatever the cache's age: the user asked for the latest rates.

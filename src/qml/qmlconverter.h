@@ -5,6 +5,7 @@
 
 #include <orvane/unit.h>
 
+#include <QDate>
 #include <QDateTime>
 #include <QObject>
 #include <QString>
@@ -26,6 +27,8 @@ class QmlConverter : public QObject
     Q_PROPERTY(bool updatingRates READ isUpdatingRates NOTIFY updatingRatesChanged)
     // When the rates in the cache were last written; invalid before the first download.
     Q_PROPERTY(QDateTime ratesUpdated READ ratesUpdated NOTIFY ratesChanged)
+    // The day of the rates in use, as their table gives it; invalid without one.
+    Q_PROPERTY(QDate ratesDate READ ratesDate NOTIFY ratesChanged)
 
 public:
     explicit QmlConverter(QObject *parent = nullptr);
@@ -43,6 +46,7 @@ public:
 
     bool isUpdatingRates() const { return m_updatingRates; }
     QDateTime ratesUpdated() const { return m_ratesUpdated; }
+    QDate ratesDate() const;
 
 Q_SIGNALS:
     void updatingRatesChanged();
