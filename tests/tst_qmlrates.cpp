@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJSEngine>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -27,6 +28,21 @@ QByteArray sampleFeed()
 {
     QFile file(QStringLiteral(TEST_DATA_DIR "/eurofxref-daily-sample.xml"));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The day of ratesDate as a QML Date gives it, in the local time zone.
+QDate dayInQml(QmlConverter *converter)
+{
+    QJSEngine engine;
+    QJSEngine::setObjectOwnership(converter, QJSEngine::CppOwnership);
+    engine.globalObject().setProperty(QStringLiteral("converter"), engine.newQObject(converter));
+    const QJSValue date = engine.evaluate(QStringLiteral("converter.ratesDate"));
+    if (!date.isDate())
+        return QDate();
+    const QJSValue day = engine.evaluate(
+        QStringLiteral("[converter.ratesDate.getFullYear(), converter.ratesDate.getMonth() + 1,"
+                       " converter.ratesDate.getDate()]"));
+    return QDate(day.property(0).toInt(), day.property(1).toInt(), day.property(2).toInt());
 }
 
 // The machine may have only loopback; a download needs more.
@@ -90,7 +106,9 @@ void TestQmlRates::downloadReplacesTheRates()
     QCOMPARE(updating.size(), 2);
     QVERIFY(converter.ratesUpdated().isValid());
     QCOMPARE(converter.ratesUpdated(), Currency::lastConversionTableUpdate());
-    QCOMPARE(converter.ratesDate(), QDate(2026, 12, 18)); // the sample table's day
+    QCOMPARE(converter.ratesDate().date(), QDate(2026, 12, 18)); // the sample table's day
+    // West of UTC, as the test runs, a day taken as UTC midnight is the day before.
+    QCOMPARE(dayInQml(&converter), QDate(2026, 12, 18));
     QCOMPARE(converter.convert(1, QStringLiteral("EUR"), QStringLiteral("USD")).number(), 1.1718);
 }
 
@@ -117,7 +135,7 @@ void TestQmlRates::failedDownloadChangesNothing()
     QVERIFY(!converter.isUpdatingRates());
     QCOMPARE(changed.size(), 0);
     QCOMPARE(converter.ratesUpdated(), before);
-    QCOMPARE(converter.ratesDate(), QDate(2026, 12, 18));
+    QCOMPARE(converter.ratesDate().date(), QDate(2026, 12, 18));
     QCOMPARE(server.requests(), 1);
 }
 

@@ -27,9 +27,9 @@ Quantity QmlConverter::convert(double number, UnitId from, UnitId to) const
     return Quantity(Value(number, from).convertTo(to));
 }
 
-QDate QmlConverter::ratesDate() const
+QDateTime QmlConverter::ratesDate() const
 {
-    return Currency::conversionTableDate();
+    return Currency::conversionTableDate().startOfDay();
 }
 
 bool QmlConverter::updateRates()

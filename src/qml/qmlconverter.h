@@ -5,7 +5,6 @@
 
 #include <orvane/unit.h>
 
-#include <QDate>
 #include <QDateTime>
 #include <QObject>
 #include <QString>
@@ -27,8 +26,10 @@ class QmlConverter : public QObject
     Q_PROPERTY(bool updatingRates READ isUpdatingRates NOTIFY updatingRatesChanged)
     // When the rates in the cache were last written; invalid before the first download.
     Q_PROPERTY(QDateTime ratesUpdated READ ratesUpdated NOTIFY ratesChanged)
-    // The day of the rates in use, as their table gives it; invalid without one.
-    Q_PROPERTY(QDate ratesDate READ ratesDate NOTIFY ratesChanged)
+    // The day of the rates in use, as their table gives it, at its start in
+    // local time; invalid without a table. Not a QDate: QML makes that a Date
+    // at midnight UTC, which west of UTC shows the day before.
+    Q_PROPERTY(QDateTime ratesDate READ ratesDate NOTIFY ratesChanged)
 
 public:
     explicit QmlConverter(QObject *parent = nullptr);
@@ -46,7 +47,7 @@ public:
 
     bool isUpdatingRates() const { return m_updatingRates; }
     QDateTime ratesUpdated() const { return m_ratesUpdated; }
-    QDate ratesDate() const;
+    QDateTime ratesDate() const;
 
 Q_SIGNALS:
     void updatingRatesChanged();
