@@ -63,6 +63,29 @@ bool CurrencyCategoryPrivate::hasOnlineConversionTable() const
     return true;
 }
 
+void CurrencyCategoryPrivate::acceptDocument(const QByteArray &document)
+{
+    // A portal's login page, an empty body or a document cut short must not
+    // replace the rates in use.
+    const RateReading downloaded = readRateDocument(document, matchMap);
+    if (!downloaded.isRateDocument()) {
+        qCCritical(logCategory()) << rateParseFailure;
+        return;
+    }
+    // Nor a stale mirror's or a replayed response's older rates.
+    const QDate cached = inspectCache(matchMap).reading.date;
+    if (downloaded.date.isValid() && cached.isValid() && downloaded.date < cached) {
+        qCWarning(logCategory(), "currency conversion table of %s is older than the cached one of %s, kept the cache",
+                  qUtf8Printable(downloaded.date.toString(Qt::ISODate)), qUtf8Printable(cached.toString(Qt::ISODate)));
+        return;
+    }
+
+    if (!replaceCacheFile(document))
+        return;
+    qCInfo(logCategory()) << "currency conversion table data obtained via network";
+    tableLoaded.store(readConversionTable(cacheFilePath()), std::memory_order_release);
+}
+
 namespace
 {
 
