@@ -120,6 +120,12 @@ UnitRow &UnitRow::valueSymbolContext(const char *context)
     return *this;
 }
 
+UnitRow &UnitRow::alsoMatch(const QString &names)
+{
+    m_alsoMatch = names;
+    return *this;
+}
+
 CatalogueBuilder::CatalogueBuilder(CategoryId id, const char *name, const char *description,
                                    const char *valueSymbolContext, const char *symbolContext)
     : CatalogueBuilder(new UnitCategoryPrivate(id, renderedCategoryText(name), renderedCategoryText(description)),
@@ -139,9 +145,12 @@ CatalogueBuilder::CatalogueBuilder(UnitCategoryPrivate *record, const char *valu
 CatalogueBuilder::Texts CatalogueBuilder::texts(const UnitRow &row) const
 {
     Texts t;
-    t.symbol = rendered(row.m_symbolContext.isNull() ? m_symbolContext : row.m_symbolContext, row.m_symbol);
+    const QByteArray &symbolContext = row.m_symbolContext.isNull() ? m_symbolContext : row.m_symbolContext;
+    t.symbol = symbolContext.isNull() ? QString::fromUtf8(row.m_symbol) : rendered(symbolContext, row.m_symbol);
     t.description = rendered(row.m_descriptionContext, row.m_description);
     t.synonyms = rendered(row.m_synonymsContext, row.m_synonyms);
+    if (!row.m_alsoMatch.isNull())
+        t.synonyms = t.synonyms % QLatin1Char(';') % row.m_alsoMatch % QLatin1Char(';') % t.description;
     t.valueSymbol = row.m_valueSymbolContext.isNull()
         ? m_valueSymbol
         : messageWithContext(domain(), row.m_valueSymbolContext, literal("%1 %2"));
