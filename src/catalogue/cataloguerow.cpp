@@ -126,6 +126,35 @@ UnitRow &UnitRow::alsoMatch(const QString &names)
     return *this;
 }
 
+namespace
+{
+
+UnitRow powerRow(char power, UnitId id, const char *symbol, double factor, Registration registration,
+                 const char *singular, const char *plural)
+{
+    // The symbol ends in "²" or "³", two bytes in UTF-8.
+    const QByteArray base = QByteArray(symbol).chopped(2);
+    UnitRow row(id, symbol, factor, registration, singular, plural);
+    row.synonyms(QByteArray(QByteArray(singular) % ';' % plural % ';' % symbol % ';' % base % "/-" % power % ';'
+                            % base % '^' % power % ';' % base % power)
+                     .constData());
+    return row;
+}
+
+} // namespace
+
+UnitRow squareRow(UnitId id, const char *symbol, double factor, Registration registration, const char *singular,
+                  const char *plural)
+{
+    return powerRow('2', id, symbol, factor, registration, singular, plural);
+}
+
+UnitRow cubicRow(UnitId id, const char *symbol, double factor, Registration registration, const char *singular,
+                 const char *plural)
+{
+    return powerRow('3', id, symbol, factor, registration, singular, plural);
+}
+
 CatalogueBuilder::CatalogueBuilder(CategoryId id, const char *name, const char *description,
                                    const char *valueSymbolContext, const char *symbolContext)
     : CatalogueBuilder(new UnitCategoryPrivate(id, renderedCategoryText(name), renderedCategoryText(description)),

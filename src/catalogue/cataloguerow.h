@@ -78,6 +78,14 @@ private:
     QString m_alsoMatch;
 };
 
+// Rows of the square and cubic metric units: the synonyms are the singular,
+// the plural, the symbol and its ASCII forms, "km/-2;km^2;km2" for the
+// square kilometer "km²".
+UnitRow squareRow(UnitId id, const char *symbol, double factor, Registration registration, const char *singular,
+                  const char *plural);
+UnitRow cubicRow(UnitId id, const char *symbol, double factor, Registration registration, const char *singular,
+                 const char *plural);
+
 // Builds one category from its table rows, in registration order.
 class CatalogueBuilder
 {
