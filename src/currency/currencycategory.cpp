@@ -1,8 +1,12 @@
 #include "currencycategory.h"
 
+#include <orvane/updatejob.h>
+
 #include "core/logging.h"
+#include "download.h"
 #include "ratecache.h"
 
+#include <QNetworkReply>
 #include <QObject>
 
 namespace Orvane
@@ -56,6 +60,38 @@ bool CurrencyCategoryPrivate::readConversionTable(const QString &path)
 bool CurrencyCategoryPrivate::hasOnlineConversionTable() const
 {
     return true;
+}
+
+UpdateJob *CurrencyCategoryPrivate::syncConversionTable(std::chrono::seconds maxAge)
+{
+    // A cache that is no rate document is never fresh, however recent.
+    if (inspectCache(matchMap).isFresh(maxAge) || !downloadAllowed())
+        return nullptr;
+
+    if (!pendingReply) {
+        QNetworkReply *reply = startRateDownload();
+        if (!reply)
+            return nullptr;
+        pendingReply = reply;
+        // Connected before any job, so that the rates are in use when a job
+        // of this thread signals the end.
+        downloadHandler = QObject::connect(
+            reply, &QNetworkReply::finished, reply, [this, reply] { downloadFinished(reply); },
+            Qt::DirectConnection);
+        // Also when the category has gone in the meantime.
+        QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+    }
+    return new UpdateJob(pendingReply);
+}
+
+void CurrencyCategoryPrivate::downloadFinished(QNetworkReply *reply)
+{
+    pendingReply = nullptr;
+    if (reply->error() != QNetworkReply::NoError) {
+        qCWarning(logCategory()) << "currency conversion table network error" << downloadFailure(reply);
+        return;
+    }
+    acceptDocument(reply->readAll());
 }
 
 void CurrencyCategoryPrivate::acceptDocument(const QByteArray &document)
