@@ -174,7 +174,7 @@ private:
 
 void TestCacheFaults::initTestCase()
 {
-    QVERIFY2(m_fixture.make(QStringLiteral("server")), "no temporary directory, or openssl could not make the certificate");
+    QVERIFY2(m_fixture.make(QStringLiteral("server")), "no temporary directory or no certificate");
     QVERIFY(cacheFilePath().startsWith(m_fixture.dataHome + QLatin1Char('/')));
     // Mounts go to a namespace of this process alone, so that they end with
     // it even when it crashes.
@@ -216,7 +216,8 @@ void TestCacheFaults::startReplacing(QProcess &writer, const QString &url)
     environment.insert(QStringLiteral("ORVANE_RATES_URL"), url);
     writer.setProcessEnvironment(environment);
     writer.start(QStringLiteral(CACHE_CLIENT),
-                 {QCoreApplication::applicationName(), QStringLiteral("replace"), m_fixture.root, QStringLiteral("server")});
+                 {QCoreApplication::applicationName(), QStringLiteral("replace"), m_fixture.root,
+                  QStringLiteral("server")});
 }
 
 void TestCacheFaults::writeFaults_data()

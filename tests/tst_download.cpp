@@ -113,7 +113,7 @@ private:
 
 void TestDownload::initTestCase()
 {
-    QVERIFY2(m_fixture.make(QStringLiteral("trusted")), "no temporary directory, or openssl could not make the certificate");
+    QVERIFY2(m_fixture.make(QStringLiteral("trusted")), "no temporary directory or no certificate");
     QVERIFY(cacheFilePath().startsWith(m_fixture.dataHome + QLatin1Char('/')));
     m_untrusted = TestCertificate::make(m_fixture.root, QStringLiteral("untrusted"));
     QVERIFY2(!m_untrusted.isNull(), "openssl could not make the untrusted certificate");

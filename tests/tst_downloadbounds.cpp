@@ -144,7 +144,7 @@ private:
 
 void TestDownloadBounds::initTestCase()
 {
-    QVERIFY2(m_fixture.make(QStringLiteral("server")), "no temporary directory, or openssl could not make the certificate");
+    QVERIFY2(m_fixture.make(QStringLiteral("server")), "no temporary directory or no certificate");
     QVERIFY(cacheFilePath().startsWith(m_fixture.dataHome + QLatin1Char('/')));
 }
 

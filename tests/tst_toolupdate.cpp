@@ -53,7 +53,7 @@ private:
 
 void TestToolUpdate::initTestCase()
 {
-    QVERIFY2(m_fixture.make(QStringLiteral("server")), "no temporary directory, or openssl could not make the certificate");
+    QVERIFY2(m_fixture.make(QStringLiteral("server")), "no temporary directory or no certificate");
 }
 
 void TestToolUpdate::init()
