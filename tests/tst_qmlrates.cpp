@@ -2,20 +2,16 @@
 // ratesChanged and the new date when it replaced the rates, nothing when it
 // failed. Against a loopback server, as tst_download.
 
-#include "currency/download.h"
-#include "currency/ratecache.h"
 #include "qml/qmlconverter.h"
 
 #include <orvane/currency.h>
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QJSEngine>
 #include <QSignalSpy>
 #include <QTest>
 
-#include "testserver.h"
+#include "downloadfixture.h"
+#include "testfiles.h"
 
 using namespace Orvane;
 
@@ -23,12 +19,6 @@ namespace
 {
 
 constexpr int timeout = 15000;
-
-QByteArray sampleFeed()
-{
-    QFile file(QStringLiteral(TEST_DATA_DIR "/eurofxref-daily-sample.xml"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The day of ratesDate as a QML Date gives it, in the local time zone.
 QDate dayInQml(QmlConverter *converter)
@@ -45,12 +35,6 @@ QDate dayInQml(QmlConverter *converter)
     return QDate(day.property(0).toInt(), day.property(1).toInt(), day.property(2).toInt());
 }
 
-// The machine may have only loopback; a download needs more.
-QList<QNetworkInterface::InterfaceFlags> ethernetUp()
-{
-    return {QNetworkInterface::IsUp | QNetworkInterface::IsRunning | QNetworkInterface::CanBroadcast};
-}
-
 } // namespace
 
 class TestQmlRates : public QObject
@@ -59,25 +43,29 @@ class TestQmlRates : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void init();
+    void cleanup();
     void cleanupTestCase();
     void downloadReplacesTheRates();
     void failedDownloadChangesNothing();
 
 private:
-    TestCertificate m_certificate;
+    DownloadFixture m_fixture;
 };
 
 void TestQmlRates::initTestCase()
 {
-    QVERIFY(lastingTemporaryDir().isValid());
-    const QString root = lastingTemporaryDir().path();
-    qputenv("XDG_DATA_HOME", QFile::encodeName(root + QStringLiteral("/data")));
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(root + QStringLiteral("/cache")));
-    qunsetenv("ORVANE_NO_DOWNLOAD");
-    m_certificate = TestCertificate::make(root, QStringLiteral("trusted"));
-    QVERIFY2(!m_certificate.isNull(), "openssl could not make the test certificate");
-    trustInThisProcess(m_certificate.certificate);
-    setInterfaceFlagsSource(ethernetUp);
+    QVERIFY2(m_fixture.make(QStringLiteral("trusted")), "no temporary directory or no certificate");
+}
+
+void TestQmlRates::init()
+{
+    QVERIFY(m_fixture.reset());
+}
+
+void TestQmlRates::cleanup()
+{
+    QTRY_COMPARE_WITH_TIMEOUT(pendingReplies(), 0, timeout);
 }
 
 void TestQmlRates::cleanupTestCase()
@@ -87,7 +75,7 @@ void TestQmlRates::cleanupTestCase()
 
 void TestQmlRates::downloadReplacesTheRates()
 {
-    TestServer server(m_certificate);
+    TestServer server(m_fixture.certificate);
     QVERIFY(server.listen());
     server.setResponse(httpResponse(200, "OK", sampleFeed(), "Content-Type: text/xml\r\n"));
     qputenv("ORVANE_RATES_URL", server.url().toUtf8());
@@ -114,12 +102,8 @@ void TestQmlRates::downloadReplacesTheRates()
 
 void TestQmlRates::failedDownloadChangesNothing()
 {
-    // A cache an hour old, so that a download is due.
-    QFile cache(cacheFilePath());
-    QVERIFY(cache.open(QIODevice::ReadWrite));
-    QVERIFY(cache.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
-    cache.close();
-    TestServer server(m_certificate);
+    QVERIFY(writeCache(sampleFeed(), 3600)); // an hour old: a download is due
+    TestServer server(m_fixture.certificate);
     QVERIFY(server.listen());
     server.setResponse(httpResponse(503, "Service Unavailable", "busy"));
     qputenv("ORVANE_RATES_URL", server.url().toUtf8());
