@@ -37,7 +37,7 @@ TestCase {
     }
 
     function test_categoryMenu() {
-        compare(categoryBox.count, 26)
+        compare(categoryBox.count, categoryCount)
         compare(categoryBox.currentText, "Length")
         compare(categoryBox.currentValue, Orvane.LengthCategory)
         categoryBox.currentIndex = categories.rowOf(Orvane.FuelEfficiencyCategory)
