@@ -11,7 +11,6 @@
 #include <QDebug>
 #include <QSet>
 #include <QSettings>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -54,11 +53,38 @@ static_assert(isQtValueType<Value>);
 static_assert(isQtValueType<Converter>);
 static_assert(QMetaTypeId2<Unit>::Defined && QMetaTypeId2<UnitCategory>::Defined && QMetaTypeId2<Value>::Defined);
 
+// Converts on its thread and sends the result.
 class Emitter : public QObject
 {
     Q_OBJECT
+public Q_SLOTS:
+    void convert()
+    {
+        const Value miles = Value(5, Kilometer).convertTo(Mile);
+        Q_EMIT converted(miles, miles.unit(), miles.unit().category());
+    }
 Q_SIGNALS:
-    void converted(const Orvane::Value &value, const Orvane::Unit &unit, const Orvane::UnitCategory &category);
+    void converted(const Orvane::Value &, const Orvane::Unit &, const Orvane::UnitCategory &);
+};
+
+// Keeps what reached it, and on which thread.
+class Receiver : public QObject
+{
+    Q_OBJECT
+public Q_SLOTS:
+    void take(const Orvane::Value &value, const Orvane::Unit &unit, const Orvane::UnitCategory &category)
+    {
+        thread = QThread::currentThread();
+        this->value = value;
+        this->unit = unit;
+        this->category = category;
+    }
+
+public:
+    QThread *thread = nullptr;
+    Value value;
+    Unit unit;
+    UnitCategory category;
 };
 
 class TestValueType : public QObject
@@ -170,19 +196,18 @@ void TestValueType::queuedSignalAcrossThreads()
     Emitter emitter;
     QThread worker;
     emitter.moveToThread(&worker);
-    QSignalSpy spy(&emitter, &Emitter::converted);
+    Receiver receiver;
+    // Queued: the arguments are copied into the event, which needs their metatypes.
+    QVERIFY(connect(&emitter, &Emitter::converted, &receiver, &Receiver::take, Qt::QueuedConnection));
     worker.start();
-    QMetaObject::invokeMethod(&emitter, [&emitter] {
-        const Value miles = Value(5, Kilometer).convertTo(Mile);
-        Q_EMIT emitter.converted(miles, miles.unit(), miles.unit().category());
-    });
-    QVERIFY(spy.wait());
+    QVERIFY(QMetaObject::invokeMethod(&emitter, "convert", Qt::QueuedConnection));
+    QTRY_VERIFY(receiver.thread);
     worker.quit();
     worker.wait();
-    const QList<QVariant> arguments = spy.takeFirst();
-    QCOMPARE(arguments.at(0).value<Value>(), Value(5, Kilometer).convertTo(Mile));
-    QCOMPARE(arguments.at(1).value<Unit>().id(), Mile);
-    QCOMPARE(arguments.at(2).value<UnitCategory>().id(), LengthCategory);
+    QCOMPARE(receiver.thread, QThread::currentThread());
+    QCOMPARE(receiver.value, Value(5, Kilometer).convertTo(Mile));
+    QCOMPARE(receiver.unit.id(), Mile);
+    QCOMPARE(receiver.category.id(), LengthCategory);
 }
 
 void TestValueType::debugStream_data()
