@@ -54,10 +54,10 @@ void TestInstalledQml::moduleFromTheImportPath()
 
     const QDir qmlDir(importPath);
     const QString files = loadedFiles();
-    const QString plugin = QDir(qmlDir.filePath(QStringLiteral("Orvane"))).canonicalPath()
-        + QStringLiteral("/liborvaneqml.so");
-    const QString library = QDir(qmlDir.filePath(QStringLiteral(".."))).canonicalPath()
-        + QStringLiteral("/liborvane.so.6");
+    const QString plugin =
+        QDir(qmlDir.filePath(QStringLiteral("Orvane"))).canonicalPath() + QStringLiteral("/liborvaneqml.so");
+    const QString library =
+        QDir(qmlDir.filePath(QStringLiteral(".."))).canonicalPath() + QStringLiteral("/liborvane.so.6");
     QVERIFY2(files.contains(plugin), qPrintable(plugin + QStringLiteral(" not loaded")));
     QVERIFY2(files.contains(library), qPrintable(library + QStringLiteral(" not loaded")));
     QCOMPARE(files.count(QStringLiteral("/liborvane.so.6")), files.count(library));

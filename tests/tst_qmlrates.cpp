@@ -29,9 +29,9 @@ QDate dayInQml(QmlConverter *converter)
     const QJSValue date = engine.evaluate(QStringLiteral("converter.ratesDate"));
     if (!date.isDate())
         return QDate();
-    const QJSValue day = engine.evaluate(
-        QStringLiteral("[converter.ratesDate.getFullYear(), converter.ratesDate.getMonth() + 1,"
-                       " converter.ratesDate.getDate()]"));
+    const QJSValue day =
+        engine.evaluate(QStringLiteral("[converter.ratesDate.getFullYear(), converter.ratesDate.getMonth() + 1,"
+                                       " converter.ratesDate.getDate()]"));
     return QDate(day.property(0).toInt(), day.property(1).toInt(), day.property(2).toInt());
 }
 

@@ -80,8 +80,14 @@ void TestQuickConverter::typedAmount_data()
     QTest::addColumn<QString>("shown");
 
     // Identifiers of the library (Orvane::UnitId), stable public numbers.
-    const int length = 0, mass = 5, kilometer = 2007, mile = 2024, kilogram = 4007, pound = 4023;
-    QTest::newRow("fraction") << length << kilometer << mile << QStringLiteral("12.5") << QStringLiteral("7.76716 miles");
+    const int length = 0;
+    const int mass = 5;
+    const int kilometer = 2007;
+    const int mile = 2024;
+    const int kilogram = 4007;
+    const int pound = 4023;
+    QTest::newRow("fraction") << length << kilometer << mile << QStringLiteral("12.5")
+                              << QStringLiteral("7.76716 miles");
     QTest::newRow("whole number") << mass << pound << kilogram << QStringLiteral("0") << QStringLiteral("0 kilograms");
     QTest::newRow("one") << length << mile << mile << QStringLiteral("1") << QStringLiteral("1 mile");
     QTest::newRow("negative") << mass << kilogram << pound << QStringLiteral("-2") << QStringLiteral("-4.40925 pounds");

@@ -25,20 +25,22 @@ int main(int argc, char *argv[])
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral(ORVANE_QML_IMPORT_PATH));
     engine.load(QUrl(QStringLiteral("qrc:/Main.qml")));
-    QQuickWindow *window = engine.rootObjects().isEmpty()
-        ? nullptr
-        : qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    QQuickWindow *window =
+        engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
     if (!window)
         return 1;
 
     if (parser.isSet(screenshotOption)) {
         const QString file = parser.value(screenshotOption);
-        QObject::connect(window, &QQuickWindow::frameSwapped, &app, [window, file] {
-            const bool saved = window->grabWindow().save(file, "PNG");
-            if (!saved)
-                QTextStream(stderr) << "quick-converter: cannot write " << file << '\n';
-            QCoreApplication::exit(saved ? 0 : 1);
-        }, Qt::QueuedConnection);
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, &app,
+            [window, file] {
+                const bool saved = window->grabWindow().save(file, "PNG");
+                if (!saved)
+                    QTextStream(stderr) << "quick-converter: cannot write " << file << '\n';
+                QCoreApplication::exit(saved ? 0 : 1);
+            },
+            Qt::QueuedConnection);
     }
     return app.exec();
 }
