@@ -18,22 +18,11 @@ QByteArray amount(const char *form)
     return QByteArrayLiteral("%1 ") % form;
 }
 
-QString rendered(const QByteArray &context, const QByteArray &text)
-{
-    return messageWithContext(domain(), context, text).render();
-}
-
 } // namespace
 
 QByteArray literal(const char *text)
 {
     return QByteArray::fromRawData(text, qstrlen(text));
-}
-
-const QByteArray &domain()
-{
-    static const QByteArray domain = literal(translationDomain);
-    return domain;
 }
 
 UnitRow::UnitRow(UnitId id, const char *symbol, double factor, Registration registration, const char *singular,
@@ -120,54 +109,85 @@ UnitRow &UnitRow::valueSymbolContext(const char *context)
     return *this;
 }
 
+UnitRow &UnitRow::formula(const Formula *formula)
+{
+    m_formula = formula;
+    return *this;
+}
+
+const char *BuiltRows::kept(const QByteArray &text)
+{
+    if (text.isNull())
+        return nullptr;
+    texts.append(text);
+    return texts.constLast().constData();
+}
+
+QStringView BuiltRows::kept(const QString &text)
+{
+    sourceTexts.append(text);
+    return sourceTexts.constLast();
+}
+
+MessageText BuiltRows::message(const QByteArray &context, const QByteArray &text, const QByteArray &plural)
+{
+    return {kept(context), kept(text), kept(plural)};
+}
+
+std::shared_ptr<BuiltRows> startCategory(CategoryId id, const MessageText &name, const MessageText &description,
+                                         decltype(CategorySource::createRecord) createRecord)
+{
+    auto rows = std::make_shared<BuiltRows>();
+    rows->category.id = id;
+    rows->category.name = name;
+    rows->category.description = description;
+    rows->category.createRecord = createRecord;
+    rows->record = createRecord(id, name.rendered(), description.rendered());
+    rows->record->source = &rows->category;
+    rows->record->ownedRows = rows;
+    return rows;
+}
+
+Unit addRow(BuiltRows &rows, const UnitSource &row, bool ownValueSymbol)
+{
+    rows.units.push_back(row);
+    const UnitSource &source = rows.units.back();
+    const Unit unit = rows.record->addUnit(source, false);
+    if (ownValueSymbol)
+        source.valueSymbol.message();
+    source.real.message();
+    source.integer.message();
+    return unit;
+}
+
 CatalogueBuilder::CatalogueBuilder(CategoryId id, const char *name, const char *description,
-                                   const char *valueSymbolContext, const char *symbolContext)
-    : CatalogueBuilder(new UnitCategoryPrivate(id, renderedCategoryText(name), renderedCategoryText(description)),
-                       valueSymbolContext, symbolContext)
-{
-}
-
-CatalogueBuilder::CatalogueBuilder(UnitCategoryPrivate *record, const char *valueSymbolContext,
-                                   const char *symbolContext)
-    : m_category(record)
-    , m_handle(record)
+                                   const char *valueSymbolContext, const char *symbolContext,
+                                   const char *categoryContext)
+    : m_rows(startCategory(id, {categoryContext, name}, {categoryContext, description}, &UnitCategoryPrivate::create))
+    , m_category(m_rows->record)
+    , m_handle(m_category)
     , m_symbolContext(symbolContext)
-    , m_valueSymbol(messageWithContext(translationDomain, valueSymbolContext, "%1 %2"))
+    , m_valueSymbol(m_rows->message(literal(valueSymbolContext), literal("%1 %2")))
 {
+    m_valueSymbol.message(); // listed in the template before the rows
 }
 
-CatalogueBuilder::Texts CatalogueBuilder::texts(const UnitRow &row) const
+Unit CatalogueBuilder::add(const UnitRow &row)
 {
-    Texts t;
-    t.symbol = rendered(row.m_symbolContext.isNull() ? m_symbolContext : row.m_symbolContext, row.m_symbol);
-    t.description = rendered(row.m_descriptionContext, row.m_description);
-    t.synonyms = rendered(row.m_synonymsContext, row.m_synonyms);
-    t.valueSymbol = row.m_valueSymbolContext.isNull()
-        ? m_valueSymbol
-        : messageWithContext(domain(), row.m_valueSymbolContext, literal("%1 %2"));
-    t.real = messageWithContext(domain(), row.m_realContext, row.m_real);
-    t.integer = pluralMessage(domain(), row.m_integerContext, row.m_integerSingular, row.m_integerPlural);
-    return t;
-}
-
-void registerUnit(UnitCategoryPrivate *category, const Unit &unit, Registration registration)
-{
-    switch (registration) {
-    case Plain:
-        category->addUnit(unit);
-        break;
-    case Common:
-        category->addCommonUnit(unit);
-        break;
-    case Default:
-        category->addDefaultUnit(unit);
-        break;
-    }
-}
-
-QString renderedCategoryText(const char *text)
-{
-    return message(translationDomain, text).render();
+    BuiltRows &rows = *m_rows;
+    const bool ownValueSymbol = !row.m_valueSymbolContext.isNull();
+    UnitSource source{};
+    source.id = row.m_id;
+    source.registration = row.m_registration;
+    source.factor = row.m_factor;
+    source.formula = row.m_formula;
+    source.symbol = rows.message(row.m_symbolContext.isNull() ? m_symbolContext : row.m_symbolContext, row.m_symbol);
+    source.description = rows.message(row.m_descriptionContext, row.m_description);
+    source.synonyms = rows.message(row.m_synonymsContext, row.m_synonyms);
+    source.valueSymbol = ownValueSymbol ? rows.message(row.m_valueSymbolContext, literal("%1 %2")) : m_valueSymbol;
+    source.real = rows.message(row.m_realContext, row.m_real);
+    source.integer = rows.message(row.m_integerContext, row.m_integerSingular, row.m_integerPlural);
+    return addRow(rows, source, ownValueSymbol);
 }
 
 } // namespace Orvane

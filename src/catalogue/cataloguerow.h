@@ -7,27 +7,35 @@
 #include "core/translatablemessage.h"
 #include "core/unit_p.h"
 #include "core/unitcategory_p.h"
+#include "core/unitsource.h"
 
 #include <QByteArray>
+#include <QList>
 
-#include <utility>
+#include <deque>
+#include <memory>
 
 namespace Orvane
 {
 
-// The translation domain of every catalogue text.
-inline constexpr char translationDomain[] = "orvane6";
-
-enum Registration { Plain, Common, Default };
-
 // A string literal of the catalogue, referred to rather than copied: some 500
 // rows each pass a dozen of them into messages that the units keep.
 QByteArray literal(const char *text);
-// translationDomain as such a literal.
-const QByteArray &domain();
 
-// Registers unit in category with addUnit, addCommonUnit or addDefaultUnit.
-void registerUnit(UnitCategoryPrivate *category, const Unit &unit, Registration registration);
+// The rows of a category built at run time, and the texts they point to.
+// A category's own rows are its units' sources; category.units is left empty.
+struct BuiltRows {
+    CategorySource category{};
+    UnitCategoryPrivate *record = nullptr; // which owns the rows
+    std::deque<UnitSource> units; // never moved once added
+    QList<QByteArray> texts;
+    QList<QString> sourceTexts;
+
+    // Keeps text for as long as the rows exist.
+    const char *kept(const QByteArray &text);
+    QStringView kept(const QString &text);
+    MessageText message(const QByteArray &context, const QByteArray &text, const QByteArray &plural = QByteArray());
+};
 
 // One row of a catalogue table. The strings follow the default rule (symbol;
 // description = plural; synonyms = singular;plural;symbol; amounts "%1 "
@@ -51,6 +59,7 @@ public:
     UnitRow &realContext(const char *context);
     UnitRow &integerContext(const char *context);
     UnitRow &valueSymbolContext(const char *context);
+    UnitRow &formula(const Formula *formula);
 
 private:
     friend class CatalogueBuilder;
@@ -58,6 +67,7 @@ private:
     UnitId m_id;
     double m_factor;
     Registration m_registration;
+    const Formula *m_formula = nullptr;
     QByteArray m_symbol;
     QByteArray m_description;
     QByteArray m_synonyms;
@@ -72,52 +82,36 @@ private:
     QByteArray m_valueSymbolContext;
 };
 
-// Builds one category from its table rows, in registration order.
+// Builds one category from its table rows, in registration order: the rows
+// of its source, and its record with units rendered in the current language.
 class CatalogueBuilder
 {
 public:
-    // A category with the plain record; name and description without context.
+    // categoryContext: the context of name and description, null for none.
     CatalogueBuilder(CategoryId id, const char *name, const char *description, const char *valueSymbolContext,
-                     const char *symbolContext);
-    // A category whose record is a subclass, constructed by the caller.
-    CatalogueBuilder(UnitCategoryPrivate *record, const char *valueSymbolContext, const char *symbolContext);
+                     const char *symbolContext, const char *categoryContext = nullptr);
 
-    // Creates the row's unit record (Record, constructed with the nine
-    // catalogue values followed by any extra arguments), registers it and
-    // returns its handle.
-    template<typename Record = UnitPrivate, typename... Extra>
-    Unit add(const UnitRow &row, Extra &&...extra)
-    {
-        const Texts t = texts(row);
-        const Unit unit(new Record(m_category->id, row.m_id, t.symbol, t.description, t.synonyms,
-                                   t.valueSymbol, t.real, row.m_factor, t.integer,
-                                   std::forward<Extra>(extra)...));
-        registerUnit(m_category, unit, row.m_registration);
-        return unit;
-    }
+    Unit add(const UnitRow &row);
 
     UnitCategory category() const { return m_handle; }
 
 private:
-    struct Texts {
-        QString symbol;
-        QString description;
-        QString synonyms;
-        TranslatableMessage valueSymbol;
-        TranslatableMessage real;
-        TranslatableMessage integer;
-    };
-
-    Texts texts(const UnitRow &row) const;
-
+    std::shared_ptr<BuiltRows> m_rows;
     UnitCategoryPrivate *m_category;
     UnitCategory m_handle;
     QByteArray m_symbolContext;
-    TranslatableMessage m_valueSymbol;
+    MessageText m_valueSymbol;
 };
 
-// Renders a category-name or description message at once.
-QString renderedCategoryText(const char *text);
+// Starts the rows of a category and makes its record, which owns them; name
+// and description rendered in the current language.
+std::shared_ptr<BuiltRows> startCategory(CategoryId id, const MessageText &name, const MessageText &description,
+                                         decltype(CategorySource::createRecord) createRecord);
+// Adds a row and registers its unit. The messages rendered only later are
+// created here too, so that the translation template lists them with their
+// row; ownValueSymbol says whether the row's value-and-symbol message is its
+// own rather than the category's.
+Unit addRow(BuiltRows &rows, const UnitSource &row, bool ownValueSymbol);
 
 } // namespace Orvane
 

@@ -242,6 +242,11 @@ void BindingCheckedOnce::setHasCatalogue(const QByteArray &domain, bool hasCatal
     m_checked.append({domain, hasCatalogue});
 }
 
+bool hasTranslations(const QByteArray &domain)
+{
+    return bindDomain(domain);
+}
+
 QString translate(const QByteArray &domain, const QByteArray &context, const QByteArray &text)
 {
     if (!bindDomain(domain))

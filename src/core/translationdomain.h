@@ -21,6 +21,10 @@ QString translate(const QByteArray &domain, const QByteArray &context, const QBy
 QString translatePlural(const QByteArray &domain, const QByteArray &context,
                         const QByteArray &singular, const QByteArray &plural, qint64 count);
 
+// Whether the domain has a catalogue for the user's languages; without one
+// every lookup gives its own text.
+bool hasTranslations(const QByteArray &domain);
+
 // While one exists on a thread, lookups there check each domain's binding at
 // their first only: the registry build renders some 1500 texts at one moment,
 // in one language.

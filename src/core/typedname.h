@@ -21,6 +21,8 @@ public:
     {
     }
 
+    size_t hash() const { return m_hash; }
+
     friend bool operator==(const TypedName &a, const TypedName &b)
     {
         return a.m_hash == b.m_hash && a.m_text == b.m_text;

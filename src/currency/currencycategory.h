@@ -24,6 +24,9 @@ public:
     CurrencyCategoryPrivate(const QString &name, const QString &description);
     ~CurrencyCategoryPrivate() override;
 
+    // The record of the currency category, as CategorySource::createRecord.
+    static UnitCategoryPrivate *create(CategoryId id, const QString &name, const QString &description);
+
     Value convert(const Value &value, const Unit &toUnit) override;
     bool hasOnlineConversionTable() const override;
     UpdateJob *syncConversionTable(std::chrono::seconds maxAge) override;

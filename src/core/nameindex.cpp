@@ -1,0 +1,100 @@
+#include "nameindex.h"
+
+#include "unit_p.h"
+
+#include <QStringTokenizer>
+
+namespace Orvane
+{
+
+namespace
+{
+
+const UnitCategoryPrivate *categoryOf(const Unit *unit)
+{
+    return UnitPrivate::get(*unit)->category;
+}
+
+} // namespace
+
+const NameIndex::Entry *NameIndex::Table::find(const TypedName &name, const UnitCategoryPrivate *category) const
+{
+    if (m_slots.empty())
+        return nullptr;
+    const size_t mask = m_slots.size() - 1;
+    for (size_t i = name.hash() & mask;; i = (i + 1) & mask) {
+        const quint32 slot = m_slots[i];
+        if (slot == 0)
+            return nullptr;
+        const Entry &entry = m_entries[slot - 1];
+        if (entry.name == name && (!category || categoryOf(entry.unit) == category))
+            return &entry;
+    }
+}
+
+void NameIndex::Table::insert(const Entry &entry)
+{
+    m_entries.push_back(entry);
+    // At most half full, so that a miss ends after a probe or two.
+    if (m_entries.size() * 2 <= m_slots.size()) {
+        place(quint32(m_entries.size() - 1));
+        return;
+    }
+    m_slots.assign(m_slots.empty() ? 64 : m_slots.size() * 2, 0);
+    for (quint32 position = 0; position < m_entries.size(); ++position)
+        place(position);
+}
+
+void NameIndex::Table::place(quint32 position)
+{
+    const size_t mask = m_slots.size() - 1;
+    size_t i = m_entries[position].name.hash() & mask;
+    while (m_slots[i] != 0)
+        i = (i + 1) & mask;
+    m_slots[i] = position + 1;
+}
+
+NameIndex::NameIndex(const QList<Unit> &units)
+{
+    // Categories in ascending order, each one's units from the last
+    // registered, so that the first unit met under a name within a category
+    // is the one that holds it there.
+    qsizetype end = 0;
+    while (end < units.size()) {
+        const UnitCategoryPrivate *category = categoryOf(&units.at(end));
+        qsizetype begin = end;
+        while (end < units.size() && categoryOf(&units.at(end)) == category)
+            ++end;
+        for (qsizetype i = end; i-- > begin;) {
+            const Unit *unit = &units.at(i);
+            const UnitPrivate *u = UnitPrivate::get(*unit);
+            for (const QStringView text : qTokenize(u->matchString, u';', Qt::SkipEmptyParts)) {
+                const TypedName name(text);
+                if (inCategory(name, category))
+                    continue; // a later unit of the category holds it
+                if (u->isValid() && !m_first.find(name, nullptr))
+                    m_first.insert({name, unit});
+                else
+                    m_elsewhere.insert({name, unit});
+            }
+        }
+    }
+    m_first.squeeze();
+    m_elsewhere.squeeze();
+}
+
+const Unit *NameIndex::first(const TypedName &name) const
+{
+    const Entry *entry = m_first.find(name, nullptr);
+    return entry ? entry->unit : nullptr;
+}
+
+const Unit *NameIndex::inCategory(const TypedName &name, const UnitCategoryPrivate *category) const
+{
+    if (const Entry *entry = m_first.find(name, category))
+        return entry->unit;
+    const Entry *entry = m_elsewhere.find(name, category);
+    return entry ? entry->unit : nullptr;
+}
+
+} // namespace Orvane

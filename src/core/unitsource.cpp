@@ -1,0 +1,39 @@
+#include "unitsource.h"
+
+#include <QByteArray>
+
+namespace Orvane
+{
+
+namespace
+{
+
+QByteArray raw(const char *text)
+{
+    return text ? QByteArray::fromRawData(text, qstrlen(text)) : QByteArray();
+}
+
+} // namespace
+
+TranslatableMessage MessageText::message() const
+{
+    static const QByteArray domain = raw(translationDomain);
+    if (plural)
+        return pluralMessage(domain, raw(context), raw(text), raw(plural));
+    return messageWithContext(domain, raw(context), raw(text));
+}
+
+QString MessageText::rendered() const
+{
+    return message().render();
+}
+
+QString UnitSource::renderedMatchString(const QString &description) const
+{
+    const QString rendered = synonyms.rendered();
+    if (!fixedNames)
+        return rendered;
+    return rendered + QString::fromUtf8(fixedNames) + QLatin1Char(';') + description;
+}
+
+} // namespace Orvane
