@@ -19,7 +19,8 @@ QString sourceText(QStringView text)
 ConverterPrivate *ConverterPrivate::fromImage()
 {
     // Without a catalogue for the user's languages every text is its source
-    // text, which the image holds ready: nothing is rendered or copied.
+    // text, which the image holds ready with the index of the names: nothing
+    // is rendered, copied or indexed.
     const BindingCheckedOnce oneCheck;
     const bool sourceTexts = !hasTranslations(QByteArray::fromRawData(translationDomain, sizeof translationDomain - 1));
     QList<UnitCategory> categories;
@@ -30,11 +31,13 @@ ConverterPrivate *ConverterPrivate::fromImage()
             ? source.createRecord(source.id, sourceText(source.nameText), sourceText(source.descriptionText))
             : source.createRecord(source.id, source.name.rendered(), source.description.rendered());
         record->source = &source;
+        record->units.reserve(source.unitCount);
         categories.append(UnitCategory(record));
         for (qsizetype unit = 0; unit < source.unitCount; ++unit)
             record->addUnit(source.units[unit], sourceTexts);
     }
-    return new ConverterPrivate(std::move(categories));
+    // The image's index holds the source texts.
+    return new ConverterPrivate(std::move(categories), sourceTexts ? &registryImageNames : nullptr);
 }
 
 } // namespace Orvane

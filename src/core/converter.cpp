@@ -41,10 +41,10 @@ const Unit &nullUnit()
 
 } // namespace
 
-ConverterPrivate::ConverterPrivate(QList<UnitCategory> categories)
+ConverterPrivate::ConverterPrivate(QList<UnitCategory> categories, const NameIndex::Data *imageNames)
     : categories(byIdentifier(std::move(categories)))
     , units(unitsOf(this->categories))
-    , names(units)
+    , names(units, imageNames)
 {
     for (const UnitCategory &category : this->categories)
         UnitCategoryPrivate::get(category)->names = &names;

@@ -21,8 +21,9 @@ namespace Orvane
 class ConverterPrivate : public QSharedData
 {
 public:
-    // Takes the categories, each with its units registered, and indexes them.
-    explicit ConverterPrivate(QList<UnitCategory> categories);
+    // Takes the categories, each with its units registered, and indexes their
+    // names, or takes the image's index of them (see NameIndex).
+    ConverterPrivate(QList<UnitCategory> categories, const NameIndex::Data *imageNames);
     ConverterPrivate(const ConverterPrivate &) = delete;
     ConverterPrivate &operator=(const ConverterPrivate &) = delete;
 

@@ -10,24 +10,25 @@ namespace Orvane
 namespace
 {
 
-const UnitCategoryPrivate *categoryOf(const Unit *unit)
+const UnitCategoryPrivate *categoryOf(const Unit &unit)
 {
-    return UnitPrivate::get(*unit)->category;
+    return UnitPrivate::get(unit)->category;
 }
 
 } // namespace
 
-const NameIndex::Entry *NameIndex::Table::find(const TypedName &name, const UnitCategoryPrivate *category) const
+const NameIndex::Entry *NameIndex::Table::find(const TypedName &name, const UnitCategoryPrivate *category,
+                                               const QList<Unit> &units) const
 {
-    if (m_slots.empty())
+    if (m_data.slotCount == 0)
         return nullptr;
-    const size_t mask = m_slots.size() - 1;
+    const size_t mask = m_data.slotCount - 1;
     for (size_t i = name.hash() & mask;; i = (i + 1) & mask) {
-        const quint32 slot = m_slots[i];
+        const quint32 slot = m_data.slotPositions[i];
         if (slot == 0)
             return nullptr;
-        const Entry &entry = m_entries[slot - 1];
-        if (entry.name == name && (!category || categoryOf(entry.unit) == category))
+        const Entry &entry = m_data.entries[slot - 1];
+        if (entry.name == name && (!category || categoryOf(units.at(entry.unit)) == category))
             return &entry;
     }
 }
@@ -38,11 +39,18 @@ void NameIndex::Table::insert(const Entry &entry)
     // At most half full, so that a miss ends after a probe or two.
     if (m_entries.size() * 2 <= m_slots.size()) {
         place(quint32(m_entries.size() - 1));
-        return;
+    } else {
+        m_slots.assign(m_slots.empty() ? 64 : m_slots.size() * 2, 0);
+        for (quint32 position = 0; position < m_entries.size(); ++position)
+            place(position);
     }
-    m_slots.assign(m_slots.empty() ? 64 : m_slots.size() * 2, 0);
-    for (quint32 position = 0; position < m_entries.size(); ++position)
-        place(position);
+    m_data = {m_entries.data(), m_entries.size(), m_slots.data(), m_slots.size()};
+}
+
+void NameIndex::Table::squeeze()
+{
+    m_entries.shrink_to_fit();
+    m_data.entries = m_entries.data();
 }
 
 void NameIndex::Table::place(quint32 position)
@@ -54,28 +62,33 @@ void NameIndex::Table::place(quint32 position)
     m_slots[i] = position + 1;
 }
 
-NameIndex::NameIndex(const QList<Unit> &units)
+NameIndex::NameIndex(const QList<Unit> &units, const Data *image)
+    : m_units(units)
 {
+    if (image) {
+        m_first = Table(image->first);
+        m_elsewhere = Table(image->elsewhere);
+        return;
+    }
     // Categories in ascending order, each one's units from the last
     // registered, so that the first unit met under a name within a category
     // is the one that holds it there.
     qsizetype end = 0;
     while (end < units.size()) {
-        const UnitCategoryPrivate *category = categoryOf(&units.at(end));
-        qsizetype begin = end;
-        while (end < units.size() && categoryOf(&units.at(end)) == category)
+        const UnitCategoryPrivate *category = categoryOf(units.at(end));
+        const qsizetype begin = end;
+        while (end < units.size() && categoryOf(units.at(end)) == category)
             ++end;
         for (qsizetype i = end; i-- > begin;) {
-            const Unit *unit = &units.at(i);
-            const UnitPrivate *u = UnitPrivate::get(*unit);
+            const UnitPrivate *u = UnitPrivate::get(units.at(i));
             for (const QStringView text : qTokenize(u->matchString, u';', Qt::SkipEmptyParts)) {
                 const TypedName name(text);
                 if (inCategory(name, category))
                     continue; // a later unit of the category holds it
-                if (u->isValid() && !m_first.find(name, nullptr))
-                    m_first.insert({name, unit});
+                if (u->isValid() && !m_first.find(name, nullptr, units))
+                    m_first.insert({name, quint32(i)});
                 else
-                    m_elsewhere.insert({name, unit});
+                    m_elsewhere.insert({name, quint32(i)});
             }
         }
     }
@@ -85,16 +98,16 @@ NameIndex::NameIndex(const QList<Unit> &units)
 
 const Unit *NameIndex::first(const TypedName &name) const
 {
-    const Entry *entry = m_first.find(name, nullptr);
-    return entry ? entry->unit : nullptr;
+    const Entry *entry = m_first.find(name, nullptr, m_units);
+    return entry ? &m_units.at(entry->unit) : nullptr;
 }
 
 const Unit *NameIndex::inCategory(const TypedName &name, const UnitCategoryPrivate *category) const
 {
-    if (const Entry *entry = m_first.find(name, category))
-        return entry->unit;
-    const Entry *entry = m_elsewhere.find(name, category);
-    return entry ? entry->unit : nullptr;
+    const Entry *entry = m_first.find(name, category, m_units);
+    if (!entry)
+        entry = m_elsewhere.find(name, category, m_units);
+    return entry ? &m_units.at(entry->unit) : nullptr;
 }
 
 } // namespace Orvane

@@ -24,11 +24,32 @@ class UnitCategoryPrivate;
 class NameIndex
 {
 public:
+    struct Entry {
+        TypedName name;
+        quint32 unit; // position in the registry's units
+    };
+    // A table as constant data: its entries, and its slotPositions, each an entry's
+    // position + 1 or 0 for an empty slot; a power of two of them.
+    struct TableData {
+        const Entry *entries;
+        size_t entryCount;
+        const quint32 *slotPositions;
+        size_t slotCount;
+    };
+    struct Data {
+        TableData first;
+        TableData elsewhere;
+    };
+
     // units: every unit of the registry, by ascending category and in
-    // registration order; records with a category set.
-    explicit NameIndex(const QList<Unit> &units);
+    // registration order, records with a category set; they must outlive
+    // the index. image: the index of those units as the registry image holds
+    // it, or null to build it from their match strings.
+    NameIndex(const QList<Unit> &units, const Data *image);
     NameIndex(const NameIndex &) = delete;
     NameIndex &operator=(const NameIndex &) = delete;
+
+    Data data() const { return {m_first.data(), m_elsewhere.data()}; }
 
     // The registry's unit for the name, or null.
     const Unit *first(const TypedName &name) const;
@@ -36,25 +57,32 @@ public:
     const Unit *inCategory(const TypedName &name, const UnitCategoryPrivate *category) const;
 
 private:
-    struct Entry {
-        TypedName name;
-        const Unit *unit;
-    };
     // Keyed by the name and, for the table of other names, the unit's category.
     class Table
     {
     public:
-        const Entry *find(const TypedName &name, const UnitCategoryPrivate *category) const;
+        Table() = default;
+        explicit Table(const TableData &data)
+            : m_data(data)
+        {
+        }
+
+        const Entry *find(const TypedName &name, const UnitCategoryPrivate *category,
+                          const QList<Unit> &units) const;
         void insert(const Entry &entry);
-        void squeeze() { m_entries.shrink_to_fit(); }
+        void squeeze();
+        TableData data() const { return m_data; }
 
     private:
         void place(quint32 position);
 
+        // Filled when the index is built; empty over constant data.
         std::vector<Entry> m_entries;
-        std::vector<quint32> m_slots; // an entry's position + 1; 0 for an empty slot
+        std::vector<quint32> m_slots;
+        TableData m_data{}; // what lookups read
     };
 
+    const QList<Unit> &m_units;
     Table m_first;
     Table m_elsewhere;
 };

@@ -21,6 +21,14 @@ public:
     {
     }
 
+    // A name whose hash was computed before, as the registry image holds it.
+    constexpr TypedName(QStringView text, size_t hash)
+        : m_text(text)
+        , m_hash(hash)
+    {
+    }
+
+    QStringView text() const { return m_text; }
     size_t hash() const { return m_hash; }
 
     friend bool operator==(const TypedName &a, const TypedName &b)

@@ -7,5 +7,6 @@ namespace Orvane
 // made by the catalogue builders, and Converter() finds no category here.
 const CategorySource registryImage[] = {{}};
 const qsizetype registryImageSize = 0;
+const NameIndex::Data registryImageNames = {};
 
 } // namespace Orvane

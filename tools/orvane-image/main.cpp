@@ -4,6 +4,7 @@
 //   orvane-image FILE
 #include "catalogue/catalogue.h"
 #include "catalogue/formulas.h"
+#include "core/converter_p.h"
 #include "core/unitcategory_p.h"
 #include "currency/currencycategory.h"
 
@@ -100,6 +101,27 @@ QByteArray unitRow(const UnitSource &u)
         + utf16String(match) + "},\n";
 }
 
+// A table of the name index: its entries, then its slotPositions.
+QByteArray nameTable(const QByteArray &name, const NameIndex::TableData &table)
+{
+    QByteArray result = "const NameIndex::Entry " + name + "Entries[] = {\n";
+    for (size_t i = 0; i < table.entryCount; ++i) {
+        const NameIndex::Entry &entry = table.entries[i];
+        result += "    {TypedName(" + utf16String(entry.name.text().toString()) + ", 0x"
+            + QByteArray::number(quint64(entry.name.hash()), 16) + "u), " + QByteArray::number(entry.unit) + "},\n";
+    }
+    result += "};\n\nconst quint32 " + name + "Slots[] = {";
+    for (size_t i = 0; i < table.slotCount; ++i)
+        result += (i % 16 == 0 ? "\n    " : " ") + QByteArray::number(table.slotPositions[i]) + ',';
+    return result + "\n};\n\n";
+}
+
+QByteArray tableData(const QByteArray &name, const NameIndex::TableData &table)
+{
+    return '{' + name + "Entries, " + QByteArray::number(qulonglong(table.entryCount)) + ", " + name + "Slots, "
+        + QByteArray::number(qulonglong(table.slotCount)) + '}';
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -141,6 +163,15 @@ int main(int argc, char *argv[])
             + QByteArray::number(c->units.size()) + "},\n";
     }
 
+    // The index as the library would build it from the source texts.
+    const ConverterPrivate registry(categories, nullptr);
+    const NameIndex::Data names = registry.names.data();
+    if (names.first.entryCount == 0 || names.elsewhere.entryCount == 0) {
+        std::fputs("orvane-image: the catalogue indexes no names\n", stderr);
+        return 1;
+    }
+    units += nameTable("first", names.first) + nameTable("elsewhere", names.elsewhere);
+
     QSaveFile file(QString::fromLocal8Bit(argv[1]));
     if (!file.open(QIODevice::WriteOnly)) {
         std::fprintf(stderr, "orvane-image: cannot write %s\n", argv[1]);
@@ -157,7 +188,8 @@ int main(int argc, char *argv[])
     file.write("} // namespace\n\nconst CategorySource registryImage[] = {\n");
     file.write(rows);
     file.write("};\n\nconst qsizetype registryImageSize = " + QByteArray::number(categories.size())
-               + ";\n\n} // namespace Orvane\n");
+               + ";\n\nconst NameIndex::Data registryImageNames = {" + tableData("first", names.first) + ", "
+               + tableData("elsewhere", names.elsewhere) + "};\n\n} // namespace Orvane\n");
     if (!file.commit()) {
         std::fprintf(stderr, "orvane-image: cannot write %s\n", argv[1]);
         return 1;
