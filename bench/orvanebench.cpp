@@ -166,11 +166,68 @@ double childMeasurement(const char *what, const QProcessEnvironment &environment
     return ok ? measured : -1;
 }
 
-void freshProcessTime(benchmark::State &state, const char *what)
+bool run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+// A data home with a catalogue for the language "xx" that translates every
+// message of the template, each to its own text: gettext finds and returns a
+// translation for all of them.
+struct FullCatalogue {
+    FullCatalogue()
+    {
+        const QString english = dataHome.path() + QStringLiteral("/en.po");
+        const QString translated = dataHome.path() + QStringLiteral("/xx.po");
+        const QString directory = dataHome.path() + QStringLiteral("/locale/xx/LC_MESSAGES");
+        ok = QDir().mkpath(directory)
+            && run(QStringLiteral("msgen"), {QStringLiteral("-o"), english, QStringLiteral(ORVANE_POT)})
+            && run(QStringLiteral("msgattrib"), {QStringLiteral("--clear-fuzzy"), QStringLiteral("-o"), translated,
+                                                 english})
+            && run(QStringLiteral("msgfmt"),
+                   {QStringLiteral("-o"), directory + QStringLiteral("/orvane6.mo"), translated});
+    }
+
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.path());
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("xx"));
+        return environment;
+    }
+
+    QTemporaryDir dataHome;
+    bool ok = false;
+};
+
+const FullCatalogue &fullCatalogue()
+{
+    static const FullCatalogue catalogue;
+    return catalogue;
+}
+
+enum Language { SourceTexts, Translated };
+
+QProcessEnvironment childEnvironment(Language language, const QTemporaryDir &dataHome)
+{
+    QProcessEnvironment environment = language == Translated ? fullCatalogue().environment()
+                                                             : QProcessEnvironment::systemEnvironment();
+    if (language == SourceTexts)
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.path());
+    return environment;
+}
+
+void freshProcessTime(benchmark::State &state, const char *what, Language language)
 {
     const QTemporaryDir dataHome;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.path());
+    if (language == Translated && !fullCatalogue().ok) {
+        state.SkipWithError("the catalogue could not be made");
+        return;
+    }
+    const QProcessEnvironment environment = childEnvironment(language, dataHome);
     for (auto _ : state) {
         const double seconds = childMeasurement(what, environment);
         if (seconds < 0) {
@@ -181,14 +238,44 @@ void freshProcessTime(benchmark::State &state, const char *what)
     }
 }
 
-void freshProcessHeap(benchmark::State &state, const char *what)
+void freshProcessHeap(benchmark::State &state, const char *what, Language language)
 {
+    const QTemporaryDir dataHome;
+    if (language == Translated && !fullCatalogue().ok) {
+        state.SkipWithError("the catalogue could not be made");
+        return;
+    }
     double bytes = 0;
     for (auto _ : state)
-        bytes = childMeasurement(what, QProcessEnvironment::systemEnvironment());
+        bytes = childMeasurement(what, childEnvironment(language, dataHome));
     if (bytes < 0)
         state.SkipWithError("the child process failed");
     state.counters["bytes"] = bytes;
+}
+
+// A whole process, from its start to its exit, as a shell runs it.
+void wholeProcess(benchmark::State &state, const char *program, std::vector<const char *> arguments)
+{
+    const QTemporaryDir dataHome;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.path());
+    QStringList argumentList;
+    for (const char *argument : arguments)
+        argumentList.append(QString::fromUtf8(argument));
+    for (auto _ : state) {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        const Clock::time_point start = Clock::now();
+        process.start(QString::fromUtf8(program), argumentList);
+        const bool ok = process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit
+            && process.exitCode() == 0;
+        const Clock::time_point end = Clock::now();
+        if (!ok || process.readAllStandardOutput() != "3.10686 miles\n") {
+            state.SkipWithError("the process failed or printed something else");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
 }
 
 void unitByName(benchmark::State &state, const char *name, CategoryId expected)
@@ -354,9 +441,18 @@ public:
 
     // A benchmark whose every iteration is a child process: a fixed count, since
     // Google Benchmark would otherwise spawn thousands to fill its minimum time.
-    void freshProcess(const std::string &name, const char *what, benchmark::TimeUnit unit)
+    void freshProcess(const std::string &name, const char *what, benchmark::TimeUnit unit,
+                      Language language = SourceTexts)
     {
-        add(name, freshProcessTime, what)->UseManualTime()->Iterations(m_smoke ? 1 : 50)->Unit(unit);
+        add(name, freshProcessTime, what, language)->UseManualTime()->Iterations(m_smoke ? 1 : 50)->Unit(unit);
+    }
+
+    void wholeProcess(const std::string &name, const char *program, std::vector<const char *> arguments)
+    {
+        add(name, ::wholeProcess, program, arguments)
+            ->UseManualTime()
+            ->Iterations(m_smoke ? 1 : 50)
+            ->Unit(benchmark::kMillisecond);
     }
 
     void row(const std::string &operation, const std::string &ours, const std::string &peer,
@@ -375,11 +471,21 @@ void registerBenchmarks(Registrar &r)
     r.freshProcess("ours/registry build", "ours-build", benchmark::kMillisecond);
     r.freshProcess("peer/ut_read_xml", "peer-build", benchmark::kMillisecond);
     r.row("registry build (fresh process) / peer database load", "ours/registry build", "peer/ut_read_xml",
-          TableRow::RatioAtMost, 0.2);
-    r.add("ours/registry heap", freshProcessHeap, "ours-heap")->Iterations(1);
-    r.add("peer/database heap", freshProcessHeap, "peer-heap")->Iterations(1);
+          TableRow::RatioAtMost, 0.1);
+    r.freshProcess("ours/registry build, full catalogue", "ours-build", benchmark::kMillisecond, Translated);
+    r.row("registry build with a full catalogue (fresh process) / peer database load",
+          "ours/registry build, full catalogue", "peer/ut_read_xml", TableRow::RatioAtMost, 0.5);
+    r.add("ours/registry heap", freshProcessHeap, "ours-heap", SourceTexts)->Iterations(1);
+    r.add("peer/database heap", freshProcessHeap, "peer-heap", SourceTexts)->Iterations(1);
     r.row("heap held after the build", "ours/registry heap", "peer/database heap", TableRow::BytesBelow,
-          1024 * 1024);
+          300 * 1024);
+    r.add("ours/registry heap, full catalogue", freshProcessHeap, "ours-heap", Translated)->Iterations(1);
+    r.row("heap held after the build with a full catalogue", "ours/registry heap, full catalogue",
+          "peer/database heap");
+    r.wholeProcess("ours/orvane 5 km mi", ORVANE_TOOL, {"5", "km", "mi"});
+    r.wholeProcess("floor/bare QCoreApplication tool", ORVANE_BARE_TOOL, {});
+    r.row("orvane 5 km mi, whole process / a bare QCoreApplication tool printing one line", "ours/orvane 5 km mi",
+          "floor/bare QCoreApplication tool", TableRow::RatioAtMost, 1.25);
 
     r.add("ours/unit by name, first category", unitByName, "km", LengthCategory);
     r.row("Converter::unit(\"km\"), first category", "ours/unit by name, first category", "");
@@ -404,7 +510,7 @@ void registerBenchmarks(Registrar &r)
               "peer/resolved " + label, TableRow::RatioAtMost, 10);
         r.add("ours/raw " + label, convertRaw, pair);
         r.row(label + " fromDefault(toDefault(x)) / cv_convert_double", "ours/raw " + label,
-              "peer/resolved " + label, TableRow::RatioAtMost, 1.5);
+              "peer/resolved " + label, TableRow::RatioAtMost, 1.0);
     }
 
     r.add("ours/toString integer", render, 5.0, "km", Words);

@@ -109,7 +109,7 @@ void ResultTable::print() const
     for (const TableRow &row : m_rows) {
         const Result *ours = find(row.ours);
         const Result *peer = row.peer.empty() ? nullptr : find(row.peer);
-        const bool bytes = row.target == TableRow::BytesBelow;
+        const bool bytes = row.target == TableRow::BytesBelow || (ours && ours->bytes >= 0);
         double ratio = -1;
         if (ours && peer)
             ratio = bytes ? ours->bytes / peer->bytes : fastest(ours->seconds) / fastest(peer->seconds);
@@ -120,7 +120,7 @@ void ResultTable::print() const
             target = formatted("ratio ≤ %g%s", row.bound, "");
             if (ratio >= 0)
                 met = ratio <= row.bound ? "yes" : "no";
-        } else if (bytes) {
+        } else if (row.target == TableRow::BytesBelow) {
             target = "< " + size(row.bound);
             if (ours)
                 met = ours->bytes < row.bound ? "yes" : "no";
