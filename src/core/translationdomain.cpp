@@ -163,7 +163,8 @@ bool bindDomain(const QByteArray &domain)
         bool hasCatalogue;
     };
     static QBasicMutex mutex;
-    static QHash<QByteArray, Binding> bindings;
+    // Never destroyed: values are rendered in destructors of statics too.
+    static QHash<QByteArray, Binding> &bindings = *new QHash<QByteArray, Binding>;
 
     const char *const current[] = {nl_langinfo(_NL_LOCALE_NAME(LC_MESSAGES)), std::getenv("LANGUAGE"),
                                    std::getenv("XDG_DATA_HOME"), std::getenv("XDG_DATA_DIRS"),

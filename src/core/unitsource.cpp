@@ -17,7 +17,7 @@ QByteArray raw(const char *text)
 
 TranslatableMessage MessageText::message() const
 {
-    static const QByteArray domain = raw(translationDomain);
+    const QByteArray domain = QByteArray::fromRawData(translationDomain, sizeof translationDomain - 1);
     if (plural)
         return pluralMessage(domain, raw(context), raw(text), raw(plural));
     return messageWithContext(domain, raw(context), raw(text));
