@@ -33,6 +33,8 @@ QList<Unit> unitsOf(const QList<UnitCategory> &categories)
     return units;
 }
 
+constexpr int identifierBlock = 1000;
+
 const Unit &nullUnit()
 {
     static const Unit null;
@@ -48,6 +50,15 @@ ConverterPrivate::ConverterPrivate(QList<UnitCategory> categories, const NameInd
 {
     for (const UnitCategory &category : this->categories)
         UnitCategoryPrivate::get(category)->names = &names;
+    for (const Unit &unit : units) {
+        const qsizetype block = unit.id() / identifierBlock;
+        if (unit.id() < 0)
+            continue;
+        if (block >= m_categoryByBlock.size())
+            m_categoryByBlock.resize(block + 1, nullptr);
+        if (!m_categoryByBlock.at(block))
+            m_categoryByBlock[block] = UnitPrivate::get(unit)->category;
+    }
 }
 
 const Unit &ConverterPrivate::unitNamed(const QString &unitString) const
@@ -58,6 +69,13 @@ const Unit &ConverterPrivate::unitNamed(const QString &unitString) const
 
 const Unit &ConverterPrivate::unitWithId(UnitId unitId) const
 {
+    const qsizetype block = unitId / identifierBlock;
+    if (unitId >= 0 && block < m_categoryByBlock.size() && m_categoryByBlock.at(block)) {
+        const Unit *unit = m_categoryByBlock.at(block)->unitWithId(unitId);
+        if (unit && unit->isValid())
+            return *unit;
+    }
+    // A unit outside its category's block, or behind an invalid one.
     for (const UnitCategory &category : categories) {
         const Unit *unit = UnitCategoryPrivate::get(category)->unitWithId(unitId);
         if (unit && unit->isValid())

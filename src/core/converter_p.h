@@ -40,6 +40,11 @@ public:
     const QList<UnitCategory> categories; // by ascending identifier
     const QList<Unit> units; // theirs, category after category
     const NameIndex names;
+
+private:
+    // Each category owns a block of a thousand identifiers: for each block,
+    // the lowest category with a unit in it.
+    QList<const UnitCategoryPrivate *> m_categoryByBlock;
 };
 
 // The category a value converts in: its unit's; none for a null value or a
