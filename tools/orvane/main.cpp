@@ -147,5 +147,7 @@ int main(int argc, char *argv[])
         out << result.toSymbolString(0, 'g', precision) << '\n';
     else // a whole amount takes the singular or plural words: "1 meter", "2 meters"
         out << result.toString(0, 'g', isWholeInt(result.number()) ? 0 : precision) << '\n';
+    QTextStream err(stderr);
+    reportOldRates(result, err);
     return Success;
 }
