@@ -1,6 +1,7 @@
 #include "currencycategory.h"
 
 #include "core/logging.h"
+#include "downloadmodule.h"
 #include "ratecache.h"
 
 #include <QByteArray>
@@ -57,6 +58,45 @@ bool CurrencyCategoryPrivate::readConversionTable(const QString &path)
         return false;
     }
     return true;
+}
+
+UpdateJob *CurrencyCategoryPrivate::syncConversionTable(std::chrono::seconds maxAge)
+{
+    // A cache that is no rate document is never fresh, however recent.
+    if (inspectCache(matchMap).isFresh(maxAge))
+        return nullptr;
+    if (qEnvironmentVariableIsSet("ORVANE_NO_DOWNLOAD")) {
+        qCInfo(logCategory()) << "currency conversion table update has no network connection, abort update";
+        return nullptr;
+    }
+    const StartDownload start = downloadEntry();
+    return start ? start(this, {[](CurrencyCategoryPrivate *category, const QByteArray &document) {
+                       category->applyDownload(document);
+                   }})
+                 : nullptr;
+}
+
+void CurrencyCategoryPrivate::applyDownload(const QByteArray &document)
+{
+    // A portal's login page, an empty body or a document cut short must not
+    // replace the rates in use.
+    const RateReading downloaded = readRateDocument(document, matchMap);
+    if (!downloaded.isRateDocument()) {
+        qCCritical(logCategory()) << rateParseFailure;
+        return;
+    }
+    // Nor a stale mirror's or a replayed response's older rates.
+    const QDate cached = inspectCache(matchMap).reading.date;
+    if (downloaded.date.isValid() && cached.isValid() && downloaded.date < cached) {
+        qCWarning(logCategory(), "currency conversion table of %s is older than the cached one of %s, kept the cache",
+                  qUtf8Printable(downloaded.date.toString(Qt::ISODate)), qUtf8Printable(cached.toString(Qt::ISODate)));
+        return;
+    }
+
+    if (!replaceCacheFile(document))
+        return;
+    qCInfo(logCategory()) << "currency conversion table data obtained via network";
+    tableLoaded.store(readConversionTable(cacheFilePath()), std::memory_order_release);
 }
 
 bool CurrencyCategoryPrivate::hasOnlineConversionTable() const

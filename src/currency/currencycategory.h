@@ -10,8 +10,6 @@
 
 #include <atomic>
 
-class QNetworkReply;
-
 namespace Orvane
 {
 
@@ -45,14 +43,17 @@ public:
     // threads may each load the table; reading it twice is harmless.
     std::atomic<bool> tableLoaded{false};
 
-private:
-    void downloadFinished(QNetworkReply *reply);
+    // A downloaded body: checked, then made the cache and read.
+    void applyDownload(const QByteArray &document);
 
-    // The download in flight, shared by every job until it ends. Cleared by
-    // the manager too when it deletes an unfinished reply at exit.
-    QPointer<QNetworkReply> pendingReply;
+    // The download in flight, a QNetworkReply shared by every job until it
+    // ends; set by the download code, and cleared by the manager too when it
+    // deletes an unfinished reply at exit.
+    QPointer<QObject> pendingReply;
     // Dropped with the category, so that a reply ending later never reaches it.
     QMetaObject::Connection downloadHandler;
+
+private:
     // As a Julian day, so that any thread may read it while another reads a table.
     std::atomic<qint64> m_tableDay{QDate().toJulianDay()};
 };

@@ -4,7 +4,8 @@
 
 #include "core/logging.h"
 #include "currencycategory.h"
-#include "ratecache.h"
+#include "downloadmodule.h"
+#include "ratetable.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
@@ -163,18 +164,14 @@ void setDownloadBounds(const DownloadBounds &bounds)
     downloadBounds = bounds;
 }
 
-UpdateJob *CurrencyCategoryPrivate::syncConversionTable(std::chrono::seconds maxAge)
+UpdateJob *startDownload(CurrencyCategoryPrivate *category, const DownloadHost &host)
 {
-    // A cache that is no rate document is never fresh, however recent.
-    if (inspectCache(matchMap).isFresh(maxAge))
-        return nullptr;
-
-    if (qEnvironmentVariableIsSet("ORVANE_NO_DOWNLOAD") || !hasNetwork()) {
+    if (!hasNetwork()) {
         qCInfo(logCategory()) << "currency conversion table update has no network connection, abort update";
         return nullptr;
     }
 
-    if (!pendingReply) {
+    if (!category->pendingReply) {
         // The rates decide every currency conversion: they come over an
         // authenticated connection or not at all.
         const QString address = feedAddress();
@@ -186,50 +183,28 @@ UpdateJob *CurrencyCategoryPrivate::syncConversionTable(std::chrono::seconds max
         }
         qCDebug(logCategory()) << "currency conversion table sync started";
         QNetworkReply *reply = networkAccessManager()->get(QNetworkRequest(url));
-        pendingReply = reply;
+        category->pendingReply = reply;
         // Connected before any job, so that the rates are in use when a job
         // of this thread signals the end.
-        downloadHandler = QObject::connect(
-            reply, &QNetworkReply::finished, reply, [this, reply] { downloadFinished(reply); },
+        category->downloadHandler = QObject::connect(
+            reply, &QNetworkReply::finished, reply,
+            [category, reply, downloaded = host.downloaded] {
+                category->pendingReply = nullptr;
+                if (reply->error() != QNetworkReply::NoError) {
+                    const QVariant abandoned = reply->property(abandonedProperty);
+                    qCWarning(logCategory()) << "currency conversion table network error"
+                                             << (abandoned.isValid() ? abandoned.toString() : reply->errorString());
+                    return;
+                }
+                downloaded(category, reply->readAll());
+            },
             Qt::DirectConnection);
         // Also when the category has gone in the meantime.
         QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
         boundTime(reply);
         boundSize(reply);
     }
-    return new UpdateJob(pendingReply);
-}
-
-void CurrencyCategoryPrivate::downloadFinished(QNetworkReply *reply)
-{
-    pendingReply = nullptr;
-    if (reply->error() != QNetworkReply::NoError) {
-        const QVariant abandoned = reply->property(abandonedProperty);
-        qCWarning(logCategory()) << "currency conversion table network error"
-                                 << (abandoned.isValid() ? abandoned.toString() : reply->errorString());
-        return;
-    }
-
-    // A portal's login page, an empty body or a document cut short must not
-    // replace the rates in use.
-    const QByteArray document = reply->readAll();
-    const RateReading downloaded = readRateDocument(document, matchMap);
-    if (!downloaded.isRateDocument()) {
-        qCCritical(logCategory()) << rateParseFailure;
-        return;
-    }
-    // Nor a stale mirror's or a replayed response's older rates.
-    const QDate cached = inspectCache(matchMap).reading.date;
-    if (downloaded.date.isValid() && cached.isValid() && downloaded.date < cached) {
-        qCWarning(logCategory(), "currency conversion table of %s is older than the cached one of %s, kept the cache",
-                  qUtf8Printable(downloaded.date.toString(Qt::ISODate)), qUtf8Printable(cached.toString(Qt::ISODate)));
-        return;
-    }
-
-    if (!replaceCacheFile(document))
-        return;
-    qCInfo(logCategory()) << "currency conversion table data obtained via network";
-    tableLoaded.store(readConversionTable(cacheFilePath()), std::memory_order_release);
+    return new UpdateJob(qobject_cast<QNetworkReply *>(category->pendingReply.data()));
 }
 
 } // namespace Orvane
