@@ -35,6 +35,14 @@ libdir=$prefix/$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$build/CMakeCache.tx
 
 expect "3.10686 miles" "$prefix/bin/orvane" 5 km mi
 
+# The download module, found beside the moved library by an update that
+# needs a request (refused before any is made).
+if XDG_DATA_HOME="$work/none" ORVANE_RATES_URL=http://127.0.0.1:9/ "$prefix/bin/orvane" --update-rates 2>&1 \
+    | grep -F "needs the download module"; then
+    echo "package: the moved tool did not find the download module" >&2
+    exit 1
+fi
+
 # The shipped catalogues, found beside the moved library: no data location
 # holds one for this run.
 for language in $(grep -v '^#' "$source/po/LINGUAS"); do
