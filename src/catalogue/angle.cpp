@@ -5,11 +5,6 @@
 namespace Orvane
 {
 
-namespace
-{
-
-
-} // namespace
 
 UnitCategory makeAngleCategory()
 {
@@ -17,7 +12,8 @@ UnitCategory makeAngleCategory()
 
     b.add(UnitRow{Degree, "°", 1, Default, "degree", "degrees"}.synonyms("deg;degree;degrees;°"));
     // The factor is unused; the formula carries the conversion.
-    b.add(UnitRow{Radian, "rad", 1, Common, "radian", "radians"}.synonyms("rad;radian;radians").formula(&formulas::radians));
+    b.add(UnitRow{Radian, "rad", 1, Common, "radian", "radians"}.synonyms("rad;radian;radians")
+              .formula(&formulas::radians));
     b.add(UnitRow{Gradian, "grad", 0.9, Plain, "gradian", "gradians"}.synonyms("grad;gradian;gradians;grade;gon"));
     // The arc units' own names are not among their synonyms. "minute", "second"
     // and the quotation mark are found in Time and Length first on purpose.

@@ -2,14 +2,11 @@
 #include "cataloguerow.h"
 #include "formulas.h"
 
-#include <cmath>
-
 namespace Orvane
 {
 
 namespace
 {
-
 
 // Binary data lists each unit's symbol first among its synonyms, then the
 // singular and the plural; everything else follows the default rule.

@@ -5,11 +5,6 @@
 namespace Orvane
 {
 
-namespace
-{
-
-
-} // namespace
 
 UnitCategory makeEnergyCategory()
 {
@@ -65,8 +60,8 @@ UnitCategory makeEnergyCategory()
               .real("%1 ergs"));
     // "nm" resolves to the Length nanometer first in lookups across categories.
     b.add(UnitRow{PhotonNanometer, "nm", 1, Plain, "nanometer", "nanometers"}
-                                .description("photon wavelength in nanometers")
-                                .synonyms("nm;photon wavelength").formula(&formulas::photonWavelength));
+              .description("photon wavelength in nanometers")
+              .synonyms("nm;photon wavelength").formula(&formulas::photonWavelength));
 
     return b.category();
 }

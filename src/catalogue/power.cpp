@@ -2,16 +2,9 @@
 #include "cataloguerow.h"
 #include "formulas.h"
 
-#include <cmath>
-
 namespace Orvane
 {
 
-namespace
-{
-
-
-} // namespace
 
 UnitCategory makePowerCategory()
 {
@@ -44,9 +37,9 @@ UnitCategory makePowerCategory()
 
     // The decibel units are typed only by their symbol forms, never by name.
     b.add(UnitRow{DecibelKilowatt, "dBk", 1000, Plain, "decibel kilowatt", "decibel kilowatts"}
-                                  .synonyms("dBk;dBkW;dB(kW)").formula(&formulas::decibel));
+              .synonyms("dBk;dBkW;dB(kW)").formula(&formulas::decibel));
     b.add(UnitRow{DecibelWatt, "dBW", 1, Plain, "decibel watt", "decibel watts"}
-                                  .synonyms("dBW;dB(W)").formula(&formulas::decibel));
+              .synonyms("dBW;dB(W)").formula(&formulas::decibel));
     b.add(UnitRow{DecibelMilliwatt, "dBm", 0.001, Common, "decibel milliwatt", "decibel milliwatts"}
             .synonyms("dBm;dBmW;dB(mW)").formula(&formulas::decibel));
     // The ASCII form comes first; the symbol itself is the second synonym.

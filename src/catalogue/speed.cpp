@@ -2,16 +2,9 @@
 #include "cataloguerow.h"
 #include "formulas.h"
 
-#include <cmath>
-
 namespace Orvane
 {
 
-namespace
-{
-
-
-} // namespace
 
 UnitCategory makeSpeedCategory()
 {
@@ -41,8 +34,8 @@ UnitCategory makeSpeedCategory()
     // The synonyms leave out the lower-case symbol "bft".
     b.add(UnitRow{OnTheBeaufortScale, "bft", 1, Plain, "on the Beaufort scale",
                                        "on the Beaufort scale"}
-                                   .description("Beaufort")
-                                   .synonyms("Beaufort;Bft").formula(&formulas::beaufort));
+              .description("Beaufort")
+              .synonyms("Beaufort;Bft").formula(&formulas::beaufort));
 
     return b.category();
 }
