@@ -134,13 +134,20 @@ MessageText BuiltRows::message(const QByteArray &context, const QByteArray &text
     return {kept(context), kept(text), kept(plural)};
 }
 
+void BuiltRows::tablesChanged()
+{
+    category.texts = tables.texts();
+    category.sourceTexts = tables.sourceTexts();
+}
+
 std::shared_ptr<BuiltRows> startCategory(CategoryId id, const MessageText &name, const MessageText &description,
                                          decltype(CategorySource::createRecord) createRecord)
 {
     auto rows = std::make_shared<BuiltRows>();
     rows->category.id = id;
-    rows->category.name = name;
-    rows->category.description = description;
+    rows->category.name = rows->tables.message(name);
+    rows->category.description = rows->tables.message(description);
+    rows->tablesChanged();
     rows->category.createRecord = createRecord;
     rows->record = createRecord(id, name.rendered(), description.rendered());
     rows->record->source = &rows->category;
@@ -150,13 +157,27 @@ std::shared_ptr<BuiltRows> startCategory(CategoryId id, const MessageText &name,
 
 Unit addRow(BuiltRows &rows, const UnitSource &row, bool ownValueSymbol)
 {
-    rows.units.push_back(row);
-    const UnitSource &source = rows.units.back();
-    const Unit unit = rows.record->addUnit(source, false);
+    TextTables &tables = rows.tables;
+    StoredUnit stored{};
+    stored.id = row.id;
+    stored.registration = row.registration;
+    stored.factor = row.factor;
+    stored.formula = row.formula;
+    stored.symbol = tables.message(row.symbol);
+    stored.description = tables.message(row.description);
+    stored.synonyms = tables.message(row.synonyms);
+    stored.fixedNames = tables.text(row.fixedNames);
+    stored.valueSymbol = tables.message(row.valueSymbol);
+    stored.real = tables.message(row.real);
+    stored.integer = tables.message(row.integer);
+    stored.symbolText = tables.sourceText(row.symbolText);
+    rows.tablesChanged();
+    rows.units.push_back(stored);
+    const Unit unit = rows.record->addUnit(rows.units.back(), false);
     if (ownValueSymbol)
-        source.valueSymbol.message();
-    source.real.message();
-    source.integer.message();
+        row.valueSymbol.message();
+    row.real.message();
+    row.integer.message();
     return unit;
 }
 

@@ -8,6 +8,7 @@
 #include "core/unit_p.h"
 #include "core/unitcategory_p.h"
 #include "core/unitsource.h"
+#include "texttables.h"
 
 #include <QByteArray>
 #include <QList>
@@ -22,12 +23,14 @@ namespace Orvane
 // rows each pass a dozen of them into messages that the units keep.
 QByteArray literal(const char *text);
 
-// The rows of a category built at run time, and the texts they point to.
+// The rows of a category built at run time, and the tables of their texts.
 // A category's own rows are its units' sources; category.units is left empty.
 struct BuiltRows {
     CategorySource category{};
     UnitCategoryPrivate *record = nullptr; // which owns the rows
-    std::deque<UnitSource> units; // never moved once added
+    std::deque<StoredUnit> units; // never moved once added
+    TextTables tables;
+    // Texts that builders make for a row, until the row is stored.
     QList<QByteArray> texts;
     QList<QString> sourceTexts;
 
@@ -35,6 +38,8 @@ struct BuiltRows {
     const char *kept(const QByteArray &text);
     QStringView kept(const QString &text);
     MessageText message(const QByteArray &context, const QByteArray &text, const QByteArray &plural = QByteArray());
+    // Points category at the tables as they are now.
+    void tablesChanged();
 };
 
 // One row of a catalogue table. The strings follow the default rule (symbol;

@@ -28,8 +28,10 @@ ConverterPrivate *ConverterPrivate::fromImage()
     for (qsizetype i = 0; i < registryImageSize; ++i) {
         const CategorySource &source = registryImage[i];
         UnitCategoryPrivate *record = sourceTexts
-            ? source.createRecord(source.id, sourceText(source.nameText), sourceText(source.descriptionText))
-            : source.createRecord(source.id, source.name.rendered(), source.description.rendered());
+            ? source.createRecord(source.id, sourceText(source.sourceText(source.nameText)),
+                                  sourceText(source.sourceText(source.descriptionText)))
+            : source.createRecord(source.id, source.message(source.name).rendered(),
+                                  source.message(source.description).rendered());
         record->source = &source;
         record->units.reserve(source.unitCount);
         categories.append(UnitCategory(record));

@@ -15,6 +15,11 @@ const UnitCategoryPrivate *categoryOf(const Unit &unit)
     return UnitPrivate::get(unit)->category;
 }
 
+QStringView nameOf(const NameIndex::Entry &entry, const QList<Unit> &units)
+{
+    return QStringView(UnitPrivate::get(units.at(entry.unit))->matchString).sliced(entry.offset, entry.size);
+}
+
 } // namespace
 
 const NameIndex::Entry *NameIndex::Table::find(const TypedName &name, const UnitCategoryPrivate *category,
@@ -28,7 +33,8 @@ const NameIndex::Entry *NameIndex::Table::find(const TypedName &name, const Unit
         if (slot == 0)
             return nullptr;
         const Entry &entry = m_data.entries[slot - 1];
-        if (entry.name == name && (!category || categoryOf(units.at(entry.unit)) == category))
+        if (entry.hash == name.hash() && nameOf(entry, units) == name.text()
+            && (!category || categoryOf(units.at(entry.unit)) == category))
             return &entry;
     }
 }
@@ -56,7 +62,7 @@ void NameIndex::Table::squeeze()
 void NameIndex::Table::place(quint32 position)
 {
     const size_t mask = m_slots.size() - 1;
-    size_t i = m_entries[position].name.hash() & mask;
+    size_t i = m_entries[position].hash & mask;
     while (m_slots[i] != 0)
         i = (i + 1) & mask;
     m_slots[i] = position + 1;
@@ -85,10 +91,12 @@ NameIndex::NameIndex(const QList<Unit> &units, const Data *image)
                 const TypedName name(text);
                 if (inCategory(name, category))
                     continue; // a later unit of the category holds it
+                const Entry entry{name.hash(), quint32(i), quint32(text.data() - u->matchString.constData()),
+                                  quint32(text.size())};
                 if (u->isValid() && !m_first.find(name, nullptr, units))
-                    m_first.insert({name, quint32(i)});
+                    m_first.insert(entry);
                 else
-                    m_elsewhere.insert({name, quint32(i)});
+                    m_elsewhere.insert(entry);
             }
         }
     }

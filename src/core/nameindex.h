@@ -15,8 +15,9 @@ namespace Orvane
 
 class UnitCategoryPrivate;
 
-// Every typed name of the registry in two open-addressing tables over views
-// of the units' match strings, filled in one pass and read-only afterwards:
+// Every typed name of the registry in two open-addressing tables over
+// stretches of the units' match strings, filled in one pass and read-only
+// afterwards:
 // for each name the first valid unit that the categories give in ascending
 // CategoryId, and for each category the names that the first table gives to
 // another category or to no valid unit. Within a category, the unit
@@ -24,9 +25,14 @@ class UnitCategoryPrivate;
 class NameIndex
 {
 public:
+    // No pointers, so that the registry image holds its tables as constant
+    // data that needs no relocation.
     struct Entry {
-        TypedName name;
+        size_t hash; // TypedName's
         quint32 unit; // position in the registry's units
+        // Where the name is in the unit's match string.
+        quint32 offset;
+        quint32 size;
     };
     // A table as constant data: its entries, and its slotPositions, each an entry's
     // position + 1 or 0 for an empty slot; a power of two of them.

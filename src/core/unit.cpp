@@ -36,7 +36,7 @@ int boundedPrecision(int precision)
 // inheritance without virtual functions puts it there.
 static_assert(std::is_base_of_v<Detail::UnitRecordHead, UnitPrivate> && !std::is_polymorphic_v<UnitPrivate>);
 
-UnitPrivate::UnitPrivate(CategoryId categoryId, const UnitSource &source, const QString &symbol,
+UnitPrivate::UnitPrivate(CategoryId categoryId, const StoredUnit &source, const QString &symbol,
                          const QString &description, const QString &matchString)
     : categoryId(categoryId)
     , unitId(source.id)
@@ -47,6 +47,21 @@ UnitPrivate::UnitPrivate(CategoryId categoryId, const UnitSource &source, const 
 {
     factor.store(source.factor, std::memory_order_relaxed);
     formula = source.formula;
+}
+
+TranslatableMessage UnitPrivate::symbolString() const
+{
+    return category->source->message(source.valueSymbol).message();
+}
+
+TranslatableMessage UnitPrivate::realString() const
+{
+    return category->source->message(source.real).message();
+}
+
+TranslatableMessage UnitPrivate::integerString() const
+{
+    return category->source->message(source.integer).message();
 }
 
 Unit::Unit() = default;

@@ -22,7 +22,7 @@ class UnitCategoryPrivate;
 class UnitPrivate : public Detail::UnitRecordHead
 {
 public:
-    UnitPrivate(CategoryId categoryId, const UnitSource &source, const QString &symbol, const QString &description,
+    UnitPrivate(CategoryId categoryId, const StoredUnit &source, const QString &symbol, const QString &description,
                 const QString &matchString);
     UnitPrivate(const UnitPrivate &) = delete;
     UnitPrivate &operator=(const UnitPrivate &) = delete;
@@ -42,9 +42,10 @@ public:
     void setMultiplier(double multiplier) { factor.store(multiplier, std::memory_order_relaxed); }
     const Formula *unitFormula() const { return static_cast<const Formula *>(formula); }
 
-    TranslatableMessage symbolString() const { return source.valueSymbol.message(); }
-    TranslatableMessage realString() const { return source.real.message(); }
-    TranslatableMessage integerString() const { return source.integer.message(); }
+    // From the row and its category's texts; the unit must be registered.
+    TranslatableMessage symbolString() const;
+    TranslatableMessage realString() const;
+    TranslatableMessage integerString() const;
 
     static UnitPrivate *get(const Unit &unit) { return unit.d.data(); }
 
@@ -53,7 +54,7 @@ public:
 
     const CategoryId categoryId;
     const UnitId unitId;
-    const UnitSource &source; // lives as long as the record
+    const StoredUnit &source; // lives as long as the record
     const QString symbol;
     const QString description;
     const QString matchString;

@@ -40,37 +40,40 @@ UnitCategoryPrivate *UnitCategoryPrivate::create(CategoryId id, const QString &n
     return new UnitCategoryPrivate(id, name, description);
 }
 
-Unit UnitCategoryPrivate::addUnit(const UnitSource &source, bool sourceTexts)
+Unit UnitCategoryPrivate::addUnit(const StoredUnit &row, bool sourceTexts)
 {
     UnitPrivate *u;
     if (sourceTexts) {
-        u = new UnitPrivate(id, source, QString::fromRawData(source.symbolText.data(), source.symbolText.size()),
-                            QString::fromRawData(source.descriptionText.data(), source.descriptionText.size()),
-                            QString::fromRawData(source.matchText.data(), source.matchText.size()));
+        const auto raw = [this](const StoredText &text) {
+            const QStringView view = source->sourceText(text);
+            return QString::fromRawData(view.data(), view.size());
+        };
+        u = new UnitPrivate(id, row, raw(row.symbolText), raw(row.descriptionText), raw(row.matchText));
     } else {
         // In the order the translation template lists them.
-        const QString symbol = source.symbol.text ? source.symbol.rendered() : source.symbolText.toString();
-        const QString description = source.description.rendered();
-        u = new UnitPrivate(id, source, symbol, description, source.renderedMatchString(description));
+        const QString symbol =
+            row.symbol.text ? source->message(row.symbol).rendered() : source->sourceText(row.symbolText).toString();
+        const QString description = source->message(row.description).rendered();
+        u = new UnitPrivate(id, row, symbol, description, source->renderedMatchString(row, description));
     }
     const Unit unit(u);
     u->category = this;
 
-    const int offset = int(source.id) - m_firstId;
+    const int offset = int(row.id) - m_firstId;
     if (m_positionsById.isEmpty()) {
-        m_firstId = source.id;
+        m_firstId = row.id;
         m_positionsById.append(-1);
     } else if (offset < 0) {
         m_positionsById.insert(0, -offset, -1);
-        m_firstId = source.id;
+        m_firstId = row.id;
     } else if (offset >= m_positionsById.size()) {
         m_positionsById.resize(offset + 1, -1);
     }
-    m_positionsById[source.id - m_firstId] = qint16(units.size());
+    m_positionsById[row.id - m_firstId] = qint16(units.size());
     units.append(unit);
-    if (source.registration != Plain)
+    if (row.registration != Plain)
         mostCommonUnits.append(unit);
-    if (source.registration == Default)
+    if (row.registration == Default)
         defaultUnit = unit;
     return unit;
 }

@@ -41,10 +41,11 @@ public:
     virtual bool hasOnlineConversionTable() const;
     virtual UpdateJob *syncConversionTable(std::chrono::seconds maxAge);
 
-    // Makes the row's unit and registers it as the row says. With
-    // sourceTexts, its texts are the row's source texts, taken as they are;
-    // otherwise they are rendered in the current language.
-    Unit addUnit(const UnitSource &source, bool sourceTexts);
+    // Makes the row's unit and registers it as the row says; the row's texts
+    // are in the tables of source. With sourceTexts, its texts are the row's
+    // source texts, taken as they are; otherwise they are rendered in the
+    // current language.
+    Unit addUnit(const StoredUnit &row, bool sourceTexts);
 
     // The unit registered under exactly that text, or null: the one lookup
     // behind unit(), hasUnit() and conversions by name.

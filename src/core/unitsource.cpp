@@ -28,12 +28,12 @@ QString MessageText::rendered() const
     return message().render();
 }
 
-QString UnitSource::renderedMatchString(const QString &description) const
+QString CategorySource::renderedMatchString(const StoredUnit &unit, const QString &description) const
 {
-    const QString rendered = synonyms.rendered();
-    if (!fixedNames)
+    const QString rendered = message(unit.synonyms).rendered();
+    if (!unit.fixedNames)
         return rendered;
-    return rendered + QString::fromUtf8(fixedNames) + QLatin1Char(';') + description;
+    return rendered + QString::fromUtf8(text(unit.fixedNames)) + QLatin1Char(';') + description;
 }
 
 } // namespace Orvane

@@ -35,19 +35,35 @@ bool sameText(const char *a, const char *b)
     return (!a && !b) || (a && b && std::strcmp(a, b) == 0);
 }
 
-bool sameMessage(const MessageText &a, const MessageText &b)
+// The texts of two stored rows, each in its category's tables.
+class RowTexts
 {
-    return sameText(a.context, b.context) && sameText(a.text, b.text) && sameText(a.plural, b.plural);
-}
+public:
+    RowTexts(const CategorySource &a, const CategorySource &b)
+        : m_a(a)
+        , m_b(b)
+    {
+    }
 
-bool sameRow(const UnitSource &a, const UnitSource &b)
+    bool same(TextRef a, TextRef b) const { return sameText(m_a.text(a), m_b.text(b)); }
+    bool same(const StoredMessage &a, const StoredMessage &b) const
+    {
+        return same(a.context, b.context) && same(a.text, b.text) && same(a.plural, b.plural);
+    }
+
+private:
+    const CategorySource &m_a;
+    const CategorySource &m_b;
+};
+
+bool sameRow(const RowTexts &texts, const StoredUnit &a, const StoredUnit &b)
 {
     return a.id == b.id && a.registration == b.registration
         && std::memcmp(&a.factor, &b.factor, sizeof a.factor) == 0 && a.formula == b.formula
-        && sameMessage(a.symbol, b.symbol) && sameMessage(a.description, b.description)
-        && sameMessage(a.synonyms, b.synonyms) && sameText(a.fixedNames, b.fixedNames)
-        && sameMessage(a.valueSymbol, b.valueSymbol) && sameMessage(a.real, b.real)
-        && sameMessage(a.integer, b.integer);
+        && texts.same(a.symbol, b.symbol) && texts.same(a.description, b.description)
+        && texts.same(a.synonyms, b.synonyms) && texts.same(a.fixedNames, b.fixedNames)
+        && texts.same(a.valueSymbol, b.valueSymbol) && texts.same(a.real, b.real)
+        && texts.same(a.integer, b.integer);
 }
 
 QList<UnitId> ids(const QList<Unit> &units)
@@ -83,9 +99,10 @@ int main()
         const UnitCategoryPrivate *a = UnitCategoryPrivate::get(image->categories.at(i));
         const UnitCategoryPrivate *b = UnitCategoryPrivate::get(catalogue.categories.at(i));
         const QString category = QStringLiteral("category %1").arg(b->id);
+        const RowTexts texts(*a->source, *b->source);
         check(a->id == b->id && a->name == b->name && a->description == b->description
-                  && sameMessage(a->source->name, b->source->name)
-                  && sameMessage(a->source->description, b->source->description)
+                  && texts.same(a->source->name, b->source->name)
+                  && texts.same(a->source->description, b->source->description)
                   && a->source->createRecord == b->source->createRecord,
               category);
         check(ids(a->units) == ids(b->units) && ids(a->mostCommonUnits) == ids(b->mostCommonUnits)
@@ -99,7 +116,8 @@ int main()
     for (qsizetype i = 0; i < catalogue.units.size(); ++i) {
         const UnitPrivate *a = UnitPrivate::get(image->units.at(i));
         const UnitPrivate *b = UnitPrivate::get(catalogue.units.at(i));
-        check(sameRow(a->source, b->source) && a->symbol == b->symbol && a->description == b->description
+        check(sameRow(RowTexts(*a->category->source, *b->category->source), a->source, b->source)
+                  && a->symbol == b->symbol && a->description == b->description
                   && a->matchString == b->matchString,
               QStringLiteral("unit %1").arg(b->unitId));
     }

@@ -1,9 +1,12 @@
 // Writes the registry image: the rows of every category that the catalogue
 // builders make, as constant data with their source texts, so that the
-// library builds its registry without running the builders.
+// library builds its registry without running the builders. Rows and index
+// refer to their texts by offsets into two tables, never by pointers: the
+// image then needs no relocation, and its pages are never written.
 //   orvane-image FILE
 #include "catalogue/catalogue.h"
 #include "catalogue/formulas.h"
+#include "catalogue/texttables.h"
 #include "core/converter_p.h"
 #include "core/unitcategory_p.h"
 #include "currency/currencycategory.h"
@@ -22,14 +25,13 @@ using namespace Orvane;
 namespace
 {
 
-// A C string literal of UTF-8 text; octal escapes take exactly three digits,
-// so a following character never joins them.
-QByteArray cString(const char *text)
+// A C string literal of UTF-8 text, nulls included; octal escapes take
+// exactly three digits, so a following character never joins them.
+QByteArray cString(QByteArrayView text)
 {
-    if (!text)
-        return "nullptr";
     QByteArray result = "\"";
-    for (const unsigned char c : QByteArray(text)) {
+    for (const char byte : text) {
+        const unsigned char c = byte;
         if (c >= 0x20 && c < 0x7f && c != '"' && c != '\\' && c != '?')
             result += char(c);
         else
@@ -54,9 +56,25 @@ QByteArray utf16String(const QString &text)
     return result + '"';
 }
 
-QByteArray message(const MessageText &m)
+// The image's text tables, which every category shares.
+TextTables tables;
+
+QByteArray number(quint64 n)
 {
-    return '{' + cString(m.context) + ", " + cString(m.text) + ", " + cString(m.plural) + '}';
+    return QByteArray::number(n);
+}
+
+// The category's message, in the image's tables.
+QByteArray message(const CategorySource &category, const StoredMessage &m)
+{
+    const StoredMessage stored = tables.message(category.message(m));
+    return '{' + number(stored.context) + ", " + number(stored.text) + ", " + number(stored.plural) + '}';
+}
+
+QByteArray sourceText(const QString &text)
+{
+    const StoredText stored = tables.sourceText(text);
+    return '{' + number(stored.offset) + ", " + number(stored.size) + '}';
 }
 
 QByteArray factor(double value)
@@ -81,24 +99,24 @@ const char *registration(Registration r)
     return nullptr;
 }
 
-QString sourceText(const MessageText &m)
+QString text(const CategorySource &category, TextRef ref)
 {
-    return QString::fromUtf8(m.text);
+    return QString::fromUtf8(category.text(ref));
 }
 
-QByteArray unitRow(const UnitSource &u)
+QByteArray unitRow(const CategorySource &c, const StoredUnit &u)
 {
-    const QString symbol = u.symbol.text ? sourceText(u.symbol) : u.symbolText.toString();
-    const QString description = sourceText(u.description);
-    QString match = sourceText(u.synonyms);
+    const QString symbol = u.symbol.text ? text(c, u.symbol.text) : c.sourceText(u.symbolText).toString();
+    const QString description = text(c, u.description.text);
+    QString match = text(c, u.synonyms.text);
     if (u.fixedNames)
-        match += QString::fromUtf8(u.fixedNames) + QLatin1Char(';') + description;
-    return "    {UnitId(" + QByteArray::number(u.id) + "), " + registration(u.registration) + ", " + factor(u.factor)
-        + ", " + (u.formula ? "&formulas::" + QByteArray(u.formula->name) : QByteArray("nullptr")) + ",\n     "
-        + message(u.symbol) + ", " + message(u.description) + ", " + message(u.synonyms) + ",\n     "
-        + cString(u.fixedNames) + ", " + message(u.valueSymbol) + ", " + message(u.real) + ", "
-        + message(u.integer) + ",\n     " + utf16String(symbol) + ", " + utf16String(description) + ",\n     "
-        + utf16String(match) + "},\n";
+        match += text(c, u.fixedNames) + QLatin1Char(';') + description;
+    return "    {UnitId(" + number(u.id) + "), " + registration(u.registration) + ", " + factor(u.factor) + ", "
+        + (u.formula ? "&formulas::" + QByteArray(u.formula->name) : QByteArray("nullptr")) + ",\n     "
+        + message(c, u.symbol) + ", " + message(c, u.description) + ", " + message(c, u.synonyms) + ", "
+        + number(tables.text(c.text(u.fixedNames))) + ",\n     " + message(c, u.valueSymbol) + ", "
+        + message(c, u.real) + ", " + message(c, u.integer) + ",\n     " + sourceText(symbol) + ", "
+        + sourceText(description) + ", " + sourceText(match) + "},\n";
 }
 
 // A table of the name index: its entries, then its slotPositions.
@@ -107,19 +125,33 @@ QByteArray nameTable(const QByteArray &name, const NameIndex::TableData &table)
     QByteArray result = "const NameIndex::Entry " + name + "Entries[] = {\n";
     for (size_t i = 0; i < table.entryCount; ++i) {
         const NameIndex::Entry &entry = table.entries[i];
-        result += "    {TypedName(" + utf16String(entry.name.text().toString()) + ", 0x"
-            + QByteArray::number(quint64(entry.name.hash()), 16) + "u), " + QByteArray::number(entry.unit) + "},\n";
+        result += "    {0x" + QByteArray::number(quint64(entry.hash), 16) + "u, " + number(entry.unit) + ", "
+            + number(entry.offset) + ", " + number(entry.size) + "},\n";
     }
     result += "};\n\nconst quint32 " + name + "Slots[] = {";
     for (size_t i = 0; i < table.slotCount; ++i)
-        result += (i % 16 == 0 ? "\n    " : " ") + QByteArray::number(table.slotPositions[i]) + ',';
+        result += (i % 16 == 0 ? "\n    " : " ") + number(table.slotPositions[i]) + ',';
     return result + "\n};\n\n";
 }
 
 QByteArray tableData(const QByteArray &name, const NameIndex::TableData &table)
 {
-    return '{' + name + "Entries, " + QByteArray::number(qulonglong(table.entryCount)) + ", " + name + "Slots, "
-        + QByteArray::number(qulonglong(table.slotCount)) + '}';
+    return '{' + name + "Entries, " + number(table.entryCount) + ", " + name + "Slots, " + number(table.slotCount)
+        + '}';
+}
+
+// The text tables as two arrays, a line of literals for every few texts.
+QByteArray textArrays()
+{
+    QByteArray result = "const char texts[] =";
+    const QByteArrayView texts = tables.textBytes();
+    for (qsizetype i = 0; i < texts.size(); i += 64)
+        result += "\n    " + cString(texts.sliced(i, std::min<qsizetype>(64, texts.size() - i)));
+    result += ";\n\nconst char16_t sourceTexts[] =";
+    const QStringView sourceTexts = tables.sourceTextUnits();
+    for (qsizetype i = 0; i < sourceTexts.size(); i += 64)
+        result += "\n    " + utf16String(sourceTexts.sliced(i, std::min<qsizetype>(64, sourceTexts.size() - i)).toString());
+    return result + ";\n\n";
 }
 
 } // namespace
@@ -142,10 +174,10 @@ int main(int argc, char *argv[])
     for (const UnitCategory &category : std::as_const(categories)) {
         const UnitCategoryPrivate *c = UnitCategoryPrivate::get(category);
         const CategorySource &source = *c->source;
-        const QByteArray name = "units" + QByteArray::number(source.id);
-        units += "const UnitSource " + name + "[] = {\n";
+        const QByteArray name = "units" + number(source.id);
+        units += "const StoredUnit " + name + "[] = {\n";
         for (const Unit &unit : c->units)
-            units += unitRow(UnitPrivate::get(unit)->source);
+            units += unitRow(source, UnitPrivate::get(unit)->source);
         units += "};\n\n";
 
         QByteArray record;
@@ -157,10 +189,10 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "orvane-image: category %d has a record class it does not know\n", source.id);
             return 1;
         }
-        rows += "    {CategoryId(" + QByteArray::number(source.id) + "), " + message(source.name) + ", "
-            + message(source.description) + ",\n     " + utf16String(sourceText(source.name)) + ", "
-            + utf16String(sourceText(source.description)) + ", " + record + ", " + name + ", "
-            + QByteArray::number(c->units.size()) + "},\n";
+        rows += "    {CategoryId(" + number(source.id) + "), " + message(source, source.name) + ", "
+            + message(source, source.description) + ",\n     " + sourceText(text(source, source.name.text)) + ", "
+            + sourceText(text(source, source.description.text)) + ", " + record + ", " + name + ", "
+            + number(c->units.size()) + ", texts, sourceTexts},\n";
     }
 
     // The index as the library would build it from the source texts.
@@ -185,6 +217,7 @@ int main(int argc, char *argv[])
                "#include <limits>\n\n"
                "namespace Orvane\n{\n\nnamespace\n{\n\n");
     file.write(units);
+    file.write(textArrays());
     file.write("} // namespace\n\nconst CategorySource registryImage[] = {\n");
     file.write(rows);
     file.write("};\n\nconst qsizetype registryImageSize = " + QByteArray::number(categories.size())
