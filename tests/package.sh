@@ -34,12 +34,19 @@ fi
 libdir=$prefix/$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$build/CMakeCache.txt")
 
 expect "3.10686 miles" "$prefix/bin/orvane" 5 km mi
+# A conversion loads neither the download module nor the network library.
+loaded=$(LD_DEBUG=files "$prefix/bin/orvane" 5 km mi 2>&1 >/dev/null)
+if grep -E 'file=[^ ]*(orvane6-download|libQt6Network)' <<<"$loaded"; then
+    echo "package: a conversion loaded the libraries above" >&2
+    exit 1
+fi
 
-# The download module, found beside the moved library by an update that
-# needs a request (refused before any is made).
-if XDG_DATA_HOME="$work/none" ORVANE_RATES_URL=http://127.0.0.1:9/ "$prefix/bin/orvane" --update-rates 2>&1 \
-    | grep -F "needs the download module"; then
-    echo "package: the moved tool did not find the download module" >&2
+# The download module, loaded from beside the moved library by an update
+# that needs a request (refused before any is made, so the update fails).
+loaded=$(XDG_DATA_HOME="$work/none" ORVANE_RATES_URL=http://127.0.0.1:9/ LD_DEBUG=files \
+    "$prefix/bin/orvane" --update-rates 2>&1 >/dev/null || true)
+if ! grep -qF "calling init: $libdir/orvane6-download.so" <<<"$loaded"; then
+    echo "package: the moved tool did not load the download module from $libdir" >&2
     exit 1
 fi
 
