@@ -2,6 +2,8 @@
 
 #include <QStringBuilder>
 
+#include <utility>
+
 namespace Orvane
 {
 
@@ -115,6 +117,41 @@ UnitRow &UnitRow::formula(const Formula *formula)
     return *this;
 }
 
+UnitRow &UnitRow::alsoMatch(const QString &names)
+{
+    m_alsoMatch = names;
+    return *this;
+}
+
+namespace
+{
+
+UnitRow powerRow(char power, UnitId id, const char *symbol, double factor, Registration registration,
+                 const char *singular, const char *plural)
+{
+    // The symbol ends in "²" or "³", two bytes in UTF-8.
+    const QByteArray base = QByteArray(symbol).chopped(2);
+    UnitRow row(id, symbol, factor, registration, singular, plural);
+    row.synonyms(QByteArray(QByteArray(singular) % ';' % plural % ';' % symbol % ';' % base % "/-" % power % ';'
+                            % base % '^' % power % ';' % base % power)
+                     .constData());
+    return row;
+}
+
+} // namespace
+
+UnitRow squareRow(UnitId id, const char *symbol, double factor, Registration registration, const char *singular,
+                  const char *plural)
+{
+    return powerRow('2', id, symbol, factor, registration, singular, plural);
+}
+
+UnitRow cubicRow(UnitId id, const char *symbol, double factor, Registration registration, const char *singular,
+                 const char *plural)
+{
+    return powerRow('3', id, symbol, factor, registration, singular, plural);
+}
+
 const char *BuiltRows::kept(const QByteArray &text)
 {
     if (text.isNull())
@@ -140,6 +177,11 @@ void BuiltRows::tablesChanged()
     category.sourceTexts = tables.sourceTexts();
 }
 
+namespace
+{
+
+// Starts the rows of a category and makes its record, which owns them; name
+// and description rendered in the current language.
 std::shared_ptr<BuiltRows> startCategory(CategoryId id, const MessageText &name, const MessageText &description,
                                          decltype(CategorySource::createRecord) createRecord)
 {
@@ -155,6 +197,10 @@ std::shared_ptr<BuiltRows> startCategory(CategoryId id, const MessageText &name,
     return rows;
 }
 
+// Adds a row and registers its unit. The messages rendered only later are
+// created here too, so that the translation template lists them with their
+// row; ownValueSymbol says whether the row's value-and-symbol message is its
+// own rather than the category's.
 Unit addRow(BuiltRows &rows, const UnitSource &row, bool ownValueSymbol)
 {
     TextTables &tables = rows.tables;
@@ -181,10 +227,28 @@ Unit addRow(BuiltRows &rows, const UnitSource &row, bool ownValueSymbol)
     return unit;
 }
 
+} // namespace
+
 CatalogueBuilder::CatalogueBuilder(CategoryId id, const char *name, const char *description,
                                    const char *valueSymbolContext, const char *symbolContext,
                                    const char *categoryContext)
-    : m_rows(startCategory(id, {categoryContext, name}, {categoryContext, description}, &UnitCategoryPrivate::create))
+    : CatalogueBuilder(startCategory(id, {categoryContext, name}, {categoryContext, description},
+                                     &UnitCategoryPrivate::create),
+                       valueSymbolContext, symbolContext)
+{
+}
+
+CatalogueBuilder::CatalogueBuilder(decltype(CategorySource::createRecord) createRecord, CategoryId id,
+                                   const char *name, const char *description, const char *valueSymbolContext,
+                                   const char *symbolContext)
+    : CatalogueBuilder(startCategory(id, {nullptr, name}, {nullptr, description}, createRecord), valueSymbolContext,
+                       symbolContext)
+{
+}
+
+CatalogueBuilder::CatalogueBuilder(std::shared_ptr<BuiltRows> rows, const char *valueSymbolContext,
+                                   const char *symbolContext)
+    : m_rows(std::move(rows))
     , m_category(m_rows->record)
     , m_handle(m_category)
     , m_symbolContext(symbolContext)
@@ -197,14 +261,20 @@ Unit CatalogueBuilder::add(const UnitRow &row)
 {
     BuiltRows &rows = *m_rows;
     const bool ownValueSymbol = !row.m_valueSymbolContext.isNull();
+    const QByteArray &symbolContext = row.m_symbolContext.isNull() ? m_symbolContext : row.m_symbolContext;
     UnitSource source{};
     source.id = row.m_id;
     source.registration = row.m_registration;
     source.factor = row.m_factor;
     source.formula = row.m_formula;
-    source.symbol = rows.message(row.m_symbolContext.isNull() ? m_symbolContext : row.m_symbolContext, row.m_symbol);
+    if (symbolContext.isNull())
+        source.symbolText = rows.kept(QString::fromUtf8(row.m_symbol));
+    else
+        source.symbol = rows.message(symbolContext, row.m_symbol);
     source.description = rows.message(row.m_descriptionContext, row.m_description);
     source.synonyms = rows.message(row.m_synonymsContext, row.m_synonyms);
+    if (!row.m_alsoMatch.isNull())
+        source.fixedNames = rows.kept(QByteArray(';' + row.m_alsoMatch.toUtf8()));
     source.valueSymbol = ownValueSymbol ? rows.message(row.m_valueSymbolContext, literal("%1 %2")) : m_valueSymbol;
     source.real = rows.message(row.m_realContext, row.m_real);
     source.integer = rows.message(row.m_integerContext, row.m_integerSingular, row.m_integerPlural);

@@ -12,6 +12,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QString>
 
 #include <deque>
 #include <memory>
@@ -65,6 +66,10 @@ public:
     UnitRow &integerContext(const char *context);
     UnitRow &valueSymbolContext(const char *context);
     UnitRow &formula(const Formula *formula);
+    // Names that read the same in every language (a currency's code, sign
+    // and territory), separated by ";": typed, they find the unit as its
+    // rendered synonyms do, and so does its rendered description.
+    UnitRow &alsoMatch(const QString &names);
 
 private:
     friend class CatalogueBuilder;
@@ -85,38 +90,44 @@ private:
     QByteArray m_realContext;
     QByteArray m_integerContext;
     QByteArray m_valueSymbolContext;
+    QString m_alsoMatch;
 };
+
+// Rows of the square and cubic metric units: the synonyms are the singular,
+// the plural, the symbol and its ASCII forms, "km/-2;km^2;km2" for the
+// square kilometer "km²".
+UnitRow squareRow(UnitId id, const char *symbol, double factor, Registration registration, const char *singular,
+                  const char *plural);
+UnitRow cubicRow(UnitId id, const char *symbol, double factor, Registration registration, const char *singular,
+                 const char *plural);
 
 // Builds one category from its table rows, in registration order: the rows
 // of its source, and its record with units rendered in the current language.
+// Without a symbol context the symbols are not translated.
 class CatalogueBuilder
 {
 public:
     // categoryContext: the context of name and description, null for none.
     CatalogueBuilder(CategoryId id, const char *name, const char *description, const char *valueSymbolContext,
                      const char *symbolContext, const char *categoryContext = nullptr);
+    // A category whose record is a subclass, made by createRecord; name and
+    // description without context.
+    CatalogueBuilder(decltype(CategorySource::createRecord) createRecord, CategoryId id, const char *name,
+                     const char *description, const char *valueSymbolContext, const char *symbolContext);
 
     Unit add(const UnitRow &row);
 
     UnitCategory category() const { return m_handle; }
 
 private:
+    CatalogueBuilder(std::shared_ptr<BuiltRows> rows, const char *valueSymbolContext, const char *symbolContext);
+
     std::shared_ptr<BuiltRows> m_rows;
     UnitCategoryPrivate *m_category;
     UnitCategory m_handle;
     QByteArray m_symbolContext;
     MessageText m_valueSymbol;
 };
-
-// Starts the rows of a category and makes its record, which owns them; name
-// and description rendered in the current language.
-std::shared_ptr<BuiltRows> startCategory(CategoryId id, const MessageText &name, const MessageText &description,
-                                         decltype(CategorySource::createRecord) createRecord);
-// Adds a row and registers its unit. The messages rendered only later are
-// created here too, so that the translation template lists them with their
-// row; ownValueSymbol says whether the row's value-and-symbol message is its
-// own rather than the category's.
-Unit addRow(BuiltRows &rows, const UnitSource &row, bool ownValueSymbol);
 
 } // namespace Orvane
 

@@ -71,12 +71,12 @@ UpdateJob *CurrencyCategoryPrivate::syncConversionTable(std::chrono::seconds max
     }
     const StartDownload start = downloadEntry();
     return start ? start(this, {[](CurrencyCategoryPrivate *category, const QByteArray &document) {
-                       category->applyDownload(document);
+                       category->acceptDocument(document);
                    }})
                  : nullptr;
 }
 
-void CurrencyCategoryPrivate::applyDownload(const QByteArray &document)
+void CurrencyCategoryPrivate::acceptDocument(const QByteArray &document)
 {
     // A portal's login page, an empty body or a document cut short must not
     // replace the rates in use.

@@ -3,6 +3,7 @@
 
 #include "core/unitcategory_p.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QMetaObject>
 #include <QPointer>
@@ -33,6 +34,10 @@ public:
     // true when the file was opened and read without an XML error.
     bool readConversionTable(const QString &path);
 
+    // Puts a downloaded document in place of the cache file and applies it,
+    // unless it is no rate document or older than the cached one.
+    void acceptDocument(const QByteArray &document);
+
     // Reads the cache file unless a read has succeeded, as a conversion does.
     void loadConversionTable();
 
@@ -42,9 +47,6 @@ public:
     // The result of the latest read. Atomic because conversions on several
     // threads may each load the table; reading it twice is harmless.
     std::atomic<bool> tableLoaded{false};
-
-    // A downloaded body: checked, then made the cache and read.
-    void applyDownload(const QByteArray &document);
 
     // The download in flight, a QNetworkReply shared by every job until it
     // ends; set by the download code, and cleared by the manager too when it

@@ -164,25 +164,47 @@ void setDownloadBounds(const DownloadBounds &bounds)
     downloadBounds = bounds;
 }
 
-UpdateJob *startDownload(CurrencyCategoryPrivate *category, const DownloadHost &host)
+bool downloadAllowed()
 {
+    // ORVANE_NO_DOWNLOAD is the library's to check, before it loads this code.
     if (!hasNetwork()) {
         qCInfo(logCategory()) << "currency conversion table update has no network connection, abort update";
+        return false;
+    }
+    return true;
+}
+
+QNetworkReply *startRateDownload()
+{
+    // The rates decide every currency conversion: they come over an
+    // authenticated connection or not at all.
+    const QString address = feedAddress();
+    const QUrl url(address, QUrl::TolerantMode);
+    if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty()) {
+        qCWarning(logCategory()) << "currency conversion table address refused, only https is accepted:" << address;
         return nullptr;
     }
+    qCDebug(logCategory()) << "currency conversion table sync started";
+    QNetworkReply *reply = networkAccessManager()->get(QNetworkRequest(url));
+    boundTime(reply);
+    boundSize(reply);
+    return reply;
+}
 
+QString downloadFailure(const QNetworkReply *reply)
+{
+    const QVariant abandoned = reply->property(abandonedProperty);
+    return abandoned.isValid() ? abandoned.toString() : reply->errorString();
+}
+
+UpdateJob *startDownload(CurrencyCategoryPrivate *category, const DownloadHost &host)
+{
+    if (!downloadAllowed())
+        return nullptr;
     if (!category->pendingReply) {
-        // The rates decide every currency conversion: they come over an
-        // authenticated connection or not at all.
-        const QString address = feedAddress();
-        const QUrl url(address, QUrl::TolerantMode);
-        if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty()) {
-            qCWarning(logCategory()) << "currency conversion table address refused, only https is accepted:"
-                                     << address;
+        QNetworkReply *reply = startRateDownload();
+        if (!reply)
             return nullptr;
-        }
-        qCDebug(logCategory()) << "currency conversion table sync started";
-        QNetworkReply *reply = networkAccessManager()->get(QNetworkRequest(url));
         category->pendingReply = reply;
         // Connected before any job, so that the rates are in use when a job
         // of this thread signals the end.
@@ -191,9 +213,7 @@ UpdateJob *startDownload(CurrencyCategoryPrivate *category, const DownloadHost &
             [category, reply, downloaded = host.downloaded] {
                 category->pendingReply = nullptr;
                 if (reply->error() != QNetworkReply::NoError) {
-                    const QVariant abandoned = reply->property(abandonedProperty);
-                    qCWarning(logCategory()) << "currency conversion table network error"
-                                             << (abandoned.isValid() ? abandoned.toString() : reply->errorString());
+                    qCWarning(logCategory()) << "currency conversion table network error" << downloadFailure(reply);
                     return;
                 }
                 downloaded(category, reply->readAll());
@@ -201,8 +221,6 @@ UpdateJob *startDownload(CurrencyCategoryPrivate *category, const DownloadHost &
             Qt::DirectConnection);
         // Also when the category has gone in the meantime.
         QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
-        boundTime(reply);
-        boundSize(reply);
     }
     return new UpdateJob(qobject_cast<QNetworkReply *>(category->pendingReply.data()));
 }
