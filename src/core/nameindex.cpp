@@ -2,8 +2,6 @@
 
 #include "unit_p.h"
 
-#include <QStringTokenizer>
-
 namespace Orvane
 {
 
@@ -18,6 +16,23 @@ const UnitCategoryPrivate *categoryOf(const Unit &unit)
 QStringView nameOf(const NameIndex::Entry &entry, const QList<Unit> &units)
 {
     return QStringView(UnitPrivate::get(units.at(entry.unit))->matchString).sliced(entry.offset, entry.size);
+}
+
+// Calls name(part) for every non-empty part of the ";"-separated text.
+template<typename Function>
+void forEachName(QStringView text, Function name)
+{
+    const QChar *p = text.begin();
+    const QChar *const end = text.end();
+    while (p != end) {
+        const QChar *const start = p;
+        while (p != end && *p != u';')
+            ++p;
+        if (p != start)
+            name(QStringView(start, p));
+        if (p != end)
+            ++p;
+    }
 }
 
 } // namespace
@@ -37,6 +52,15 @@ const NameIndex::Entry *NameIndex::Table::find(const TypedName &name, const Unit
             && (!category || categoryOf(units.at(entry.unit)) == category))
             return &entry;
     }
+}
+
+void NameIndex::Table::reserve(size_t count)
+{
+    m_entries.reserve(count);
+    size_t slots = 64;
+    while (slots < count * 2)
+        slots *= 2;
+    m_slots.assign(slots, 0);
 }
 
 void NameIndex::Table::insert(const Entry &entry)
@@ -76,6 +100,12 @@ NameIndex::NameIndex(const QList<Unit> &units, const Data *image)
         m_elsewhere = Table(image->elsewhere);
         return;
     }
+    // Room for every name at once, so that the table of first names, which
+    // takes nearly all of them, is never rehashed or moved while it fills.
+    size_t names = 0;
+    for (const Unit &unit : units)
+        names += size_t(UnitPrivate::get(unit)->matchString.count(u';')) + 1;
+    m_first.reserve(names);
     // Categories in ascending order, each one's units from the last
     // registered, so that the first unit met under a name within a category
     // is the one that holds it there.
@@ -87,17 +117,17 @@ NameIndex::NameIndex(const QList<Unit> &units, const Data *image)
             ++end;
         for (qsizetype i = end; i-- > begin;) {
             const UnitPrivate *u = UnitPrivate::get(units.at(i));
-            for (const QStringView text : qTokenize(u->matchString, u';', Qt::SkipEmptyParts)) {
+            forEachName(u->matchString, [&](QStringView text) {
                 const TypedName name(text);
                 if (inCategory(name, category))
-                    continue; // a later unit of the category holds it
+                    return; // a later unit of the category holds it
                 const Entry entry{name.hash(), quint32(i), quint32(text.data() - u->matchString.constData()),
                                   quint32(text.size())};
                 if (u->isValid() && !m_first.find(name, nullptr, units))
                     m_first.insert(entry);
                 else
                     m_elsewhere.insert(entry);
-            }
+            });
         }
     }
     m_first.squeeze();

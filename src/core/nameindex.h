@@ -75,6 +75,8 @@ private:
 
         const Entry *find(const TypedName &name, const UnitCategoryPrivate *category,
                           const QList<Unit> &units) const;
+        // Room for count entries without growing.
+        void reserve(size_t count);
         void insert(const Entry &entry);
         void squeeze();
         TableData data() const { return m_data; }
