@@ -197,9 +197,9 @@ std::shared_ptr<BuiltRows> startCategory(CategoryId id, const MessageText &name,
     return rows;
 }
 
-// Adds a row and registers its unit. The messages rendered only later are
-// created here too, so that the translation template lists them with their
-// row; ownValueSymbol says whether the row's value-and-symbol message is its
+// Adds a row and registers its unit. Its messages are created here, in the
+// order of the row, so that the translation template lists them with it;
+// ownValueSymbol says whether the row's value-and-symbol message is its
 // own rather than the category's.
 Unit addRow(BuiltRows &rows, const UnitSource &row, bool ownValueSymbol)
 {
@@ -220,6 +220,10 @@ Unit addRow(BuiltRows &rows, const UnitSource &row, bool ownValueSymbol)
     rows.tablesChanged();
     rows.units.push_back(stored);
     const Unit unit = rows.record->addUnit(rows.units.back(), false);
+    if (row.symbol.text)
+        row.symbol.message();
+    row.description.message();
+    row.synonyms.message();
     if (ownValueSymbol)
         row.valueSymbol.message();
     row.real.message();

@@ -14,6 +14,11 @@ QString sourceText(QStringView text)
     return QString::fromRawData(text.data(), text.size());
 }
 
+bool sameMessage(const StoredMessage &a, const StoredMessage &b)
+{
+    return a.context == b.context && a.text == b.text && a.plural == b.plural;
+}
+
 } // namespace
 
 ConverterPrivate *ConverterPrivate::fromImage()
@@ -27,11 +32,18 @@ ConverterPrivate *ConverterPrivate::fromImage()
     categories.reserve(registryImageSize);
     for (qsizetype i = 0; i < registryImageSize; ++i) {
         const CategorySource &source = registryImage[i];
-        UnitCategoryPrivate *record = sourceTexts
-            ? source.createRecord(source.id, sourceText(source.sourceText(source.nameText)),
-                                  sourceText(source.sourceText(source.descriptionText)))
-            : source.createRecord(source.id, source.message(source.name).rendered(),
-                                  source.message(source.description).rendered());
+        UnitCategoryPrivate *record;
+        if (sourceTexts) {
+            record = source.createRecord(source.id, sourceText(source.sourceText(source.nameText)),
+                                         sourceText(source.sourceText(source.descriptionText)));
+        } else {
+            // Most categories describe themselves by their name: one lookup then.
+            const QString name = source.rendered(source.name, source.nameText);
+            record = source.createRecord(source.id, name,
+                                         sameMessage(source.description, source.name)
+                                             ? name
+                                             : source.rendered(source.description, source.descriptionText));
+        }
         record->source = &source;
         record->units.reserve(source.unitCount);
         categories.append(UnitCategory(record));

@@ -248,15 +248,19 @@ bool hasTranslations(const QByteArray &domain)
     return bindDomain(domain);
 }
 
-QString translate(const QByteArray &domain, const QByteArray &context, const QByteArray &text)
+const char *translation(const QByteArray &domain, const QByteArray &context, const QByteArray &text)
 {
     if (!bindDomain(domain))
-        return QString();
+        return nullptr;
     const auto id = messageId(context, text);
     const char *translated = dcgettext(domain.constData(), id.constData(), LC_MESSAGES);
-    if (translated == id.constData())
-        return QString();
-    return QString::fromUtf8(translated);
+    return translated == id.constData() ? nullptr : translated;
+}
+
+QString translate(const QByteArray &domain, const QByteArray &context, const QByteArray &text)
+{
+    const char *translated = translation(domain, context, text);
+    return translated ? QString::fromUtf8(translated) : QString();
 }
 
 QString translatePlural(const QByteArray &domain, const QByteArray &context,

@@ -51,9 +51,9 @@ Unit UnitCategoryPrivate::addUnit(const StoredUnit &row, bool sourceTexts)
         u = new UnitPrivate(id, row, raw(row.symbolText), raw(row.descriptionText), raw(row.matchText));
     } else {
         // In the order the translation template lists them.
-        const QString symbol =
-            row.symbol.text ? source->message(row.symbol).rendered() : source->sourceText(row.symbolText).toString();
-        const QString description = source->message(row.description).rendered();
+        const QString symbol = row.symbol.text ? source->rendered(row.symbol, row.symbolText)
+                                               : source->sourceText(row.symbolText).toString();
+        const QString description = source->rendered(row.description, row.descriptionText);
         u = new UnitPrivate(id, row, symbol, description, source->renderedMatchString(row, description));
     }
     const Unit unit(u);

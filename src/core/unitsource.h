@@ -119,6 +119,11 @@ struct CategorySource {
     const char *text(TextRef ref) const { return ref ? texts + ref - 1 : nullptr; }
     MessageText message(const StoredMessage &m) const { return {text(m.context), text(m.text), text(m.plural)}; }
     QStringView sourceText(const StoredText &t) const { return QStringView(sourceTexts + t.offset, t.size); }
+    // A message without arguments in the current language, as
+    // MessageText::rendered gives it; where the translation reads the same as
+    // the source and the row keeps the source text (the image's rows do),
+    // that text itself, neither decoded nor copied.
+    QString rendered(const StoredMessage &m, const StoredText &sourceText) const;
     // The names the unit can be typed as, ";"-separated, in the current language.
     QString renderedMatchString(const StoredUnit &unit, const QString &description) const;
 };
