@@ -77,12 +77,6 @@ void NameIndex::Table::insert(const Entry &entry)
     m_data = {m_entries.data(), m_entries.size(), m_slots.data(), m_slots.size()};
 }
 
-void NameIndex::Table::squeeze()
-{
-    m_entries.shrink_to_fit();
-    m_data.entries = m_entries.data();
-}
-
 void NameIndex::Table::place(quint32 position)
 {
     const size_t mask = m_slots.size() - 1;
@@ -130,8 +124,6 @@ NameIndex::NameIndex(const QList<Unit> &units, const Data *image)
             });
         }
     }
-    m_first.squeeze();
-    m_elsewhere.squeeze();
 }
 
 const Unit *NameIndex::first(const TypedName &name) const

@@ -78,7 +78,6 @@ private:
         // Room for count entries without growing.
         void reserve(size_t count);
         void insert(const Entry &entry);
-        void squeeze();
         TableData data() const { return m_data; }
 
     private:
