@@ -4,6 +4,7 @@
 // nothing by time; any other argument goes to Google Benchmark.
 
 #include <orvane/converter.h>
+#include <orvane/unitcategory.h>
 #include <orvane/value.h>
 
 #include "resulttable.h"
@@ -171,11 +172,15 @@ int runChild(const QString &what)
     const unsigned long allocationsBefore = allocations ? allocations() : 0;
     const size_t heapBefore = heapInUse();
     const Clock::time_point start = Clock::now();
-    const bool built = ours ? !Converter().category(LengthCategory).isNull() : ut_read_xml(nullptr) != nullptr;
+    const UnitCategory length = ours ? Converter().category(LengthCategory) : UnitCategory();
+    const bool built = ours ? !length.isNull() : ut_read_xml(nullptr) != nullptr;
     const Clock::time_point end = Clock::now();
     const size_t heapAfter = heapInUse();
     const unsigned long allocationsAfter = allocations ? allocations() : 0;
     if (!built)
+        return 1;
+    // A German build that found no catalogue would measure the source texts.
+    if (ours && qEnvironmentVariable("LANGUAGE") == QLatin1String("de") && length.name() != QStringLiteral("Länge"))
         return 1;
     if (what.endsWith(QLatin1String("-heap")))
         std::printf("%zu\n", heapAfter - heapBefore);
@@ -201,67 +206,25 @@ double childMeasurement(const char *what, const QProcessEnvironment &environment
     return ok ? measured : -1;
 }
 
-bool run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-}
-
-// A data home with a catalogue for the language "xx" that translates every
-// message of the template, each to its own text: gettext finds and returns a
-// translation for all of them.
-struct FullCatalogue {
-    FullCatalogue()
-    {
-        const QString english = dataHome.path() + QStringLiteral("/en.po");
-        const QString translated = dataHome.path() + QStringLiteral("/xx.po");
-        const QString directory = dataHome.path() + QStringLiteral("/locale/xx/LC_MESSAGES");
-        ok = QDir().mkpath(directory)
-            && run(QStringLiteral("msgen"), {QStringLiteral("-o"), english, QStringLiteral(ORVANE_POT)})
-            && run(QStringLiteral("msgattrib"), {QStringLiteral("--clear-fuzzy"), QStringLiteral("-o"), translated,
-                                                 english})
-            && run(QStringLiteral("msgfmt"),
-                   {QStringLiteral("-o"), directory + QStringLiteral("/orvane6.mo"), translated});
-    }
-
-    QProcessEnvironment environment() const
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.path());
-        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-        environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("xx"));
-        return environment;
-    }
-
-    QTemporaryDir dataHome;
-    bool ok = false;
-};
-
-const FullCatalogue &fullCatalogue()
-{
-    static const FullCatalogue catalogue;
-    return catalogue;
-}
-
 enum Language { SourceTexts, Translated };
 
+// The catalogue a German user gets: the shipped one, compiled into the build
+// tree's data directory, which no other location shadows for the child.
 QProcessEnvironment childEnvironment(Language language, const QTemporaryDir &dataHome)
 {
-    QProcessEnvironment environment = language == Translated ? fullCatalogue().environment()
-                                                             : QProcessEnvironment::systemEnvironment();
-    if (language == SourceTexts)
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.path());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.path());
+    if (language == Translated) {
+        environment.insert(QStringLiteral("XDG_DATA_DIRS"), QStringLiteral(ORVANE_SHIPPED_TRANSLATIONS));
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+    }
     return environment;
 }
 
 void freshProcessTime(benchmark::State &state, const char *what, Language language)
 {
     const QTemporaryDir dataHome;
-    if (language == Translated && !fullCatalogue().ok) {
-        state.SkipWithError("the catalogue could not be made");
-        return;
-    }
     const QProcessEnvironment environment = childEnvironment(language, dataHome);
     for (auto _ : state) {
         const double seconds = childMeasurement(what, environment);
@@ -279,10 +242,6 @@ enum Count { HeapBytes, Allocations };
 void freshProcessCount(benchmark::State &state, const char *what, Language language, Count count)
 {
     const QTemporaryDir dataHome;
-    if (language == Translated && !fullCatalogue().ok) {
-        state.SkipWithError("the catalogue could not be made");
-        return;
-    }
     QProcessEnvironment environment = childEnvironment(language, dataHome);
     if (count == Allocations)
         environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(ORVANE_ALLOCATION_COUNTER));
@@ -564,25 +523,25 @@ void registerBenchmarks(Registrar &r)
     r.freshProcess("peer/ut_read_xml", "peer-build", benchmark::kMillisecond);
     r.row("registry build (fresh process) / peer database load", "ours/registry build", "peer/ut_read_xml",
           TableRow::RatioAtMost, 0.1);
-    r.freshProcess("ours/registry build, full catalogue", "ours-build", benchmark::kMillisecond, Translated);
-    r.row("registry build with a full catalogue (fresh process) / peer database load",
-          "ours/registry build, full catalogue", "peer/ut_read_xml", TableRow::RatioAtMost, 0.5);
+    r.freshProcess("ours/registry build, German catalogue", "ours-build", benchmark::kMillisecond, Translated);
+    r.row("registry build with the German catalogue (fresh process) / peer database load",
+          "ours/registry build, German catalogue", "peer/ut_read_xml", TableRow::RatioAtMost, 0.5);
     r.add("ours/registry heap", freshProcessCount, "ours-heap", SourceTexts, HeapBytes)->Iterations(1);
     r.add("peer/database heap", freshProcessCount, "peer-heap", SourceTexts, HeapBytes)->Iterations(1);
     r.row("heap held after the build", "ours/registry heap", "peer/database heap", TableRow::BytesBelow,
           300 * 1024);
-    r.add("ours/registry heap, full catalogue", freshProcessCount, "ours-heap", Translated, HeapBytes)->Iterations(1);
-    r.row("heap held after the build with a full catalogue", "ours/registry heap, full catalogue",
+    r.add("ours/registry heap, German catalogue", freshProcessCount, "ours-heap", Translated, HeapBytes)->Iterations(1);
+    r.row("heap held after the build with the German catalogue", "ours/registry heap, German catalogue",
           "peer/database heap");
     r.add("ours/registry allocations", freshProcessCount, "ours-allocations", SourceTexts, Allocations)
         ->Iterations(1);
     r.add("peer/database allocations", freshProcessCount, "peer-allocations", SourceTexts, Allocations)
         ->Iterations(1);
     r.row("allocations in the build", "ours/registry allocations", "peer/database allocations");
-    r.add("ours/registry allocations, full catalogue", freshProcessCount, "ours-allocations", Translated,
+    r.add("ours/registry allocations, German catalogue", freshProcessCount, "ours-allocations", Translated,
           Allocations)
         ->Iterations(1);
-    r.row("allocations in the build with a full catalogue", "ours/registry allocations, full catalogue",
+    r.row("allocations in the build with the German catalogue", "ours/registry allocations, German catalogue",
           "peer/database allocations");
     r.freshProcess("ours/exit after the build", "ours-exit", benchmark::kMicrosecond);
     r.row("exit after the build (fresh process): exit handlers, the registry's included", "ours/exit after the build",
