@@ -82,7 +82,10 @@ TranslatableMessage TranslatableMessage::created(const QByteArray &domain, const
     m.m_isPlural = isPlural;
     if (MessageRecorder *recorder = activeRecorder.load(std::memory_order_acquire);
         recorder && recorder->m_domain == m.m_domain)
-        recorder->m_entries.append({m.m_context, m.m_text, m.m_plural});
+        // Copied: the texts may belong to rows that are gone before the entries are read.
+        recorder->m_entries.append({QByteArray(m.m_context.constData(), m.m_context.size()),
+                                    QByteArray(m.m_text.constData(), m.m_text.size()),
+                                    QByteArray(m.m_plural.constData(), m.m_plural.size())});
     return m;
 }
 
