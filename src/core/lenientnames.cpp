@@ -1,0 +1,141 @@
+#include "lenientnames.h"
+
+#include "converter_p.h"
+#include "unitcategory_p.h"
+
+#include <QSet>
+#include <QVarLengthArray>
+
+#include <algorithm>
+
+namespace Orvane
+{
+
+namespace
+{
+
+void addOnce(QList<Unit> *units, const Unit &unit)
+{
+    if (!units->contains(unit))
+        units->append(unit);
+}
+
+// The optimal-string-alignment distance (an adjacent swap is one edit), or
+// limit + 1 when it exceeds @p limit.
+int editDistance(QStringView a, QStringView b, int limit)
+{
+    if (qAbs(a.size() - b.size()) > limit)
+        return limit + 1;
+    const qsizetype columns = b.size() + 1;
+    QVarLengthArray<int, 64> previous2(columns), previous(columns), current(columns);
+    for (qsizetype j = 0; j < columns; ++j)
+        previous[j] = int(j);
+    for (qsizetype i = 1; i <= a.size(); ++i) {
+        current[0] = int(i);
+        int rowMinimum = current[0];
+        for (qsizetype j = 1; j < columns; ++j) {
+            const int cost = a.at(i - 1) == b.at(j - 1) ? 0 : 1;
+            int d = std::min({previous[j] + 1, current[j - 1] + 1, previous[j - 1] + cost});
+            if (i > 1 && j > 1 && a.at(i - 1) == b.at(j - 2) && a.at(i - 2) == b.at(j - 1))
+                d = std::min(d, previous2[j - 2] + 1);
+            current[j] = d;
+            rowMinimum = std::min(rowMinimum, d);
+        }
+        if (rowMinimum > limit)
+            return limit + 1;
+        std::swap(previous2, previous);
+        std::swap(previous, current);
+    }
+    return std::min(previous[columns - 1], limit + 1);
+}
+
+// Short names are near too many others for an edit to say anything.
+int editLimit(qsizetype length)
+{
+    return length < 3 ? 0 : length < 6 ? 1 : 2;
+}
+
+} // namespace
+
+QString lenientKey(QStringView name)
+{
+    QString text = name.toString();
+    text.replace(u'\u2032', u'\'').replace(u'\u2033', u'"');
+    text = text.normalized(QString::NormalizationForm_KC);
+    QString key;
+    key.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isSpace())
+            continue;
+        if (c == u'^' && i + 1 < text.size() && text.at(i + 1).isDigit())
+            continue;
+        key.append(c == u'\u2212' ? QChar(u'-') : c);
+    }
+    key.replace(QLatin1String("metre"), QLatin1String("meter"), Qt::CaseInsensitive)
+        .replace(QLatin1String("litre"), QLatin1String("liter"), Qt::CaseInsensitive)
+        .replace(QLatin1String("gramme"), QLatin1String("gram"), Qt::CaseInsensitive);
+    return key;
+}
+
+const LenientNames &LenientNames::instance(const ConverterPrivate &registry)
+{
+    static const LenientNames names(registry);
+    return names;
+}
+
+LenientNames::LenientNames(const ConverterPrivate &registry)
+{
+    QSet<QString> seen;
+    for (const UnitCategory &category : registry.categories) {
+        const UnitCategoryPrivate *c = UnitCategoryPrivate::get(category);
+        for (auto it = c->matchMap.cbegin(); it != c->matchMap.cend(); ++it) {
+            const Unit *unit = c->find(it.key()); // what the category gives the name
+            if (!unit || !unit->isValid())
+                continue;
+            const QString key = lenientKey(it.key());
+            const QString folded = key.toCaseFolded();
+            addOnce(&m_byKey[key], *unit);
+            addOnce(&m_byFoldedKey[folded], *unit);
+            if (!seen.contains(it.key())) {
+                seen.insert(it.key());
+                m_names.append({folded, it.key()});
+            }
+        }
+    }
+}
+
+QStringList LenientNames::suggestions(const QString &key, int count) const
+{
+    const QString folded = key.toCaseFolded();
+    const int limit = editLimit(folded.size());
+    struct Near {
+        int distance;
+        qsizetype lengthDifference;
+        QString name;
+    };
+    QList<Near> near;
+    if (folded.size() <= 64) {
+        for (const Name &name : m_names) {
+            const int distance = name.folded == folded ? 0 : editDistance(folded, name.folded, limit);
+            if (distance <= limit)
+                near.append({distance, qAbs(name.folded.size() - folded.size()), name.name});
+        }
+    }
+    std::sort(near.begin(), near.end(), [](const Near &a, const Near &b) {
+        if (a.distance != b.distance)
+            return a.distance < b.distance;
+        if (a.lengthDifference != b.lengthDifference)
+            return a.lengthDifference < b.lengthDifference;
+        return a.name < b.name;
+    });
+    QStringList names;
+    for (const Near &n : std::as_const(near)) {
+        if (names.size() == count)
+            break;
+        names.append(n.name);
+    }
+    return names;
+}
+
+} // namespace Orvane

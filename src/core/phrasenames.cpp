@@ -1,0 +1,120 @@
+#include "phrasenames.h"
+
+#include "converter_p.h"
+#include "lenientnames.h"
+#include "unitcategory_p.h"
+
+namespace Orvane
+{
+
+namespace
+{
+
+const UnitCategoryPrivate *categoryRecord(const ConverterPrivate &registry, CategoryId id)
+{
+    const auto it = registry.categories.constFind(id);
+    return it == registry.categories.constEnd() ? nullptr : UnitCategoryPrivate::get(*it);
+}
+
+bool isUpperAscii(QStringView text)
+{
+    for (const QChar c : text) {
+        if (c < u'A' || c > u'Z')
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+PhraseNames::PhraseNames(const ConverterPrivate &registry, Query::NameCase nameCase)
+    : m_registry(registry)
+    , m_nameCase(nameCase)
+{
+}
+
+const Unit &PhraseNames::lowest(QStringView name) const
+{
+    static const Unit null;
+    const auto it = m_registry.unitsByName.constFind(TypedName(name));
+    return it == m_registry.unitsByName.constEnd() ? null : *it;
+}
+
+bool PhraseNames::isName(QStringView name, bool lenient) const
+{
+    if (lowest(name).isValid())
+        return true;
+    if (!lenient)
+        return false;
+    const LenientNames &names = LenientNames::instance(m_registry);
+    const QString key = lenientKey(name);
+    if (!names.units(key).isEmpty())
+        return true;
+    return m_nameCase == Query::IgnoreCaseWhereUnique && names.unitsIgnoringCase(key).size() == 1;
+}
+
+Unit PhraseNames::currencyBefore(QStringView name) const
+{
+    const UnitCategoryPrivate *currency = categoryRecord(m_registry, CurrencyCategory);
+    if (!currency)
+        return Unit();
+    if (const Unit *unit = currency->find(name.toString()); unit && unit->isValid())
+        return *unit;
+    // "US$", "A$", "NZ$": the dollar whose code starts with the territory's letters.
+    if (name.size() < 2 || name.size() > 3 || name.back() != u'$' || !isUpperAscii(name.chopped(1)))
+        return Unit();
+    Unit found;
+    for (const Unit &unit : currency->units) {
+        const QString code = unit.symbol();
+        if (code.size() == 3 && code.startsWith(name.chopped(1)) && code.endsWith(QLatin1Char('D'))) {
+            if (!found.isNull())
+                return Unit(); // two dollars of those letters
+            found = unit;
+        }
+    }
+    return found;
+}
+
+PhraseNames::Meanings PhraseNames::meanings(QStringView name) const
+{
+    Meanings meanings;
+    const QString text = name.toString();
+    for (const UnitCategory &category : m_registry.categories) {
+        if (const Unit *unit = UnitCategoryPrivate::get(category)->find(text); unit && unit->isValid())
+            meanings.units.append(*unit);
+    }
+    if (meanings.units.isEmpty()) {
+        const LenientNames &names = LenientNames::instance(m_registry);
+        const QString key = lenientKey(name);
+        QList<Unit> units = names.units(key);
+        if (units.isEmpty() && m_nameCase == Query::IgnoreCaseWhereUnique) {
+            units = names.unitsIgnoringCase(key);
+            if (units.size() != 1)
+                units.clear();
+        }
+        meanings.units.append(units.constData(), units.size());
+    }
+    const Unit foot = feetOrInches(name);
+    if (!foot.isNull() && !meanings.units.contains(foot))
+        meanings.fallback.append(foot);
+    return meanings;
+}
+
+Unit PhraseNames::feetOrInches(QStringView name) const
+{
+    if (name.size() != 1)
+        return Unit();
+    const QChar c = name.front();
+    if (c == u'\'' || c == u'\u2032')
+        return m_registry.unitWithId(Foot);
+    if (c == u'"' || c == u'\u2033')
+        return m_registry.unitWithId(Inch);
+    return Unit();
+}
+
+QStringList PhraseNames::suggestions(QStringView name) const
+{
+    return LenientNames::instance(m_registry).suggestions(lenientKey(name), 5);
+}
+
+} // namespace Orvane

@@ -1,0 +1,54 @@
+#ifndef ORVANE_PHRASENAMES_H
+#define ORVANE_PHRASENAMES_H
+
+#include <orvane/query.h>
+#include <orvane/unit.h>
+
+#include <QStringList>
+#include <QStringView>
+#include <QVarLengthArray>
+
+namespace Orvane
+{
+
+class ConverterPrivate;
+
+// Resolves the unit names of a phrase: exactly as Converter::unit() first,
+// leniently (see LenientNames) only for what that does not find.
+class PhraseNames
+{
+public:
+    // What a name may stand for: the units of every category that knows it,
+    // lowest first, and those it stands for only where none of them fits
+    // (a prime for the foot).
+    struct Meanings {
+        QVarLengthArray<Unit, 4> units;
+        QVarLengthArray<Unit, 1> fallback;
+    };
+
+    PhraseNames(const ConverterPrivate &registry, Query::NameCase nameCase);
+
+    const ConverterPrivate &registry() const { return m_registry; }
+
+    // The unit Converter::unit() finds for the name, or a null unit; no handle is copied.
+    const Unit &lowest(QStringView name) const;
+    // Whether the name stands for a unit exactly or, when @p lenient, after
+    // lenient matching; a name that matches several units only ignoring case
+    // stands for none.
+    bool isName(QStringView name, bool lenient) const;
+    // The currency of a sign written before an amount ("€", "$", "US$"), or a null unit.
+    Unit currencyBefore(QStringView name) const;
+    Meanings meanings(QStringView name) const;
+    // The foot and inch that ' and " stand for between feet and inches, or a null unit.
+    Unit feetOrInches(QStringView name) const;
+    // Names the user probably meant by an unknown one.
+    QStringList suggestions(QStringView name) const;
+
+private:
+    const ConverterPrivate &m_registry;
+    const Query::NameCase m_nameCase;
+};
+
+} // namespace Orvane
+
+#endif

@@ -1,0 +1,49 @@
+#ifndef ORVANE_QUERY_P_H
+#define ORVANE_QUERY_P_H
+
+#include <orvane/query.h>
+#include <orvane/unit.h>
+#include <orvane/value.h>
+
+#include "querymessages.h"
+
+#include <QSharedData>
+#include <QString>
+#include <QStringList>
+#include <QVarLengthArray>
+
+namespace Orvane
+{
+
+class PhraseNames;
+struct ParsedPhrase;
+struct PhrasePiece;
+
+// The record behind a Query: the phrase, what it resolved to, or why not.
+// Filled by the constructor, read-only afterwards.
+class QueryPrivate : public QSharedData
+{
+public:
+    QueryPrivate(const QString &text, const QLocale &locale, Query::NameCase nameCase);
+
+    QString text;
+    Value value;
+    Value result;
+    QVarLengthArray<Unit, 2> targets;
+    Query::Error error = Query::EmptyText;
+    QueryMessage message = QueryMessage::EmptyText;
+    QStringList messageArguments;
+    int errorPosition = 0;
+    int errorLength = 0;
+    QStringList suggestions;
+
+private:
+    void resolve(const ParsedPhrase &phrase, const QVarLengthArray<PhrasePiece, 16> &pieces,
+                 const PhraseNames &names);
+    void setError(Query::Error error, QueryMessage message, int position, int length,
+                  const QStringList &arguments);
+};
+
+} // namespace Orvane
+
+#endif

@@ -1,0 +1,99 @@
+#include "querymessages.h"
+
+#include "catalogue/cataloguerow.h"
+
+namespace Orvane
+{
+
+namespace
+{
+
+constexpr char errorContext[] = "error in a typed quantity phrase";
+constexpr char connectorsContext[] =
+    "words that may stand between a quantity and the unit to convert it to, separated by \";\"";
+constexpr char connectorTexts[] = "to;in;into;as;=;->;\u2192";
+
+TranslatableMessage connectorsMessage()
+{
+    return messageWithContext(domain(), literal(connectorsContext), literal(connectorTexts));
+}
+
+QStringList connectorList(const QString &texts)
+{
+    QStringList list;
+    for (const QString &word : texts.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString trimmed = word.trimmed();
+        if (!trimmed.isEmpty())
+            list.append(trimmed);
+    }
+    return list;
+}
+
+} // namespace
+
+TranslatableMessage queryMessage(QueryMessage which)
+{
+    const char *text = "";
+    switch (which) {
+    case QueryMessage::EmptyText:
+        text = "nothing to convert";
+        break;
+    case QueryMessage::TextTooLong:
+        text = "the text is longer than %1 characters";
+        break;
+    case QueryMessage::NoNumber:
+        text = "\"%1\" is not a number";
+        break;
+    case QueryMessage::NoUnit:
+        text = "\"%1\" has no unit";
+        break;
+    case QueryMessage::UnknownUnit:
+        text = "unknown unit \"%1\"";
+        break;
+    case QueryMessage::UnknownTarget:
+        text = "unknown target unit \"%1\"";
+        break;
+    case QueryMessage::MissingTarget:
+        text = "no unit follows \"%1\"";
+        break;
+    case QueryMessage::UnexpectedText:
+        text = "unexpected \"%1\" after the target";
+        break;
+    case QueryMessage::PartsOfDifferentCategories:
+        text = "cannot add \"%1\" (%2) to \"%3\" (%4)";
+        break;
+    case QueryMessage::TargetOfAnotherCategory:
+        text = "cannot convert \"%1\" (%2) to \"%3\" (%4)";
+        break;
+    case QueryMessage::NoDefaultUnit:
+        text = "%1 has no default unit; name the unit to convert to";
+        break;
+    case QueryMessage::NoResult:
+        text = "\"%1\" in %2 is not a number";
+        break;
+    }
+    return messageWithContext(domain(), literal(errorContext), literal(text));
+}
+
+QList<TranslatableMessage> queryMessages()
+{
+    QList<TranslatableMessage> messages;
+    for (int which = int(QueryMessage::EmptyText); which <= int(QueryMessage::NoResult); ++which)
+        messages.append(queryMessage(QueryMessage(which)));
+    messages.append(connectorsMessage());
+    return messages;
+}
+
+bool isConnector(QStringView word)
+{
+    // Like the names, rendered in the language of the first use.
+    static const QStringList connectors =
+        connectorList(connectorsMessage().render()) + connectorList(QString::fromUtf8(connectorTexts));
+    for (const QString &connector : connectors) {
+        if (word.compare(connector, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace Orvane
