@@ -165,6 +165,16 @@ bool PhraseParser::targets(int first, bool several, ParsedPhrase *phrase)
     return false;
 }
 
+int PhraseParser::unknownEnd(int first, int end) const
+{
+    // Nothing after the unknown text parses: of "eur usd", blame "eur" when
+    // it alone looks like a name.
+    const int run = runEnd(first);
+    if (end == m_count && run < end && !m_names.suggestions(spanText(first, run)).isEmpty())
+        return run;
+    return end;
+}
+
 void PhraseParser::fail(Query::Error error, int first, int end, ParsedPhrase *phrase)
 {
     phrase->parts.clear();
@@ -201,7 +211,7 @@ void PhraseParser::diagnoseParts(int first, ParsedPhrase *phrase)
     int end = name + 1;
     while (end < m_count && !tail(end, &rest))
         ++end;
-    fail(Query::UnknownUnit, name, end, phrase);
+    fail(Query::UnknownUnit, name, unknownEnd(name, end), phrase);
 }
 
 void PhraseParser::diagnoseTail(int first, ParsedPhrase *phrase)
@@ -232,7 +242,7 @@ void PhraseParser::diagnoseTargets(int first, bool several, ParsedPhrase *phrase
         ParsedPhrase rest;
         while (end < m_count && !targets(end, true, &rest))
             ++end;
-        return fail(Query::UnknownTarget, first, end, phrase);
+        return fail(Query::UnknownTarget, first, unknownEnd(first, end), phrase);
     }
     if (longest == m_count)
         return; // cannot happen: the parse would have taken it

@@ -55,6 +55,7 @@ private:
     // The end of the longest name span from @p first that may hold a name.
     int nameLimit(int first) const;
     int runEnd(int piece) const;
+    int unknownEnd(int first, int end) const;
 
     bool parts(int first, ParsedPhrase *phrase);
     bool tail(int first, ParsedPhrase *phrase);

@@ -22,27 +22,27 @@ int fail(const QString &message)
     return UsageError;
 }
 
-// Arguments that start with a minus but are amounts ("-40", "-1.5e3",
-// "-inf", "-5km"), which the option parser would take for options.
-bool isNegativeAmount(const QString &argument)
+// Arguments that start with a minus but are parts of the phrase, which the
+// option parser would take for options: amounts ("-40", "-1.5e3", "-inf",
+// "-5km") and the connector "->". Options start with a letter or "-".
+bool isPhraseWithMinus(const QString &argument)
 {
     if (argument.size() < 2 || argument.at(0) != QLatin1Char('-'))
         return false;
     const QStringView rest = QStringView(argument).mid(1);
-    const QChar c = rest.at(0);
-    if (c.isDigit() || (c == QLatin1Char('.') && rest.size() > 1 && rest.at(1).isDigit()))
-        return true;
-    return rest.startsWith(QLatin1String("inf"), Qt::CaseInsensitive)
+    return (!rest.front().isLetter() && rest.front() != QLatin1Char('-'))
+        || rest.startsWith(QLatin1String("inf"), Qt::CaseInsensitive)
         || rest.startsWith(QLatin1String("nan"), Qt::CaseInsensitive);
 }
 
-// The arguments for the option parser, without the negative amounts, which
-// are put back among its positional arguments where they stood. One pass:
-// an option's value is never an amount ("--precision -3").
-class NegativeAmounts
+// The arguments for the option parser, without those that start with a
+// minus but belong to the phrase, which are put back among its positional
+// arguments where they stood. One pass: an option's value is never an
+// amount ("--precision -3").
+class PhraseWithMinus
 {
 public:
-    NegativeAmounts(const QStringList &arguments, const QStringList &optionsWithValues)
+    PhraseWithMinus(const QStringList &arguments, const QStringList &optionsWithValues)
     {
         m_forParser.reserve(arguments.size());
         m_forParser.append(arguments.value(0));
@@ -56,7 +56,7 @@ public:
             } else if (argument == QLatin1String("--")) {
                 m_forParser.append(argument);
                 onlyPositional = true;
-            } else if (isNegativeAmount(argument)) {
+            } else if (isPhraseWithMinus(argument)) {
                 m_amounts.append({positional++, argument});
             } else {
                 m_forParser.append(argument);
@@ -132,7 +132,7 @@ int main(int argc, char *argv[])
                                                 "out."),
                                  QStringLiteral("[[to] target...]"));
 
-    const NegativeAmounts amounts(QCoreApplication::arguments(),
+    const PhraseWithMinus amounts(QCoreApplication::arguments(),
                                   {QStringLiteral("--precision"), QStringLiteral("--max-age")});
     if (!parser.parse(amounts.forParser()))
         return fail(parser.errorText());
