@@ -167,6 +167,8 @@ void TestQuery::errors_data()
                                     << "unknown target unit \"furlong\"" << QString();
     QTest::newRow("unknown part of a mixed target") << "170 cm to ft inchez" << c << Query::UnknownTarget << 13 << 6
                                                     << "\"inchez\"" << "inches";
+    QTest::newRow("line break in the text at fault") << "5 km to zq\nxv" << c << Query::UnknownTarget << 8 << 5
+                                                     << "\"zq xv\"" << QString();
     QTest::newRow("connector at the end") << "5 km to" << c << Query::MissingTarget << 5 << 2
                                           << "no unit follows \"to\"" << QString();
     QTest::newRow("text after the target") << "5 km mi m" << c << Query::UnexpectedText << 8 << 1 << "\"m\""

@@ -67,6 +67,12 @@ CategoryId commonCategory(const ConverterPrivate &registry, const QVarLengthArra
     return InvalidCategory;
 }
 
+// Typed text in a message: on one line, whatever spaces and line breaks the phrase had.
+QString shown(QStringView text)
+{
+    return text.toString().simplified();
+}
+
 bool isMark(QStringView name)
 {
     return name == u"'" || name == u"\"" || name == u"\u2032" || name == u"\u2033";
@@ -120,7 +126,7 @@ QueryPrivate::QueryPrivate(const QString &text, const QLocale &locale, Query::Na
     default:
         break;
     }
-    setError(phrase.error, message, start, length, {atFault});
+    setError(phrase.error, message, start, length, {shown(atFault)});
     if (phrase.error == Query::UnknownUnit || phrase.error == Query::UnknownTarget)
         suggestions = names.suggestions(atFault);
 }
@@ -150,7 +156,7 @@ void QueryPrivate::resolve(const ParsedPhrase &phrase, const PhrasePieces &piece
     for (const ParsedPhrase::Part &part : phrase.parts) {
         if (std::isnan(part.number))
             return spanError(Query::NotANumber, QueryMessage::NoNumber, part.amount,
-                             {spanText(part.amount).toString()});
+                             {shown(spanText(part.amount))});
     }
 
     const qsizetype partCount = phrase.parts.size();
@@ -200,8 +206,8 @@ void QueryPrivate::resolve(const ParsedPhrase &phrase, const PhrasePieces &piece
                 const PhraseName &first = phraseNames[0];
                 return spanError(Query::DifferentCategories, QueryMessage::PartsOfDifferentCategories,
                                  phrase.parts[odd].name,
-                                 {phraseNames[odd].text.toString(), categoryName(phraseNames[odd].lowest()),
-                                  first.text.toString(), categoryName(first.lowest())});
+                                 {shown(phraseNames[odd].text), categoryName(phraseNames[odd].lowest()),
+                                  shown(first.text), categoryName(first.lowest())});
             }
             qsizetype odd = partCount;
             while (odd + 1 < phraseNames.size() && phraseNames[odd].in(quantity, true))
@@ -209,7 +215,7 @@ void QueryPrivate::resolve(const ParsedPhrase &phrase, const PhrasePieces &piece
             const UnitCategory quantityCategory = registry.categories.value(quantity);
             return spanError(Query::DifferentCategories, QueryMessage::TargetOfAnotherCategory,
                              phrase.targets[odd - partCount],
-                             {phraseNames[0].text.toString(), quantityCategory.name(), phraseNames[odd].text.toString(),
+                             {shown(phraseNames[0].text), quantityCategory.name(), shown(phraseNames[odd].text),
                               categoryName(phraseNames[odd].lowest())});
         }
         for (const PhraseName &name : phraseNames)
@@ -244,7 +250,7 @@ void QueryPrivate::resolve(const ParsedPhrase &phrase, const PhrasePieces &piece
     if (!result.isValid()) {
         result = Value();
         return spanError(Query::NoResult, QueryMessage::NoResult, quantitySpan,
-                         {spanText(quantitySpan).toString(), target.symbol()});
+                         {shown(spanText(quantitySpan)), target.symbol()});
     }
     error = Query::NoError;
     errorPosition = -1;
