@@ -119,7 +119,13 @@ bool AmountReader::readNumber(QStringView number, double *value) const
     }
     QVarLengthArray<char16_t, 64> digits;
     bool read = false;
-    if (allDigits(number)) { // the same in every form; no need to ask the locale
+    if (allDigits(number) && number.size() <= 15) { // exact in a double, and the same in every form
+        double whole = 0;
+        for (const QChar c : number)
+            whole = whole * 10 + (c.unicode() - u'0');
+        *value = whole;
+        read = true;
+    } else if (allDigits(number)) {
         digits.append(number.utf16(), number.size());
         read = cNumber(digits, value);
     } else {

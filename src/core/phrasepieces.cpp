@@ -47,6 +47,9 @@ bool digitAt(QStringView text, qsizetype i)
 // inf, infinity and nan, in any case, not followed by a letter.
 qsizetype specialNumberLength(QStringView text, qsizetype i)
 {
+    const QChar c = text.at(i);
+    if (c != u'i' && c != u'I' && c != u'n' && c != u'N')
+        return 0;
     for (const QStringView word : {u"infinity", u"inf", u"nan"}) {
         const QStringView candidate = text.mid(i, word.size());
         if (candidate.compare(word, Qt::CaseInsensitive) == 0

@@ -238,14 +238,14 @@ void QueryPrivate::resolve(const ParsedPhrase &phrase, const PhrasePieces &piece
     for (qsizetype i = partCount; i < units.size(); ++i)
         targets.append(units[i]);
 
-    const UnitCategory resultCategory = registry.categories.value(category);
-    const Unit target = targets.isEmpty() ? resultCategory.defaultUnit() : targets.first();
+    const Unit target = targets.isEmpty() ? registry.categories.value(category).defaultUnit() : targets.first();
     const PieceSpan quantitySpan{phrase.parts[0].name.first < phrase.parts[0].amount.first ? phrase.parts[0].name.first
                                                                                           : phrase.parts[0].amount.first,
                                  phrase.parts[partCount - 1].currencySign ? phrase.parts[partCount - 1].amount.end
                                                                           : phrase.parts[partCount - 1].name.end};
     if (target.isNull())
-        return spanError(Query::NoDefaultUnit, QueryMessage::NoDefaultUnit, quantitySpan, {resultCategory.name()});
+        return spanError(Query::NoDefaultUnit, QueryMessage::NoDefaultUnit, quantitySpan,
+                         {registry.categories.value(category).name()});
     result = value.convertTo(target);
     if (!result.isValid()) {
         result = Value();
