@@ -86,13 +86,12 @@ PhraseNames::Meanings PhraseNames::meanings(QStringView name) const
     if (meanings.units.isEmpty()) {
         const LenientNames &names = LenientNames::instance(m_registry);
         const QString key = lenientKey(name);
-        QList<Unit> units = names.units(key);
-        if (units.isEmpty() && m_nameCase == Query::IgnoreCaseWhereUnique) {
-            units = names.unitsIgnoringCase(key);
-            if (units.size() != 1)
-                units.clear();
+        meanings.units = names.units(key);
+        if (meanings.units.isEmpty() && m_nameCase == Query::IgnoreCaseWhereUnique) {
+            meanings.units = names.unitsIgnoringCase(key);
+            if (meanings.units.size() != 1)
+                meanings.units.clear();
         }
-        meanings.units.append(units.constData(), units.size());
     }
     const Unit foot = feetOrInches(name);
     if (!foot.isNull() && !meanings.units.contains(foot))

@@ -4,6 +4,7 @@
 #include <orvane/query.h>
 #include <orvane/unit.h>
 
+#include <QList>
 #include <QStringList>
 #include <QStringView>
 #include <QVarLengthArray>
@@ -22,8 +23,8 @@ public:
     // lowest first, and those it stands for only where none of them fits
     // (a prime for the foot).
     struct Meanings {
-        QVarLengthArray<Unit, 4> units;
-        QVarLengthArray<Unit, 1> fallback;
+        QList<Unit> units;
+        QList<Unit> fallback;
     };
 
     PhraseNames(const ConverterPrivate &registry, Query::NameCase nameCase);

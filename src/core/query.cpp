@@ -171,18 +171,20 @@ void QueryPrivate::resolve(const ParsedPhrase &phrase, const PhrasePieces &piece
     for (qsizetype i = 0; i < partCount && feetAndInches; ++i)
         feetAndInches = isMark(phraseNames[i].text);
 
-    // Usually every name is known exactly, and in one category: no other needs asking.
-    QVarLengthArray<Unit, 4> units;
+    // Usually every name is known exactly, and in one category: no other
+    // needs asking. Pointers into the registry and the meanings below, which
+    // outlive them: copies of Unit handles would cost reference counts.
+    QVarLengthArray<const Unit *, 4> units;
     CategoryId category = InvalidCategory;
     for (qsizetype i = 0; i < phraseNames.size() && !feetAndInches; ++i) {
-        const Unit &unit = i < partCount && phrase.parts[i].currencySign ? names.currencyBefore(phraseNames[i].text)
-                                                                         : names.lowest(phraseNames[i].text);
-        if (!unit.isValid() || (category != InvalidCategory && unit.categoryId() != category)) {
+        const Unit &unit = names.lowest(phraseNames[i].text);
+        if ((i < partCount && phrase.parts[i].currencySign) || !unit.isValid()
+            || (category != InvalidCategory && unit.categoryId() != category)) {
             units.clear();
             break;
         }
         category = unit.categoryId();
-        units.append(unit);
+        units.append(&unit);
     }
 
     const ConverterPrivate &registry = names.registry();
@@ -219,24 +221,24 @@ void QueryPrivate::resolve(const ParsedPhrase &phrase, const PhrasePieces &piece
                               categoryName(phraseNames[odd].lowest())});
         }
         for (const PhraseName &name : phraseNames)
-            units.append(*name.in(category, true));
+            units.append(name.in(category, true));
     }
 
     // The parts add up in the last one's unit; after a negative first part
     // the others count negative too: -5 ft 10 in is -70 in.
-    const Unit &last = units[partCount - 1];
+    const Unit &last = *units[partCount - 1];
     const bool negative = std::signbit(phrase.parts[0].number);
     double sum = phrase.parts[partCount - 1].number;
     if (partCount > 1) {
         sum = negative ? -std::fabs(sum) : std::fabs(sum);
         for (qsizetype i = 0; i + 1 < partCount; ++i) {
             const double magnitude = std::fabs(phrase.parts[i].number);
-            sum += Value(negative ? -magnitude : magnitude, units[i]).convertTo(last).number();
+            sum += Value(negative ? -magnitude : magnitude, *units[i]).convertTo(last).number();
         }
     }
     value = Value(sum, last);
     for (qsizetype i = partCount; i < units.size(); ++i)
-        targets.append(units[i]);
+        targets.append(*units[i]);
 
     const Unit target = targets.isEmpty() ? registry.categories.value(category).defaultUnit() : targets.first();
     const PieceSpan quantitySpan{phrase.parts[0].name.first < phrase.parts[0].amount.first ? phrase.parts[0].name.first
@@ -299,7 +301,7 @@ Value Query::value() const
 
 QList<Unit> Query::targetUnits() const
 {
-    return QList<Unit>(d->targets.cbegin(), d->targets.cend());
+    return d->targets;
 }
 
 Value Query::result() const

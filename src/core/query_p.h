@@ -7,6 +7,7 @@
 
 #include "querymessages.h"
 
+#include <QList>
 #include <QSharedData>
 #include <QString>
 #include <QStringList>
@@ -29,7 +30,7 @@ public:
     QString text;
     Value value;
     Value result;
-    QVarLengthArray<Unit, 2> targets;
+    QList<Unit> targets;
     Query::Error error = Query::EmptyText;
     QueryMessage message = QueryMessage::EmptyText;
     QStringList messageArguments;

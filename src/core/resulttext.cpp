@@ -38,7 +38,7 @@ QString amountText(const Value &value, int precision, bool symbols)
     return value.toString(0, format, isWholeInt(number) ? 0 : precision);
 }
 
-QString splitAmountText(const Value &value, const QVarLengthArray<Unit, 2> &units, int precision, bool symbols)
+QString splitAmountText(const Value &value, const QList<Unit> &units, int precision, bool symbols)
 {
     const double number = value.number();
     if (units.size() < 2 || !std::isfinite(number))

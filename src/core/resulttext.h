@@ -5,7 +5,7 @@
 #include <orvane/value.h>
 
 #include <QString>
-#include <QVarLengthArray>
+#include <QList>
 
 namespace Orvane
 {
@@ -17,7 +17,7 @@ QString amountText(const Value &value, int precision, bool symbols);
 
 // @p value, in the first of @p units, split over all of them: every part
 // but the last whole ("5 feet 8.11024 inches").
-QString splitAmountText(const Value &value, const QVarLengthArray<Unit, 2> &units, int precision, bool symbols);
+QString splitAmountText(const Value &value, const QList<Unit> &units, int precision, bool symbols);
 
 } // namespace Orvane
 
