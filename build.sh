@@ -3,8 +3,9 @@
 #   ./build.sh demo       install what is missing, build, run "orvane 5 km mi"
 #   ./build.sh test       install what is missing, build, run the test suite
 #   ./build.sh sanitize   the same with AddressSanitizer and UndefinedBehaviorSanitizer
-#   ./build.sh package    install into a temporary prefix, move it, build the example against it;
-#                         check the exported symbols, the translation template and the API reference
+#   ./build.sh package    install into a temporary prefix, move it, run the tool (also translated)
+#                         and build the example against it; check the exported symbols, the
+#                         translation template and the API reference
 #   ./build.sh fuzz       build the libFuzzer targets with clang and run each for
 #                         FUZZ_SECONDS (default 60); fails on any finding
 #   ./build.sh tsan       the concurrency tests under ThreadSanitizer

@@ -2,7 +2,7 @@
 # Installs a build into a temporary prefix, moves the installed tree to
 # another directory, and uses it from there as an application would: the
 # tool, the example with CMake, the example as a one-file program with
-# pkg-config, and the library's exported symbols.
+# pkg-config, the library's exported symbols, and a translated run.
 #   package.sh BUILD_DIR
 set -euo pipefail
 build=$(realpath "$1")
@@ -34,6 +34,17 @@ fi
 libdir=$prefix/$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$build/CMakeCache.txt")
 
 expect "3.10686 miles" "$prefix/bin/orvane" 5 km mi
+
+# The shipped catalogues, found beside the moved library: no data location
+# holds one for this run.
+for language in $(grep -v '^#' "$source/po/LINGUAS"); do
+    if [ ! -f "$prefix/share/locale/$language/LC_MESSAGES/orvane6.mo" ]; then
+        echo "package: no $language catalogue installed in $prefix/share/locale" >&2
+        exit 1
+    fi
+done
+expect "3.10686 Meilen" env LANGUAGE=de XDG_DATA_HOME="$work/none" XDG_DATA_DIRS="$work/none" \
+    "$prefix/bin/orvane" 5 Kilometer mi
 
 cmake -S "$source/examples/convert" -B "$work/example" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
 cmake --build "$work/example" >/dev/null

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QSslConfiguration>
 #include <QSslSocket>
+#include <QTimer>
 
 #include <memory>
 #include <utility>
@@ -132,15 +133,22 @@ void TestServer::answer(QSslSocket *socket)
         socket->disconnectFromHost();
         return;
     }
-    // One chunk waits at a time, so the stream follows the client's reading.
-    // It stops short of exhausting the memory of a client that keeps all.
+    // One chunk waits at a time, encrypted or not, so the stream follows the
+    // client's reading. It stops short of exhausting the memory of a client
+    // that keeps all.
     const QByteArray chunk = m_endlessChunk;
     const auto more = [socket, chunk, left = std::make_shared<qint64>(qint64(64) * 1024 * 1024)] {
-        if (*left > 0 && socket->bytesToWrite() < chunk.size()) {
+        if (*left > 0 && socket->bytesToWrite() + socket->encryptedBytesToWrite() < chunk.size()) {
             socket->write(chunk);
             *left -= chunk.size();
         }
     };
-    connect(socket, &QIODevice::bytesWritten, socket, more);
+    if (m_endlessInterval > 0) {
+        auto *timer = new QTimer(socket);
+        connect(timer, &QTimer::timeout, socket, more);
+        timer->start(m_endlessInterval);
+        return;
+    }
+    connect(socket, &QSslSocket::encryptedBytesWritten, socket, more);
     more();
 }

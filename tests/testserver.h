@@ -50,8 +50,13 @@ public:
     QString url(const QByteArray &path = "/stats/eurofxref/eurofxref-daily.xml") const;
     void setResponse(const QByteArray &response) { m_response = response; }
     // After the prepared bytes, repeats chunk for as long as the client reads,
-    // up to 64 MiB, and never closes the connection.
-    void setEndlessBody(const QByteArray &chunk) { m_endlessChunk = chunk; }
+    // up to 64 MiB, and never closes the connection; with an interval, one
+    // chunk each time it passes.
+    void setEndlessBody(const QByteArray &chunk, int intervalMs = 0)
+    {
+        m_endlessChunk = chunk;
+        m_endlessInterval = intervalMs;
+    }
     // Leaves the connection open after each answer, for the client's next
     // request on it; for responses prepared without "Connection: close".
     void keepConnections() { m_keepingConnections = true; }
@@ -71,6 +76,7 @@ private:
     QSslServer m_server;
     QByteArray m_response;
     QByteArray m_endlessChunk;
+    int m_endlessInterval = 0;
     bool m_keepingConnections = false;
     bool m_holding = false;
     int m_requests = 0;

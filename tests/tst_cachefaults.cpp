@@ -4,7 +4,7 @@
 
 #include "catalogue/catalogue.h"
 #include "currency/download.h"
-#include "currency/ratetable.h"
+#include "currency/ratecache.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -26,8 +26,15 @@
 #include <memory>
 #include <vector>
 
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "exactcompare.h"
 #include "messagelog.h"
@@ -120,6 +127,53 @@ void alternate(TestServer &server, const QByteArray &first, const QByteArray &se
 
 enum WriteFault { DataDirectoryIsFile, CacheIsDirectory, ReadOnlyFileSystem, FullFileSystem };
 
+enum Special { Pipe, LinkToPipe, LinkToFile, DanglingLink };
+
+// Should the code under test wait on the pipe at path after all, opens it for
+// writing and closes it again once the time is up, which ends the wait with
+// an empty read; so that the test fails instead of hanging.
+class PipeUnblocker
+{
+public:
+    explicit PipeUnblocker(const QString &path)
+        : m_thread([this, name = QFile::encodeName(path)] {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            if (m_done.wait_for(lock, std::chrono::seconds(5), [this] { return m_finished; }))
+                return;
+            m_unblocked = true;
+            while (!m_done.wait_for(lock, std::chrono::milliseconds(50), [this] { return m_finished; })) {
+                const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0)
+                    ::close(fd);
+            }
+        })
+    {
+    }
+    ~PipeUnblocker() { finish(); }
+    PipeUnblocker(const PipeUnblocker &) = delete;
+    PipeUnblocker &operator=(const PipeUnblocker &) = delete;
+
+    // True when the code had to be released.
+    bool finish()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_finished = true;
+        }
+        m_done.notify_one();
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_unblocked;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    bool m_finished = false;
+    bool m_unblocked = false;
+    std::thread m_thread;
+};
+
 } // namespace
 
 class TestCacheFaults : public QObject
@@ -135,6 +189,8 @@ private Q_SLOTS:
     void writeFaults();
     void readFaults_data();
     void readFaults();
+    void specialFiles_data();
+    void specialFiles();
     void killedWhileReplacing();
     void readersWhileReplacing();
 
@@ -212,15 +268,15 @@ void TestCacheFaults::startReplacing(QProcess &writer, const QString &url)
 void TestCacheFaults::writeFaults_data()
 {
     QTest::addColumn<int>("fault");
-    QTest::addColumn<QString>("reason"); // in the save file's error
+    QTest::addColumn<QString>("reason"); // in the file error
 
     QTest::newRow("data directory is a file") << int(DataDirectoryIsFile) << QStringLiteral("Not a directory");
-    QTest::newRow("cache file is a directory") << int(CacheIsDirectory) << QStringLiteral("refers to a directory");
-    QTest::newRow("read-only file system") << int(ReadOnlyFileSystem) << QStringLiteral("is not writable");
+    QTest::newRow("cache file is a directory") << int(CacheIsDirectory) << QStringLiteral("Is a directory");
+    QTest::newRow("read-only file system") << int(ReadOnlyFileSystem) << QStringLiteral("Read-only file system");
     QTest::newRow("full file system") << int(FullFileSystem) << QStringLiteral("No space left on device");
 }
 
-// A download that cannot replace the cache logs the save file's error and
+// A download that cannot replace the cache logs the file error and
 // leaves everything under the data location as it was, with no temporary
 // file, and the rates in use as they were.
 void TestCacheFaults::writeFaults()
@@ -330,6 +386,104 @@ void TestCacheFaults::readFaults()
     QVERIFY(QFile::setPermissions(cacheFilePath(), QFile::ReadOwner | QFile::WriteOwner));
     QVERIFY(writeFile(cacheFilePath(), rateDocument("2")));
     QCOMPARE_EXACT(usdFor10Eur(currency), readAgain ? 20.0 : rate);
+}
+
+void TestCacheFaults::specialFiles_data()
+{
+    QTest::addColumn<int>("special");
+    QTest::addColumn<double>("rate"); // 10 EUR in USD at the first conversion
+    QTest::addColumn<bool>("refused"); // logged as no regular file
+
+    QTest::newRow("pipe") << int(Pipe) << noRate << true;
+    QTest::newRow("link to a pipe") << int(LinkToPipe) << noRate << true;
+    QTest::newRow("link to a file") << int(LinkToFile) << 12.5 << false;
+    QTest::newRow("dangling link") << int(DanglingLink) << noRate << false;
+}
+
+// Only a regular file is read as the cache, also through a link, and nothing
+// waits on a pipe; a download replaces whatever stands at the path by a
+// regular file and never writes through a link.
+void TestCacheFaults::specialFiles()
+{
+    QFETCH(int, special);
+    QFETCH(double, rate);
+    QFETCH(bool, refused);
+
+    QVERIFY(QDir().mkpath(cacheDirectory()));
+    const QString elsewhere = m_root + QStringLiteral("/elsewhere");
+    QVERIFY(QDir().mkpath(elsewhere));
+    const QString target = elsewhere + QStringLiteral("/target");
+    QFile::remove(target);
+    const QByteArray previous = rateDocument("1.25");
+    switch (special) {
+    case Pipe:
+        QCOMPARE(mkfifo(QFile::encodeName(cacheFilePath()).constData(), 0644), 0);
+        break;
+    case LinkToPipe:
+        QCOMPARE(mkfifo(QFile::encodeName(target).constData(), 0644), 0);
+        QVERIFY(QFile::link(target, cacheFilePath()));
+        break;
+    case LinkToFile:
+        QVERIFY(writeFile(target, previous));
+        QVERIFY(QFile::link(target, cacheFilePath()));
+        break;
+    case DanglingLink:
+        QVERIFY(QFile::link(target, cacheFilePath()));
+        break;
+    }
+    const QString pipe = special == Pipe ? cacheFilePath() : target;
+    const QStringList refusal = refused ? QStringList{QStringLiteral(
+                                              "critical: the currency cache %1 is not a regular file and is not read")
+                                                          .arg(cacheFilePath())}
+                                        : QStringList();
+
+    const UnitCategory currency = makeCurrencyCategory();
+    {
+        MessageLog log;
+        PipeUnblocker unblocker(pipe);
+        const double converted = usdFor10Eur(currency);
+        QVERIFY2(!unblocker.finish(), "the conversion waited on the pipe");
+        QCOMPARE_EXACT(converted, rate);
+        QCOMPARE(withoutDebug(log.messages()), refusal);
+    }
+
+    TestServer server(m_certificate);
+    QVERIFY(server.listen());
+    const QByteArray downloaded = rateDocument("2");
+    server.setResponse(httpResponse(200, "OK", downloaded));
+    qputenv("ORVANE_RATES_URL", server.url().toUtf8());
+    QPointer<UpdateJob> job;
+    {
+        MessageLog log;
+        PipeUnblocker unblocker(pipe);
+        // A negative age: even the file written this second is too old.
+        job = currency.syncConversionTable(-1s);
+        QVERIFY2(!unblocker.finish(), "the decision to download waited on the pipe");
+        QVERIFY(job);
+        QSignalSpy finished(job.data(), &UpdateJob::finished);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, timeout);
+        QCOMPARE(withoutDebug(log.messages()),
+                 QStringList{QStringLiteral("info: currency conversion table data obtained via network")});
+    }
+
+    const QFileInfo cache(cacheFilePath());
+    QVERIFY(!cache.isSymLink());
+    QVERIFY(cache.isFile());
+    QCOMPARE(readFile(cacheFilePath()), downloaded);
+    QCOMPARE(usdFor10Eur(currency), 20.0);
+    struct stat status;
+    switch (special) {
+    case LinkToPipe:
+        QVERIFY(stat(QFile::encodeName(target).constData(), &status) == 0 && S_ISFIFO(status.st_mode));
+        break;
+    case LinkToFile:
+        QCOMPARE(readFile(target), previous);
+        break;
+    case DanglingLink:
+        QVERIFY(!QFileInfo::exists(target));
+        break;
+    }
+    QFile::remove(target);
 }
 
 // A process killed at any point of a download leaves a cache that is one

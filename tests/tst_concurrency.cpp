@@ -5,7 +5,7 @@
 #include "core/unit_p.h"
 #include "core/unitcategory_p.h"
 #include "currency/currencycategory.h"
-#include "currency/ratetable.h"
+#include "currency/ratecache.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,7 +6,7 @@
 #include "core/unit_p.h"
 #include "currency/currencycategory.h"
 #include "currency/download.h"
-#include "currency/ratetable.h"
+#include "currency/ratecache.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +16,6 @@
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -37,13 +36,15 @@ namespace
 
 constexpr int timeout = 15000;
 
-QByteArray feed(const QByteArray &rates)
+// The rates of day; of none when day is empty.
+QByteArray feed(const QByteArray &rates, const QByteArray &day = "2026-12-18")
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<gesmes:Envelope xmlns:gesmes=\"http://www.gesmes.org/xml/2002-08-01\" "
            "xmlns=\"http://www.ecb.int/vocabulary/2002-08-01/eurofxref\">\n"
-           "<Cube><Cube time=\"2026-12-18\">\n"
-        + rates + "\n</Cube></Cube>\n</gesmes:Envelope>\n";
+           "<Cube><Cube"
+        + (day.isEmpty() ? QByteArray() : " time=\"" + day + '"') + ">\n" + rates
+        + "\n</Cube></Cube>\n</gesmes:Envelope>\n";
 }
 
 QByteArray sampleFeed()
@@ -139,6 +140,10 @@ private Q_SLOTS:
     void failedDownload();
     void gates_data();
     void gates();
+    void cacheNoRateDocument_data();
+    void cacheNoRateDocument();
+    void olderDocument_data();
+    void olderDocument();
     void categoryGoneWhileDownloading();
     void exitWithDownloadPending();
     void unwritableCache();
@@ -433,6 +438,95 @@ void TestDownload::gates()
     }
 }
 
+void TestDownload::cacheNoRateDocument_data()
+{
+    QTest::addColumn<QByteArray>("content"); // null: a directory
+
+    QTest::newRow("NUL bytes") << QByteArray(4096, '\0');
+    QTest::newRow("not XML") << QByteArray("rates: USD 1.25");
+    QTest::newRow("no rates") << QByteArray("<html><body>Sign in</body></html>");
+    QTest::newRow("cut short") << feed("<Cube currency='USD' rate='1.25'/>").chopped(20);
+    QTest::newRow("larger than any download") << feed(QByteArray("<Cube currency='USD' rate='1.25'/>\n").repeated(40000));
+    QTest::newRow("directory") << QByteArray();
+}
+
+// However recent, a cache that does not read as a rate document is not
+// fresh: the call downloads.
+void TestDownload::cacheNoRateDocument()
+{
+    QFETCH(QByteArray, content);
+
+    if (content.isNull())
+        QVERIFY(QDir().mkpath(cacheFilePath()));
+    else
+        QVERIFY(writeCache(content, 60));
+    TestServer server(m_trusted);
+    QVERIFY(server.listen());
+    server.setResponse(httpResponse(200, "OK", sampleFeed()));
+    qputenv("ORVANE_RATES_URL", server.url().toUtf8());
+
+    const UnitCategory currency = makeCurrencyCategory();
+    MessageLog log;
+    QPointer<UpdateJob> job = currency.syncConversionTable(24h);
+    QVERIFY(job);
+    QTRY_VERIFY_WITH_TIMEOUT(job.isNull(), timeout);
+    QCOMPARE(server.requests(), 1);
+}
+
+void TestDownload::olderDocument_data()
+{
+    QTest::addColumn<QByteArray>("cached");
+    QTest::addColumn<QByteArray>("downloaded");
+    QTest::addColumn<bool>("replaces");
+
+    const QByteArray usd = "<Cube currency='USD' rate='2'/>";
+    const QByteArray cached = feed("<Cube currency='USD' rate='1.25'/>", "2026-12-18");
+    QTest::newRow("older") << cached << feed(usd, "2026-12-17") << false;
+    QTest::newRow("a year older") << cached << feed(usd, "2025-12-18") << false;
+    QTest::newRow("same day") << cached << feed(usd, "2026-12-18") << true;
+    QTest::newRow("newer") << cached << feed(usd, "2026-12-19") << true;
+    QTest::newRow("undated") << cached << feed(usd, QByteArray()) << true;
+    QTest::newRow("cache undated") << feed("<Cube currency='USD' rate='1.25'/>", QByteArray())
+                                   << feed(usd, "2026-12-17") << true;
+    QTest::newRow("cache unreadable") << QByteArray(4096, '\0') << feed(usd, "2026-12-17") << true;
+}
+
+// A document older than the cached one, from a stale mirror or a replayed
+// response, leaves the cache and the rates as they were.
+void TestDownload::olderDocument()
+{
+    QFETCH(QByteArray, cached);
+    QFETCH(QByteArray, downloaded);
+    QFETCH(bool, replaces);
+
+    QVERIFY(writeCache(cached, 2 * 24 * 3600));
+    TestServer server(m_trusted);
+    QVERIFY(server.listen());
+    server.setResponse(httpResponse(200, "OK", downloaded));
+    qputenv("ORVANE_RATES_URL", server.url().toUtf8());
+    const UnitCategory currency = makeCurrencyCategory();
+    const double before = currency.convert(Value(10, currency.unit(Eur)), Usd).number();
+
+    MessageLog log;
+    QPointer<UpdateJob> job = currency.syncConversionTable(24h);
+    QVERIFY(job);
+    QTRY_VERIFY_WITH_TIMEOUT(job.isNull(), timeout);
+
+    const QStringList messages = withoutDebug(log.messages());
+    if (replaces) {
+        QCOMPARE(messages, QStringList{QStringLiteral("info: currency conversion table data obtained via network")});
+        QCOMPARE(readFile(cacheFilePath()), downloaded);
+        QCOMPARE(currency.convert(Value(10, currency.unit(Eur)), Usd).number(), 20.0);
+        return;
+    }
+    const QRegularExpression refusal(QStringLiteral("^warning: currency conversion table of \\d{4}-12-1[78] is "
+                                                    "older than the cached one of 2026-12-18, kept the cache$"));
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(refusal.match(messages.first()).hasMatch(), qPrintable(messages.first()));
+    QCOMPARE(readFile(cacheFilePath()), cached);
+    QCOMPARE(currency.convert(Value(10, currency.unit(Eur)), Usd).number(), before);
+}
+
 // The reply outlives the category: its end reaches the jobs, not the
 // category that is gone.
 void TestDownload::categoryGoneWhileDownloading()
@@ -483,7 +577,7 @@ void TestDownload::exitWithDownloadPending()
     QVERIFY(QFileInfo(cacheHome + QStringLiteral("/velquist/hsts")).isDir());
 }
 
-// The save file's error is the message; the previous file and its rates stay.
+// The file error is the message; the previous file and its rates stay.
 void TestDownload::unwritableCache()
 {
     const QByteArray previous = feed("<Cube currency='USD' rate='1.25'/>");
@@ -503,10 +597,12 @@ void TestDownload::unwritableCache()
     QString expected;
     {
         UnprivilegedFileAccess unprivileged;
-        QSaveFile probe(cacheFilePath());
-        if (probe.open(QIODevice::WriteOnly))
+        QFile probe(directory + QStringLiteral("/probe"));
+        if (probe.open(QIODevice::WriteOnly)) {
+            probe.remove();
             QSKIP("this process writes into read-only directories");
-        expected = QStringLiteral("critical: ") + probe.errorString();
+        }
+        expected = QStringLiteral("critical: cannot replace the currency cache %1: Permission denied").arg(cacheFilePath());
 
         MessageLog log;
         QPointer<UpdateJob> job = currency.syncConversionTable(24h);

@@ -4,9 +4,10 @@
 
 #include "catalogue/catalogue.h"
 #include "currency/download.h"
-#include "currency/ratetable.h"
+#include "currency/ratecache.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 #include <QFile>
@@ -129,6 +130,27 @@ QByteArray keptAliveResponse(int status, const QByteArray &reason, const QByteAr
 
 enum Setup { FreshCache, DownloadsForbidden, NotFound, PortalPage, ConnectionRefused };
 
+// A server that accepts connections and never says a word, not even to
+// finish the handshake.
+class SilentServer : public QTcpServer
+{
+public:
+    int connections = 0;
+
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        ++connections;
+        auto *socket = new QTcpSocket(this);
+        socket->setSocketDescriptor(descriptor);
+    }
+};
+
+enum Peer { SilentPeer, HeldRequest, EndlessHeaderLines, EndlessInterimResponses, StalledBody, TricklingBody };
+
+// Short enough for the suite, far enough apart to tell which one ended a download.
+constexpr DownloadBounds testBounds{400ms, 800ms, 2000ms};
+
 } // namespace
 
 class TestDownloadBounds : public QObject
@@ -144,6 +166,8 @@ private Q_SLOTS:
     void bodySize();
     void repeatedSyncCalls_data();
     void repeatedSyncCalls();
+    void timeBounds_data();
+    void timeBounds();
 
 private:
     QString m_dataHome;
@@ -174,6 +198,7 @@ void TestDownloadBounds::init()
 void TestDownloadBounds::cleanup()
 {
     QTRY_COMPARE_WITH_TIMEOUT(pendingReplies(), 0, timeout);
+    setDownloadBounds(documentedDownloadBounds);
 }
 
 void TestDownloadBounds::cleanupTestCase()
@@ -316,6 +341,99 @@ void TestDownloadBounds::repeatedSyncCalls()
     QVERIFY2(growth < 16 * 1024, qPrintable(QStringLiteral("the heap grew by %1 bytes").arg(growth)));
     QCOMPARE(readFile(cacheFilePath()), previous);
     QCOMPARE(usdFor10Eur(currency), 12.5);
+}
+
+void TestDownloadBounds::timeBounds_data()
+{
+    QTest::addColumn<int>("peer");
+    QTest::addColumn<QString>("reason");
+
+    const QString stalled = QStringLiteral("no progress for 0.8 s");
+    const QString headers = QStringLiteral("no complete response headers within 0.4 s of the request");
+    QTest::newRow("handshake never finishes") << int(SilentPeer) << stalled;
+    QTest::newRow("request never answered") << int(HeldRequest) << headers;
+    // Qt keeps them all, however many.
+    QTest::newRow("endless header lines") << int(EndlessHeaderLines) << headers;
+    // Qt drops each interim response and reads the next, for ever.
+    QTest::newRow("endless interim responses") << int(EndlessInterimResponses) << headers;
+    QTest::newRow("body stops") << int(StalledBody) << stalled;
+    QTest::newRow("body trickles") << int(TricklingBody) << QStringLiteral("no complete response within 2 s");
+}
+
+// A server that never answers, or never finishes, costs a download its bounds
+// and no more: the warning names the cause, the cache and the rates stay, the
+// job ends, and the next call starts a request of its own.
+void TestDownloadBounds::timeBounds()
+{
+    QFETCH(int, peer);
+    QFETCH(QString, reason);
+
+    setDownloadBounds(testBounds);
+    const QByteArray previous = rateDocument("1.25");
+    QVERIFY(writeCache(previous, 2 * 24 * 3600));
+    const UnitCategory currency = makeCurrencyCategory();
+    QCOMPARE(usdFor10Eur(currency), 12.5);
+
+    SilentServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost));
+    TestServer server(m_certificate);
+    QVERIFY(server.listen());
+    const QByteArray document = rateDocument("2");
+    switch (peer) {
+    case HeldRequest:
+        server.hold();
+        break;
+    case EndlessHeaderLines:
+        server.setResponse("HTTP/1.1 200 OK\r\n");
+        server.setEndlessBody("X-Filler: " + QByteArray(1000, 'a') + "\r\n");
+        break;
+    case EndlessInterimResponses:
+        server.setEndlessBody("HTTP/1.1 100 Continue\r\n\r\n");
+        break;
+    case StalledBody:
+        server.keepConnections();
+        server.setResponse(httpResponse(200, "OK", document).chopped(document.size() / 2));
+        break;
+    case TricklingBody:
+        server.setResponse("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + document.left(60));
+        server.setEndlessBody("<", 100);
+        break;
+    }
+    const QString url = peer == SilentPeer
+        ? QStringLiteral("https://127.0.0.1:%1/stats/eurofxref/eurofxref-daily.xml").arg(silent.serverPort())
+        : server.url();
+    qputenv("ORVANE_RATES_URL", url.toUtf8());
+    const auto requests = [&] { return peer == SilentPeer ? silent.connections : server.requests(); };
+
+    QElapsedTimer clock;
+    clock.start();
+    MessageLog log;
+    QPointer<UpdateJob> job = currency.syncConversionTable(24h);
+    QVERIFY(job);
+    QSignalSpy finished(job.data(), &UpdateJob::finished);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, timeout);
+    const qint64 elapsed = clock.elapsed();
+
+    QCOMPARE(log.messages().filter(QStringLiteral("warning: ")),
+             QStringList{QStringLiteral("warning: currency conversion table network error \"%1\"").arg(reason)});
+    QVERIFY2(elapsed < testBounds.total.count() + 1000, QByteArray::number(elapsed).constData());
+    QCOMPARE(readFile(cacheFilePath()), previous);
+    QCOMPARE(usdFor10Eur(currency), 12.5);
+    QTRY_VERIFY_WITH_TIMEOUT(job.isNull(), timeout);
+    QCOMPARE(requests(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(pendingReplies(), 0, timeout);
+
+    server.setResponse(httpResponse(200, "OK", document));
+    server.setEndlessBody(QByteArray());
+    server.release();
+    QCOMPARE(pendingReplies(), 0);
+    QPointer<UpdateJob> next = currency.syncConversionTable(24h);
+    QVERIFY(next);
+    QCOMPARE(pendingReplies(), 1);
+    // Qt may send it over the connection still stuck in the handshake.
+    if (peer != SilentPeer)
+        QTRY_COMPARE_WITH_TIMEOUT(requests(), 2, timeout);
+    QTRY_VERIFY_WITH_TIMEOUT(next.isNull(), timeout);
 }
 
 QTEST_GUILESS_MAIN(TestDownloadBounds)

@@ -5,7 +5,7 @@
 #include "catalogue/catalogue.h"
 #include "core/unit_p.h"
 #include "currency/currencycategory.h"
-#include "currency/ratetable.h"
+#include "currency/ratecache.h"
 
 #include <QDir>
 #include <QFile>
@@ -99,6 +99,9 @@ private Q_SLOTS:
     void loadsBeforeFirstConversionUntilARead();
     void logMessages();
     void lastConversionTableUpdate();
+    void tableDate_data();
+    void tableDate();
+    void conversionTableDate();
     void concurrentFirstConversions();
     void ratesChangeWhileConverting();
 
@@ -134,15 +137,21 @@ void TestRateTable::rates_data()
     QTest::newRow("euro's own rate") << QByteArray("<Cube currency='EUR' rate='2'/>") << int(Eur) << 0.5;
     QTest::newRow("fixed factor overridden") << QByteArray("<Cube currency='DEM' rate='4'/>") << int(Dem) << 0.25;
     QTest::newRow("any typed name") << QByteArray("<Cube currency='franc' rate='2'/>") << int(Chf) << 0.5;
-    QTest::newRow("just above the threshold") << QByteArray("<Cube currency='USD' rate='2e-12'/>") << int(Usd)
-                                              << 1.0 / 2e-12;
+    QTest::newRow("smallest rate") << QByteArray("<Cube currency='USD' rate='1e-6'/>") << int(Usd) << 1e6;
+    QTest::newRow("largest rate") << QByteArray("<Cube currency='USD' rate='1e9'/>") << int(Usd) << 1e-9;
     QTest::newRow("lower-case code") << QByteArray("<Cube currency='usd' rate='1.25'/>") << int(InvalidUnit) << 0.0;
     QTest::newRow("unknown code") << QByteArray("<Cube currency='XYZ' rate='1.25'/>") << int(InvalidUnit) << 0.0;
     QTest::newRow("no currency") << QByteArray("<Cube rate='1.25'/>") << int(InvalidUnit) << 0.0;
     QTest::newRow("no rate") << QByteArray("<Cube currency='USD'/>") << int(InvalidUnit) << 0.0;
     QTest::newRow("zero") << QByteArray("<Cube currency='USD' rate='0'/>") << int(InvalidUnit) << 0.0;
     QTest::newRow("tiny") << QByteArray("<Cube currency='USD' rate='1e-13'/>") << int(InvalidUnit) << 0.0;
-    QTest::newRow("threshold") << QByteArray("<Cube currency='USD' rate='1e-12'/>") << int(InvalidUnit) << 0.0;
+    QTest::newRow("below the smallest") << QByteArray("<Cube currency='USD' rate='9.9e-7'/>") << int(InvalidUnit)
+                                        << 0.0;
+    QTest::newRow("above the largest") << QByteArray("<Cube currency='USD' rate='1.1e9'/>") << int(InvalidUnit)
+                                       << 0.0;
+    QTest::newRow("huge") << QByteArray("<Cube currency='USD' rate='1e300'/>") << int(InvalidUnit) << 0.0;
+    QTest::newRow("largest double") << QByteArray("<Cube currency='CZK' rate='1.7976931348623157e308'/>")
+                                    << int(InvalidUnit) << 0.0;
     QTest::newRow("not a number") << QByteArray("<Cube currency='USD' rate='abc'/>") << int(InvalidUnit) << 0.0;
     QTest::newRow("comma decimal") << QByteArray("<Cube currency='USD' rate='1,5'/>") << int(InvalidUnit) << 0.0;
     QTest::newRow("negative") << QByteArray("<Cube currency='DEM' rate='-2'/>") << int(InvalidUnit) << 0.0;
@@ -261,6 +270,51 @@ void TestRateTable::lastConversionTableUpdate()
     QVERIFY(file.setFileTime(written, QFileDevice::FileModificationTime));
     file.close();
     QCOMPARE(Currency::lastConversionTableUpdate(), written);
+}
+
+void TestRateTable::tableDate_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<QDate>("date");
+
+    const QByteArray usd = "<Cube currency='USD' rate='1.25'/>";
+    const QByteArray undated = "<?xml version='1.0'?><Envelope><Cube><Cube>" + usd + "</Cube></Cube></Envelope>";
+    QTest::newRow("daily feed") << sampleFeed() << QDate(2026, 12, 18);
+    QTest::newRow("no date") << undated << QDate();
+    QTest::newRow("date not a date") << QByteArray(undated).replace("<Cube><Cube>", "<Cube><Cube time='soon'>")
+                                     << QDate();
+    QTest::newRow("no usable rate") << feed("<Cube currency='XYZ' rate='1.25'/>") << QDate();
+    QTest::newRow("broken off after a rate") << feed(usd).left(feed(usd).indexOf("</Cube>")) << QDate(2026, 12, 18);
+    // The day of the last rate applied.
+    QTest::newRow("two days") << QByteArray("<Envelope><Cube><Cube time='2026-12-17'>" + usd
+                                            + "</Cube><Cube time='2026-12-18'>" + usd + "</Cube></Cube></Envelope>")
+                              << QDate(2026, 12, 18);
+}
+
+// The day the rates are for, as the document gives it for the rates it applied.
+void TestRateTable::tableDate()
+{
+    QFETCH(QByteArray, document);
+    QFETCH(QDate, date);
+
+    const UnitCategory currency = makeCurrencyCategory();
+    QVERIFY(!record(currency)->conversionTableDate().isValid());
+    const QString path = m_dataHome.filePath(QStringLiteral("dated.xml"));
+    QVERIFY(writeFile(path, document));
+    QLoggingCategory::setFilterRules(QStringLiteral("tessel.orvane.critical=false"));
+    record(currency)->readConversionTable(path);
+    QCOMPARE(record(currency)->conversionTableDate(), date);
+}
+
+// The public query reads the cache as the first conversion would, and then
+// keeps the date of the rates in use.
+void TestRateTable::conversionTableDate()
+{
+    QVERIFY(!Currency::conversionTableDate().isValid());
+    QVERIFY(writeFile(cacheFilePath(), sampleFeed()));
+    QCOMPARE(Currency::conversionTableDate(), QDate(2026, 12, 18));
+    QVERIFY(writeFile(cacheFilePath(), feed("<Cube currency='USD' rate='2'/>").replace("2026-12-18", "2026-12-21")));
+    QCOMPARE(Currency::conversionTableDate(), QDate(2026, 12, 18));
 }
 
 // Conversions that start together each find the table loaded or load it; none

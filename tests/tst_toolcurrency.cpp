@@ -1,3 +1,4 @@
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -5,7 +6,7 @@
 #include <QTest>
 
 // The orvane tool converts currencies at the rates of the cached table, each
-// run a process whose first conversion reads it.
+// run a process whose first conversion reads it, and says when they are old.
 class TestToolCurrency : public QObject
 {
     Q_OBJECT
@@ -21,21 +22,33 @@ void TestToolCurrency::currencies_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QByteArray>("output"); // on success
+    QTest::addColumn<QString>("notice");    // on success, on stderr
     QTest::addColumn<QString>("unrated");   // on failure, the currency named in the error
 
-    const QByteArray table = "<?xml version='1.0'?><Envelope><Cube><Cube time='2026-12-18'>"
-                             "<Cube currency='USD' rate='1.25'/></Cube></Cube></Envelope>";
+    // The rates of the day daysAgo days before today.
+    const auto table = [](int daysAgo) {
+        return "<?xml version='1.0'?><Envelope><Cube><Cube time='"
+            + QDate::currentDate().addDays(-daysAgo).toString(Qt::ISODate).toLatin1()
+            + "'><Cube currency='USD' rate='1.25'/></Cube></Cube></Envelope>";
+    };
     const QStringList eurToUsd = {QStringLiteral("10"), QStringLiteral("EUR"), QStringLiteral("USD")};
+    const QByteArray dollars = "12.5 United States dollars\n";
 
     QTest::newRow("fixed factor, no cache")
         << QByteArray() << QStringList{QStringLiteral("10"), QStringLiteral("EUR"), QStringLiteral("DEM")} << 0
-        << QByteArray("19.5583 marks\n") << QString();
-    QTest::newRow("no cache") << QByteArray() << eurToUsd << 2 << QByteArray() << QStringLiteral("USD");
-    QTest::newRow("rate from the cache") << table << eurToUsd << 0 << QByteArray("12.5 United States dollars\n")
-                                         << QString();
+        << QByteArray("19.5583 marks\n") << QString() << QString();
+    QTest::newRow("no cache") << QByteArray() << eurToUsd << 2 << QByteArray() << QString() << QStringLiteral("USD");
+    QTest::newRow("rate from the cache") << table(0) << eurToUsd << 0 << dollars << QString() << QString();
+    // Over a long weekend the latest rates are this old.
+    QTest::newRow("rates of five days ago") << table(5) << eurToUsd << 0 << dollars << QString() << QString();
+    QTest::newRow("rates of six days ago")
+        << table(6) << eurToUsd << 0 << dollars
+        << QStringLiteral("orvane: the currency rates are of %1, 6 days ago; orvane --update-rates downloads new ones\n")
+               .arg(QDate::currentDate().addDays(-6).toString(Qt::ISODate))
+        << QString();
     QTest::newRow("currency the cache lacks")
-        << table << QStringList{QStringLiteral("10"), QStringLiteral("JPY"), QStringLiteral("EUR")} << 2
-        << QByteArray() << QStringLiteral("JPY");
+        << table(0) << QStringList{QStringLiteral("10"), QStringLiteral("JPY"), QStringLiteral("EUR")} << 2
+        << QByteArray() << QString() << QStringLiteral("JPY");
 }
 
 void TestToolCurrency::currencies()
@@ -44,6 +57,7 @@ void TestToolCurrency::currencies()
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
     QFETCH(QByteArray, output);
+    QFETCH(QString, notice);
     QFETCH(QString, unrated);
 
     QTemporaryDir dataHome;
@@ -69,7 +83,7 @@ void TestToolCurrency::currencies()
     const QString error = QString::fromUtf8(tool.readAllStandardError());
     if (exitCode == 0) {
         QCOMPARE(out, output);
-        QVERIFY(error.isEmpty());
+        QCOMPARE(error, notice);
     } else {
         QVERIFY(out.isEmpty());
         QCOMPARE(error.count(QLatin1Char('\n')), 1);

@@ -112,7 +112,8 @@ void TestToolUpdate::report_data()
 
     const QByteArray document = sampleFeed();
     QTest::newRow("downloaded") << httpResponse(200, "OK", document) << true
-                                << QStringLiteral("^Rates updated \\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d; "
+                                << QStringLiteral("^Rates of 2026-12-18 downloaded "
+                                                  "\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d; "
                                                   "47 of 52 currencies have a rate\\.\\n$");
     QTest::newRow("not found") << httpResponse(404, "Not Found", QByteArray()) << false
                                << QStringLiteral("^orvane: download failed: currency conversion table network error "
@@ -163,12 +164,15 @@ void TestToolUpdate::tool_data()
     const QString http = QStringLiteral("http://127.0.0.1:1/stats/eurofxref/eurofxref-daily.xml");
 
     QTest::newRow("recent enough") << usdOnly << updateHour << QByteArray() << QString() << 0
-                                   << QStringLiteral("^Rates are recent enough, updated \\d{4}-\\d\\d-\\d\\dT[\\d:]+; "
-                                                     "19 of 52 currencies have a rate\\.\\n$");
+                                   << QStringLiteral("^Rates of 2026-12-18 are recent enough, downloaded "
+                                                     "\\d{4}-\\d\\d-\\d\\dT[\\d:]+; 19 of 52 currencies have a rate\\.\\n$");
     QTest::newRow("downloads forbidden")
         << usdOnly << updateNow << QByteArray("") << QString() << 1
-        << QStringLiteral("^orvane: no download: currency conversion table update has no network connection, "
-                          "abort update\\n$");
+        << QStringLiteral("^orvane: no download: ORVANE_NO_DOWNLOAD is set, which forbids downloads\\n$");
+    // Recent, but no rate document: never fresh.
+    QTest::newRow("recent cache of NUL bytes")
+        << QByteArray(4096, '\0') << updateHour << QByteArray("1") << QString() << 1
+        << QStringLiteral("^orvane: no download: ORVANE_NO_DOWNLOAD is set, which forbids downloads\\n$");
     QTest::newRow("http address") << QByteArray() << update << QByteArray() << http << 1
                                   << QStringLiteral("^orvane: no download: currency conversion table address "
                                                     "refused, only https is accepted: \"%1\"\\n$")

@@ -3,6 +3,7 @@
 
 #include <orvane/orvane_export.h>
 
+#include <QDate>
 #include <QDateTime>
 
 namespace Orvane
@@ -17,10 +18,20 @@ public:
     /**
      * When the cached rate table was last written (its file's modification
      * time), also when it holds no usable rate; an invalid QDateTime when
-     * there is no cached table yet. Use it to decide whether to call
-     * UnitCategory::syncConversionTable().
+     * there is no cached table yet, or something else than a regular file
+     * stands at its path. This says when the rates were downloaded, not which
+     * day's rates they are: see conversionTableDate().
      */
     static QDateTime lastConversionTableUpdate();
+
+    /**
+     * The day of the rates in use: the reference date the rate table gives
+     * for them, which lags behind the download over weekends and holidays.
+     * Reads the cached table first if no currency conversion has read it
+     * yet. An invalid QDate when no table has been read, or the table gives
+     * no date.
+     */
+    static QDate conversionTableDate();
 };
 
 } // namespace Orvane

@@ -1,23 +1,28 @@
 #include <orvane/currency.h>
 
-#include "core/logging.h"
-#include "ratetable.h"
+#include <orvane/converter.h>
 
-#include <QFileDevice>
-#include <QFileInfo>
+#include "core/logging.h"
+#include "currencycategory.h"
+#include "ratecache.h"
 
 namespace Orvane
 {
 
 QDateTime Currency::lastConversionTableUpdate()
 {
-    const QString path = cacheFilePath();
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        qCDebug(logCategory()) << "No cache file available:" << path;
-        return QDateTime();
-    }
-    return info.fileTime(QFileDevice::FileModificationTime);
+    const QDateTime modified = cacheFileModified();
+    if (!modified.isValid())
+        qCDebug(logCategory()) << "No cache file available:" << cacheFilePath();
+    return modified;
+}
+
+QDate Currency::conversionTableDate()
+{
+    auto *currency = static_cast<CurrencyCategoryPrivate *>(
+        UnitCategoryPrivate::get(Converter().category(CurrencyCategory)));
+    currency->loadConversionTable();
+    return currency->conversionTableDate();
 }
 
 } // namespace Orvane

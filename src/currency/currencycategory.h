@@ -3,7 +3,7 @@
 
 #include "core/unitcategory_p.h"
 
-#include <QByteArray>
+#include <QDate>
 #include <QMetaObject>
 #include <QPointer>
 #include <QString>
@@ -32,9 +32,11 @@ public:
     // true when the file was opened and read without an XML error.
     bool readConversionTable(const QString &path);
 
-    // True when document reads without an XML error and holds at least one
-    // usable rate for a currency of this category; applies nothing.
-    bool holdsRates(const QByteArray &document) const;
+    // Reads the cache file unless a read has succeeded, as a conversion does.
+    void loadConversionTable();
+
+    // The day of the rates in use; invalid until a read applied one.
+    QDate conversionTableDate() const { return QDate::fromJulianDay(m_tableDay.load(std::memory_order_relaxed)); }
 
     // The result of the latest read. Atomic because conversions on several
     // threads may each load the table; reading it twice is harmless.
@@ -48,6 +50,8 @@ private:
     QPointer<QNetworkReply> pendingReply;
     // Dropped with the category, so that a reply ending later never reaches it.
     QMetaObject::Connection downloadHandler;
+    // As a Julian day, so that any thread may read it while another reads a table.
+    std::atomic<qint64> m_tableDay{QDate().toJulianDay()};
 };
 
 } // namespace Orvane

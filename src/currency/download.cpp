@@ -4,17 +4,14 @@
 
 #include "core/logging.h"
 #include "currencycategory.h"
-#include "ratetable.h"
+#include "ratecache.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
-#include <QDir>
-#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
@@ -63,10 +60,8 @@ QNetworkAccessManager *networkAccessManager()
 namespace
 {
 
-// The daily document is under 2 KB: a body this large is no rate document.
-constexpr qint64 maxDocumentSize = 1024 * 1024;
-// Marks a reply aborted for its size, so that its end tells why.
-constexpr char oversizedProperty[] = "orvaneOversized";
+// Marks a reply abandoned, so that its end tells why.
+constexpr char abandonedProperty[] = "orvaneAbandoned";
 
 // The bank's daily feed, or a mirror named in ORVANE_RATES_URL.
 QString feedAddress()
@@ -85,12 +80,74 @@ QList<QNetworkInterface::InterfaceFlags> systemInterfaceFlags()
 }
 
 InterfaceFlagsSource interfaceFlags = systemInterfaceFlags;
+DownloadBounds downloadBounds = documentedDownloadBounds;
 
 bool hasNetwork()
 {
     const QList<QNetworkInterface::InterfaceFlags> flags = interfaceFlags();
     return std::any_of(flags.cbegin(), flags.cend(), [](QNetworkInterface::InterfaceFlags f) {
         return f.testFlag(QNetworkInterface::IsUp) && !f.testFlag(QNetworkInterface::IsLoopBack);
+    });
+}
+
+void abandon(QNetworkReply *reply, const QString &reason)
+{
+    reply->setProperty(abandonedProperty, reason);
+    reply->abort();
+}
+
+QString seconds(std::chrono::milliseconds duration)
+{
+    return QString::number(double(duration.count()) / 1000.0);
+}
+
+// A timer of the reply that abandons it for reason when it expires.
+QTimer *deadline(QNetworkReply *reply, std::chrono::milliseconds after, const QString &reason)
+{
+    auto *timer = new QTimer(reply);
+    timer->setSingleShot(true);
+    timer->setInterval(after);
+    QObject::connect(timer, &QTimer::timeout, reply, [reply, reason] { abandon(reply, reason); });
+    return timer;
+}
+
+// Every download ends: a server that never answers, trickles, never finishes
+// the handshake or sends headers without end is given up. Qt keeps the
+// response headers whole and bounds neither their size nor their number;
+// only the time they may take is bounded here.
+void boundTime(QNetworkReply *reply)
+{
+    const DownloadBounds bounds = downloadBounds;
+    QTimer *total = deadline(reply, bounds.total,
+                             QStringLiteral("no complete response within %1 s").arg(seconds(bounds.total)));
+    QTimer *stall = deadline(reply, bounds.stall, QStringLiteral("no progress for %1 s").arg(seconds(bounds.stall)));
+    QTimer *headers =
+        deadline(reply, bounds.headers,
+                 QStringLiteral("no complete response headers within %1 s of the request").arg(seconds(bounds.headers)));
+    total->start();
+    stall->start();
+    const auto progress = [stall] { stall->start(); };
+    QObject::connect(reply, &QNetworkReply::socketStartedConnecting, stall, progress);
+    QObject::connect(reply, &QNetworkReply::encrypted, stall, progress);
+    QObject::connect(reply, &QNetworkReply::downloadProgress, stall, progress);
+    // Again for every redirect.
+    QObject::connect(reply, &QNetworkReply::requestSent, headers, [stall, headers] {
+        stall->start();
+        headers->start();
+    });
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, headers, [stall, headers] {
+        stall->start();
+        headers->stop();
+    });
+}
+
+// The reply keeps the whole body: a body that a rate document never reaches,
+// or one that never ends, is given up before it fills the memory.
+void boundSize(QNetworkReply *reply)
+{
+    QObject::connect(reply, &QIODevice::readyRead, reply, [reply] {
+        if (reply->bytesAvailable() > maxRateDocumentSize)
+            abandon(reply, QStringLiteral("the response body exceeds %1 bytes").arg(maxRateDocumentSize));
     });
 }
 
@@ -101,11 +158,15 @@ void setInterfaceFlagsSource(InterfaceFlagsSource source)
     interfaceFlags = source ? source : systemInterfaceFlags;
 }
 
+void setDownloadBounds(const DownloadBounds &bounds)
+{
+    downloadBounds = bounds;
+}
+
 UpdateJob *CurrencyCategoryPrivate::syncConversionTable(std::chrono::seconds maxAge)
 {
-    const QFileInfo cache(cacheFilePath());
-    if (cache.exists()
-        && cache.fileTime(QFileDevice::FileModificationTime).secsTo(QDateTime::currentDateTime()) <= maxAge.count())
+    // A cache that is no rate document is never fresh, however recent.
+    if (inspectCache(matchMap).isFresh(maxAge))
         return nullptr;
 
     if (qEnvironmentVariableIsSet("ORVANE_NO_DOWNLOAD") || !hasNetwork()) {
@@ -133,15 +194,8 @@ UpdateJob *CurrencyCategoryPrivate::syncConversionTable(std::chrono::seconds max
             Qt::DirectConnection);
         // Also when the category has gone in the meantime.
         QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
-        // The reply keeps the whole body: a body that a rate document never
-        // reaches, or one that never ends, is given up before it fills the
-        // memory.
-        QObject::connect(reply, &QIODevice::readyRead, reply, [reply] {
-            if (reply->bytesAvailable() > maxDocumentSize) {
-                reply->setProperty(oversizedProperty, true);
-                reply->abort();
-            }
-        });
+        boundTime(reply);
+        boundSize(reply);
     }
     return new UpdateJob(pendingReply);
 }
@@ -150,42 +204,32 @@ void CurrencyCategoryPrivate::downloadFinished(QNetworkReply *reply)
 {
     pendingReply = nullptr;
     if (reply->error() != QNetworkReply::NoError) {
-        const QString reason = reply->property(oversizedProperty).toBool()
-            ? QStringLiteral("the response body exceeds %1 bytes").arg(maxDocumentSize)
-            : reply->errorString();
-        qCWarning(logCategory()) << "currency conversion table network error" << reason;
+        const QVariant abandoned = reply->property(abandonedProperty);
+        qCWarning(logCategory()) << "currency conversion table network error"
+                                 << (abandoned.isValid() ? abandoned.toString() : reply->errorString());
         return;
     }
 
     // A portal's login page, an empty body or a document cut short must not
     // replace the rates in use.
     const QByteArray document = reply->readAll();
-    if (!holdsRates(document))
+    const RateReading downloaded = readRateDocument(document, matchMap);
+    if (!downloaded.isRateDocument()) {
+        qCCritical(logCategory()) << rateParseFailure;
         return;
+    }
+    // Nor a stale mirror's or a replayed response's older rates.
+    const QDate cached = inspectCache(matchMap).reading.date;
+    if (downloaded.date.isValid() && cached.isValid() && downloaded.date < cached) {
+        qCWarning(logCategory(), "currency conversion table of %s is older than the cached one of %s, kept the cache",
+                  qUtf8Printable(downloaded.date.toString(Qt::ISODate)), qUtf8Printable(cached.toString(Qt::ISODate)));
+        return;
+    }
 
-    const QString path = cacheFilePath();
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCCritical(logCategory(), "%s", qUtf8Printable(file.errorString()));
+    if (!replaceCacheFile(document))
         return;
-    }
-    // On a full disk the write stops short without an error, and the commit
-    // would put the part in place of the cache: the rest is written again,
-    // which completes the document or fails with the reason.
-    qint64 written = 0;
-    while (written < document.size()) {
-        const qint64 count = file.write(document.constData() + written, document.size() - written);
-        if (count <= 0)
-            break;
-        written += count;
-    }
-    if (written < document.size() || !file.commit()) {
-        qCCritical(logCategory(), "%s", qUtf8Printable(file.errorString()));
-        return;
-    }
     qCInfo(logCategory()) << "currency conversion table data obtained via network";
-    tableLoaded.store(readConversionTable(path), std::memory_order_release);
+    tableLoaded.store(readConversionTable(cacheFilePath()), std::memory_order_release);
 }
 
 } // namespace Orvane

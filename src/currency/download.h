@@ -4,6 +4,8 @@
 #include <QList>
 #include <QNetworkInterface>
 
+#include <chrono>
+
 class QNetworkAccessManager;
 
 namespace Orvane
@@ -17,6 +19,21 @@ QNetworkAccessManager *networkAccessManager();
 // Tests put a list of their own in place; null restores the system's.
 using InterfaceFlagsSource = QList<QNetworkInterface::InterfaceFlags> (*)();
 void setInterfaceFlagsSource(InterfaceFlagsSource source);
+
+// How long a download may take before it is abandoned: for the response
+// headers once the request is out, without any progress, and in all.
+struct DownloadBounds {
+    std::chrono::milliseconds headers;
+    std::chrono::milliseconds stall;
+    std::chrono::milliseconds total;
+};
+
+// Long enough for a slow line, short enough that nobody waits for a dead one.
+constexpr DownloadBounds documentedDownloadBounds{std::chrono::seconds(5), std::chrono::seconds(30),
+                                                  std::chrono::minutes(2)};
+
+// For the downloads that start afterwards; tests set short ones.
+void setDownloadBounds(const DownloadBounds &bounds);
 
 } // namespace Orvane
 

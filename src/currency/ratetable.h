@@ -1,14 +1,48 @@
 #ifndef ORVANE_RATETABLE_H
 #define ORVANE_RATETABLE_H
 
+#include <orvane/unit.h>
+
+#include <QDate>
+#include <QMap>
 #include <QString>
+
+#include <functional>
+
+class QIODevice;
 
 namespace Orvane
 {
 
-// The cached rate document of this application, computed anew at every use
-// so that it follows the application's data location.
-QString cacheFilePath();
+// The daily document is under 2 KB: a body or a cache file this large is no
+// rate document.
+constexpr qint64 maxRateDocumentSize = 1024 * 1024;
+
+// The rates accepted, in units of a currency per euro. Every rate the bank
+// has published lies well inside; outside, the reciprocal or the products of
+// a conversion lose their meaning or overflow.
+constexpr double minimumRate = 1e-6;
+constexpr double maximumRate = 1e9;
+
+// Logged when a document, downloaded or cached, is no rate document.
+constexpr char rateParseFailure[] = "currency conversion fetch could not parse obtained XML, update aborted";
+
+// What a read of a rate document found.
+struct RateReading {
+    bool wellFormed = false; // read to its end without an XML error
+    int rates = 0;           // usable rates of known currencies
+    QDate date;              // the day of the last of those rates; invalid when the document gives none
+
+    bool isRateDocument() const { return wellFormed && rates > 0; }
+};
+
+// Reads the rate document on device, passing each usable rate of a currency
+// that currencies names to apply, when given; nothing after an XML error.
+RateReading readRateDocument(QIODevice *device, const QMap<QString, Unit> &currencies,
+                             const std::function<void(const Unit &, double)> &apply = {});
+
+// The same for a document held in memory.
+RateReading readRateDocument(const QByteArray &document, const QMap<QString, Unit> &currencies);
 
 } // namespace Orvane
 

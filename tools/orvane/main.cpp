@@ -182,5 +182,7 @@ int main(int argc, char *argv[])
         out << terseResult(conversion.query, precision) << '\n';
     else
         out << conversion.query.resultString(precision, parser.isSet(symbolOption)) << '\n';
+    QTextStream err(stderr);
+    reportOldRates(conversion.query.result(), err);
     return Success;
 }

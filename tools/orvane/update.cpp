@@ -36,7 +36,8 @@ public:
     LibraryMessages(const LibraryMessages &) = delete;
     LibraryMessages &operator=(const LibraryMessages &) = delete;
 
-    QString reason() const { return m_lastReason.isEmpty() ? QStringLiteral("no reason was logged") : m_lastReason; }
+    bool hasReason() const { return !m_lastReason.isEmpty(); }
+    QString reason() const { return hasReason() ? m_lastReason : QStringLiteral("no reason was logged"); }
 
 private:
     static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
@@ -69,6 +70,19 @@ QString timeText(const QDateTime &time)
     return time.toLocalTime().toString(Qt::ISODate);
 }
 
+// "Rates of 2026-12-18": the day the rates are for, which lags behind the
+// download over weekends and holidays.
+QString ratesOf()
+{
+    const QDate date = Currency::conversionTableDate();
+    return date.isValid() ? QStringLiteral("Rates of %1").arg(date.toString(Qt::ISODate))
+                          : QStringLiteral("Rates of an unknown day");
+}
+
+// Friday's rates stand until Monday afternoon, Maundy Thursday's until the
+// Tuesday after Easter.
+constexpr qint64 staleAfterDays = 5;
+
 } // namespace
 
 bool updateRates(std::chrono::seconds maxAge, QTextStream &out, QTextStream &err)
@@ -77,11 +91,16 @@ bool updateRates(std::chrono::seconds maxAge, QTextStream &out, QTextStream &err
     const QDateTime before = Currency::lastConversionTableUpdate();
     UpdateJob *job = Converter().category(CurrencyCategory).syncConversionTable(maxAge);
     if (!job) {
-        if (before.isValid() && before.secsTo(QDateTime::currentDateTime()) <= maxAge.count()) {
-            out << "Rates are recent enough, updated " << timeText(before) << "; " << ratedCurrencies() << ".\n";
+        // The library declines without a word only when the cache is fresh.
+        if (!messages.hasReason()) {
+            out << ratesOf() << " are recent enough, downloaded " << timeText(before) << "; " << ratedCurrencies()
+                << ".\n";
             return true;
         }
-        err << "orvane: no download: " << messages.reason() << '\n';
+        if (qEnvironmentVariableIsSet("ORVANE_NO_DOWNLOAD"))
+            err << "orvane: no download: ORVANE_NO_DOWNLOAD is set, which forbids downloads\n";
+        else
+            err << "orvane: no download: " << messages.reason() << '\n';
         return false;
     }
 
@@ -94,6 +113,17 @@ bool updateRates(std::chrono::seconds maxAge, QTextStream &out, QTextStream &err
         err << "orvane: download failed: " << messages.reason() << '\n';
         return false;
     }
-    out << "Rates updated " << timeText(after) << "; " << ratedCurrencies() << ".\n";
+    out << ratesOf() << " downloaded " << timeText(after) << "; " << ratedCurrencies() << ".\n";
     return true;
+}
+
+void reportOldRates(const Value &result, QTextStream &err)
+{
+    if (!result.unit().category().hasOnlineConversionTable())
+        return;
+    const QDate date = Currency::conversionTableDate();
+    const qint64 age = date.isValid() ? date.daysTo(QDate::currentDate()) : 0;
+    if (age > staleAfterDays)
+        err << "orvane: the currency rates are of " << date.toString(Qt::ISODate) << ", " << age
+            << " days ago; orvane --update-rates downloads new ones\n";
 }

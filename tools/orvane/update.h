@@ -1,6 +1,8 @@
 #ifndef ORVANE_TOOL_UPDATE_H
 #define ORVANE_TOOL_UPDATE_H
 
+#include <orvane/value.h>
+
 #include <QTextStream>
 
 #include <chrono>
@@ -11,5 +13,9 @@
 // no download happened or why it failed. True when rates are in use that are
 // no older than maxAge.
 bool updateRates(std::chrono::seconds maxAge, QTextStream &out, QTextStream &err);
+
+// After a currency conversion, tells on err when the rates it used are more
+// than a few days old, and how to update them.
+void reportOldRates(const Orvane::Value &result, QTextStream &err);
 
 #endif

@@ -1,0 +1,241 @@
+#include "ratecache.h"
+
+#include "core/logging.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+
+#include <utility>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Orvane
+{
+
+QString cacheFilePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+        + QStringLiteral("/liborvane/currency.xml");
+}
+
+namespace
+{
+
+// Closes a file descriptor when it goes out of scope.
+class Descriptor
+{
+public:
+    explicit Descriptor(int fd)
+        : m_fd(fd)
+    {
+    }
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+
+    int get() const { return m_fd; }
+    int release() { return std::exchange(m_fd, -1); }
+
+private:
+    int m_fd;
+};
+
+QDateTime modificationTime(const struct stat &status)
+{
+    return QDateTime::fromMSecsSinceEpoch(qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000);
+}
+
+// Opens path for reading when it is a regular file, following links, and
+// fills status; -1 otherwise, with special set when something else than a
+// regular file stands there.
+int openRegularFile(const QString &path, struct stat *status, bool *special)
+{
+    *special = false;
+    const QByteArray name = QFile::encodeName(path);
+    // Looked at before it is opened: opening a device can do things of its own.
+    if (::stat(name.constData(), status) != 0)
+        return -1;
+    if (!S_ISREG(status->st_mode)) {
+        *special = true;
+        return -1;
+    }
+    // Without waiting, in case a pipe was put there in the meantime; what was
+    // opened is checked again.
+    Descriptor file(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.get() < 0 || ::fstat(file.get(), status) != 0)
+        return -1;
+    if (!S_ISREG(status->st_mode)) {
+        *special = true;
+        return -1;
+    }
+    return file.release();
+}
+
+std::unique_ptr<QFile> adopt(int fd)
+{
+    auto file = std::make_unique<QFile>();
+    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return nullptr;
+    }
+    return file;
+}
+
+} // namespace
+
+std::unique_ptr<QFile> openCacheFile(const QString &path)
+{
+    struct stat status;
+    bool special = false;
+    const int fd = openRegularFile(path, &status, &special);
+    if (special)
+        qCCritical(logCategory(), "the currency cache %s is not a regular file and is not read", qUtf8Printable(path));
+    return fd < 0 ? nullptr : adopt(fd);
+}
+
+QDateTime cacheFileModified()
+{
+    struct stat status;
+    if (::stat(QFile::encodeName(cacheFilePath()).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return QDateTime();
+    return modificationTime(status);
+}
+
+bool CacheInspection::isFresh(std::chrono::seconds maxAge) const
+{
+    return reading.isRateDocument() && modified.secsTo(QDateTime::currentDateTime()) <= maxAge.count();
+}
+
+CacheInspection inspectCache(const QMap<QString, Unit> &currencies)
+{
+    CacheInspection inspection;
+    struct stat status;
+    bool special = false;
+    const int fd = openRegularFile(cacheFilePath(), &status, &special);
+    if (fd < 0)
+        return inspection;
+    const std::unique_ptr<QFile> file = adopt(fd);
+    if (!file)
+        return inspection;
+    inspection.modified = modificationTime(status);
+    // No download is larger: such a file is no rate document, whatever it holds.
+    if (status.st_size <= maxRateDocumentSize)
+        inspection.reading = readRateDocument(file.get(), currencies);
+    return inspection;
+}
+
+namespace
+{
+
+bool fail(const QString &path, int error)
+{
+    qCCritical(logCategory(), "cannot replace the currency cache %s: %s", qUtf8Printable(path),
+               qUtf8Printable(qt_error_string(error)));
+    return false;
+}
+
+QByteArray temporaryName()
+{
+    static const char characters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QByteArray name = "currency.xml.XXXXXX";
+    for (qsizetype i = name.size() - 6; i < name.size(); ++i)
+        name[i] = characters[QRandomGenerator::global()->bounded(int(sizeof characters - 1))];
+    return name;
+}
+
+// A file without a name in directory where the file system offers them, so
+// that a process killed while writing leaves nothing behind; otherwise one of
+// a new name, set in name. Neither can be a link: the one has no name, the
+// other is created where nothing stood.
+int createTemporary(int directory, QByteArray *name)
+{
+    const int fd = ::openat(directory, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR))
+        return fd;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QByteArray candidate = temporaryName();
+        const int named =
+            ::openat(directory, candidate.constData(), O_CREAT | O_EXCL | O_NOFOLLOW | O_WRONLY | O_CLOEXEC, 0666);
+        if (named >= 0)
+            *name = candidate;
+        if (named >= 0 || errno != EEXIST)
+            return named;
+    }
+    return -1;
+}
+
+// Gives the finished file without a name one, set in name.
+bool nameTemporary(int fd, int directory, QByteArray *name)
+{
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QByteArray candidate = temporaryName();
+        if (::linkat(AT_FDCWD, self.constData(), directory, candidate.constData(), AT_SYMLINK_FOLLOW) == 0) {
+            *name = candidate;
+            return true;
+        }
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
+}
+
+// On a full disk a write may stop short without an error: the rest is written
+// again, which completes the document or fails with the reason.
+bool writeAll(int fd, const QByteArray &data)
+{
+    const char *next = data.constData();
+    qsizetype left = data.size();
+    while (left > 0) {
+        const ssize_t count = ::write(fd, next, size_t(left));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return false;
+        next += count;
+        left -= count;
+    }
+    return true;
+}
+
+} // namespace
+
+bool replaceCacheFile(const QByteArray &document)
+{
+    const QString path = cacheFilePath();
+    const QFileInfo info(path);
+    QDir().mkpath(info.absolutePath());
+    const Descriptor directory(::open(QFile::encodeName(info.absolutePath()).constData(),
+                                      O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (directory.get() < 0)
+        return fail(path, errno);
+    QByteArray temporary;
+    const Descriptor file(createTemporary(directory.get(), &temporary));
+    if (file.get() < 0)
+        return fail(path, errno);
+    // The rename replaces whatever stands at the path, a link included, and
+    // never writes into it.
+    const bool replaced = writeAll(file.get(), document) && ::fsync(file.get()) == 0
+        && (!temporary.isEmpty() || nameTemporary(file.get(), directory.get(), &temporary))
+        && ::renameat(directory.get(), temporary.constData(), directory.get(),
+                      QFile::encodeName(info.fileName()).constData())
+            == 0;
+    if (!replaced) {
+        const int error = errno;
+        if (!temporary.isEmpty())
+            ::unlinkat(directory.get(), temporary.constData(), 0);
+        return fail(path, error);
+    }
+    return true;
+}
+
+} // namespace Orvane

@@ -1,0 +1,361 @@
+#include <orvane/converter.h>
+#include <orvane/value.h>
+
+#include "catalogue/catalogue.h"
+#include "unittexts.h"
+
+#include <QProcess>
+#include <QSet>
+#include <QTest>
+
+using namespace Orvane;
+
+namespace
+{
+
+// The language under test. Rows below name the language they hold for.
+QByteArray language()
+{
+    return qgetenv("LANGUAGE");
+}
+
+// The categories as the builders make them in the source texts.
+QList<UnitCategory> untranslatedCategories()
+{
+    const QByteArray current = language();
+    qputenv("LANGUAGE", "");
+    QList<UnitCategory> categories;
+    for (const CategoryBuilder build : categoryBuilders())
+        categories.append(build());
+    qputenv("LANGUAGE", current);
+    return categories;
+}
+
+// The units that some synonym finds when a text belongs to the lowest
+// category listing it; categories in ascending id.
+QSet<UnitId> typableUnits(const QList<UnitCategory> &categories)
+{
+    QSet<QString> taken;
+    QSet<UnitId> typable;
+    for (const UnitCategory &category : categories) {
+        for (const QString &synonym : category.allUnits()) {
+            if (!taken.contains(synonym)) {
+                taken.insert(synonym);
+                typable.insert(category.unit(synonym).id());
+            }
+        }
+    }
+    return typable;
+}
+
+struct UnitTextRow {
+    const char *language;
+    UnitId unit;
+    const char *symbol, *description, *one, *two, *real;
+};
+
+const UnitTextRow unitTextRows[] = {
+    {"de", Kilometer, "km", "Kilometer", "1 Kilometer", "2 Kilometer", "2.5 Kilometer"},
+    {"de", Mile, "mi", "Meilen", "1 Meile", "2 Meilen", "2.5 Meilen"},
+    {"de", Kilogram, "kg", "Kilogramm", "1 Kilogramm", "2 Kilogramm", "2.5 Kilogramm"},
+    {"de", Hour, "h", "Stunden", "1 Stunde", "2 Stunden", "2.5 Stunden"},
+    {"de", Usd, "USD", "US-Dollar", "1 US-Dollar", "2 US-Dollar", "2.5 US-Dollar"},
+    {"fr", Kilometer, "km", "kilomètres", "1 kilomètre", "2 kilomètres", "2.5 kilomètres"},
+    {"fr", NauticalMile, "nmi", "milles marins", "1 mille marin", "2 milles marins", "2.5 milles marins"},
+    {"fr", Kilogram, "kg", "kilogrammes", "1 kilogramme", "2 kilogrammes", "2.5 kilogrammes"},
+    {"fr", Hour, "h", "heures", "1 heure", "2 heures", "2.5 heures"},
+    {"fr", Usd, "USD", "dollar des États-Unis", "1 dollar des États-Unis", "2 dollars des États-Unis",
+     "2.5 dollars des États-Unis"},
+    {"pl", Kilometer, "km", "kilometry", "1 kilometr", "2 kilometry", "2.5 kilometra"},
+    {"pl", Mile, "mi", "mile", "1 mila", "2 mile", "2.5 mili"},
+    {"pl", Kilogram, "kg", "kilogramy", "1 kilogram", "2 kilogramy", "2.5 kilograma"},
+    {"pl", Hour, "h", "godziny", "1 godzina", "2 godziny", "2.5 godziny"},
+    {"pl", Usd, "USD", "dolar amerykański", "1 dolar amerykański", "2 dolary amerykańskie",
+     "2.5 dolara amerykańskiego"},
+};
+
+// Polish has three forms: 1; 2-4, 22-24, ...; all others. French takes the
+// singular for 0 as well.
+struct PluralRow {
+    const char *language;
+    UnitId unit;
+    int count;
+    const char *expected;
+};
+
+const PluralRow pluralRows[] = {
+    {"pl", Kilometer, 1, "1 kilometr"},
+    {"pl", Kilometer, 2, "2 kilometry"},
+    {"pl", Kilometer, 5, "5 kilometrów"},
+    {"pl", Kilometer, 12, "12 kilometrów"},
+    {"pl", Kilometer, 22, "22 kilometry"},
+    {"pl", Kilometer, 25, "25 kilometrów"},
+    {"pl", Hour, 1, "1 godzina"},
+    {"pl", Hour, 22, "22 godziny"},
+    {"pl", Hour, 25, "25 godzin"},
+    {"pl", Usd, 5, "5 dolarów amerykańskich"},
+    {"fr", Kilometer, 0, "0 kilomètre"},
+    {"fr", Hour, 2, "2 heures"},
+    {"de", Hour, 0, "0 Stunden"},
+    {"de", Hour, 1, "1 Stunde"},
+};
+
+struct CategoryRow {
+    const char *language;
+    CategoryId category;
+    const char *name;
+};
+
+const CategoryRow categoryRows[] = {
+    {"de", LengthCategory, "Länge"},
+    {"de", MassCategory, "Masse"},
+    {"de", CurrencyCategory, "Währung"},
+    {"fr", LengthCategory, "Longueur"},
+    {"fr", MassCategory, "Masse"},
+    {"fr", CurrencyCategory, "Devise"},
+    {"pl", LengthCategory, "Długość"},
+    {"pl", MassCategory, "Masa"},
+    {"pl", CurrencyCategory, "Waluta"},
+};
+
+// Typed names, in the language and in English, converting; shown with six
+// digits, which is the real-amount message even for a whole number. The
+// legacy currencies convert at their fixed factors, without a rate table.
+struct ConversionRow {
+    const char *language;
+    double amount;
+    const char *from, *to, *expected;
+};
+
+const ConversionRow conversionRows[] = {
+    {"de", 5, "Kilometer", "Meilen", "3.10686 Meilen"},
+    {"de", 2, "Kilogramm", "Pfund", "4.40925 Pfund"},
+    {"de", 1, "Stunde", "Minuten", "60 Minuten"},
+    {"de", 5, "kilometers", "mi", "3.10686 Meilen"},
+    {"de", 1, "Euro", "D-Mark", "1.95583 Deutsche Mark"},
+    {"fr", 5, "kilomètres", "milles marins", "2.69978 milles marins"},
+    {"fr", 2, "kilogrammes", "livres", "4.40925 livres"},
+    {"fr", 1, "heure", "minutes", "60 minutes"},
+    {"fr", 5, "kilometers", "nautical miles", "2.69978 milles marins"},
+    {"fr", 1, "euro", "francs français", "6.55957 francs français"},
+    {"pl", 5, "kilometrów", "mile", "3.10686 mili"},
+    {"pl", 2, "kilogramy", "funtów", "4.40925 funta"},
+    {"pl", 5, "kilometers", "mi", "3.10686 mili"},
+    {"pl", 1, "euro", "marek", "1.95583 marki"},
+};
+
+struct ToolRow {
+    const char *language;
+    QStringList arguments;
+    const char *output;
+};
+
+const ToolRow toolRows[] = {
+    {"de", {"5", "km", "mi"}, "3.10686 Meilen\n"},
+    {"de", {"5", "Kilometer", "Meilen", "--symbol"}, "3.10686 mi\n"},
+    {"de", {"0.5", "km"}, "500 Meter\n"},
+    {"fr", {"5", "km", "nmi"}, "2.69978 milles marins\n"},
+    {"fr", {"5", "kilomètres", "milles marins", "--symbol"}, "2.69978 nmi\n"},
+    {"fr", {"0.5", "km"}, "500 mètres\n"},
+    {"pl", {"5", "km", "mi"}, "3.10686 mili\n"},
+    {"pl", {"2", "km", "mi", "--precision", "2"}, "1.2 mili\n"},
+    {"pl", {"1", "godzina", "minuty"}, "60 minut\n"},
+    {"pl", {"22", "m", "m"}, "22 metry\n"},
+    {"pl", {"25", "m", "m"}, "25 metrów\n"},
+};
+
+} // namespace
+
+// The shipped catalogue of the language in LANGUAGE, through the library and
+// the tool: each process builds its registry in one language, so ctest runs
+// this once per shipped language.
+class TestShippedTranslations : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void unitTexts_data();
+    void unitTexts();
+    void pluralAmounts_data();
+    void pluralAmounts();
+    void categoryNames_data();
+    void categoryNames();
+    void typedNamesConvert_data();
+    void typedNamesConvert();
+    void tool_data();
+    void tool();
+    void everyUnitCanBeTyped();
+    void sourceNamesStillFindTheirUnits();
+
+private:
+    QList<UnitCategory> m_untranslated;
+};
+
+void TestShippedTranslations::initTestCase()
+{
+    const auto hasRows = [](const auto &rows) {
+        return std::any_of(std::begin(rows), std::end(rows), [](const auto &row) { return row.language == language(); });
+    };
+    QVERIFY2(hasRows(unitTextRows) && hasRows(pluralRows) && hasRows(categoryRows) && hasRows(conversionRows)
+                 && hasRows(toolRows),
+             "LANGUAGE names no language this test has rows for");
+    m_untranslated = untranslatedCategories();
+    QCOMPARE(Converter().categories().size(), m_untranslated.size());
+}
+
+void TestShippedTranslations::unitTexts_data()
+{
+    addUnitTextColumns();
+    for (const UnitTextRow &row : unitTextRows) {
+        if (row.language == language()) {
+            QTest::addRow("%s", row.description) << int(row.unit) << QString::fromUtf8(row.symbol)
+                                                 << QString::fromUtf8(row.description) << QString::fromUtf8(row.one)
+                                                 << QString::fromUtf8(row.two) << QString::fromUtf8(row.real);
+        }
+    }
+}
+
+void TestShippedTranslations::unitTexts()
+{
+    QFETCH(int, unitId);
+    compareUnitTextRow(Converter().unit(UnitId(unitId)).category());
+}
+
+void TestShippedTranslations::pluralAmounts_data()
+{
+    QTest::addColumn<int>("unitId");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("expected");
+    for (const PluralRow &row : pluralRows) {
+        if (row.language == language())
+            QTest::addRow("%s", row.expected) << int(row.unit) << row.count << QString::fromUtf8(row.expected);
+    }
+}
+
+void TestShippedTranslations::pluralAmounts()
+{
+    QFETCH(int, unitId);
+    QFETCH(int, count);
+    QFETCH(QString, expected);
+    QCOMPARE(Value(count, UnitId(unitId)).toString(), expected);
+}
+
+void TestShippedTranslations::categoryNames_data()
+{
+    QTest::addColumn<int>("categoryId");
+    QTest::addColumn<QString>("name");
+    for (const CategoryRow &row : categoryRows) {
+        if (row.language == language())
+            QTest::addRow("%s", row.name) << int(row.category) << QString::fromUtf8(row.name);
+    }
+}
+
+void TestShippedTranslations::categoryNames()
+{
+    QFETCH(int, categoryId);
+    QFETCH(QString, name);
+    const Converter converter;
+    QCOMPARE(converter.category(CategoryId(categoryId)).name(), name);
+    QCOMPARE(int(converter.category(name).id()), categoryId);
+}
+
+void TestShippedTranslations::typedNamesConvert_data()
+{
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("expected");
+    for (const ConversionRow &row : conversionRows) {
+        if (row.language == language()) {
+            QTest::addRow("%s to %s", row.from, row.to) << row.amount << QString::fromUtf8(row.from)
+                                                        << QString::fromUtf8(row.to) << QString::fromUtf8(row.expected);
+        }
+    }
+}
+
+void TestShippedTranslations::typedNamesConvert()
+{
+    QFETCH(double, amount);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, expected);
+    const Value converted = Value(amount, from).convertTo(to);
+    QVERIFY2(converted.isValid(), qPrintable(from + QLatin1String(" to ") + to));
+    QCOMPARE(converted.toString(0, 'g', 6), expected);
+}
+
+void TestShippedTranslations::tool_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("output");
+    for (const ToolRow &row : toolRows) {
+        if (row.language == language())
+            QTest::addRow("%s", qPrintable(row.arguments.join(QLatin1Char(' ')))) << row.arguments
+                                                                                  << QString::fromUtf8(row.output);
+    }
+}
+
+// The tool in the environment ctest gives this test, with the language's catalogue.
+void TestShippedTranslations::tool()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, output);
+    QProcess tool;
+    tool.start(QStringLiteral(ORVANE_TOOL), arguments);
+    QVERIFY(tool.waitForFinished());
+    QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(QString::fromUtf8(tool.readAllStandardError()), QString());
+    QCOMPARE(tool.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(tool.readAllStandardOutput()), output);
+}
+
+// Where two categories list one text, the lower one owns it; a translated
+// synonym must not take the last text that finds a unit of a higher category.
+// The source texts already give every text of the force category's newton to
+// the mass category's newton and the degree Newton.
+void TestShippedTranslations::everyUnitCanBeTyped()
+{
+    const QSet<UnitId> typable = typableUnits(m_untranslated);
+    QSet<UnitId> untypable;
+    for (const UnitCategory &category : std::as_const(m_untranslated)) {
+        for (const Unit &unit : category.units()) {
+            if (!typable.contains(unit.id()))
+                untypable.insert(unit.id());
+        }
+    }
+    QCOMPARE(untypable, QSet<UnitId>{Newton});
+
+    const Converter converter;
+    QSet<UnitId> found;
+    for (const UnitCategory &category : converter.categories()) {
+        for (const QString &synonym : category.allUnits())
+            found.insert(converter.unit(synonym).id());
+    }
+    QStringList lost;
+    for (const UnitCategory &category : converter.categories()) {
+        for (const Unit &unit : category.units()) {
+            if (typable.contains(unit.id()) && !found.contains(unit.id()))
+                lost.append(category.name() + QLatin1String(": ") + unit.description());
+        }
+    }
+    QVERIFY2(lost.isEmpty(), qPrintable(QLatin1String("no text finds ") + lost.join(QLatin1String(", "))));
+}
+
+// The symbols and English names stay in every synonym list beside the translated ones.
+void TestShippedTranslations::sourceNamesStillFindTheirUnits()
+{
+    const Converter converter;
+    QStringList lost;
+    for (const UnitCategory &untranslated : std::as_const(m_untranslated)) {
+        const UnitCategory translated = converter.category(untranslated.id());
+        for (const QString &synonym : untranslated.allUnits()) {
+            if (translated.unit(synonym).id() != untranslated.unit(synonym).id())
+                lost.append(translated.name() + QLatin1String(": ") + synonym);
+        }
+    }
+    QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QLatin1String(", "))));
+}
+
+QTEST_GUILESS_MAIN(TestShippedTranslations)
+#include "tst_shippedtranslations.moc"
