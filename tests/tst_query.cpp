@@ -5,6 +5,8 @@
 #include <QTest>
 
 #include <cmath>
+#include <thread>
+#include <vector>
 
 using namespace Orvane;
 
@@ -29,6 +31,7 @@ class TestQuery : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void firstLenientQueriesOnManyThreads();
     void results_data();
     void results();
     void errors_data();
@@ -45,6 +48,26 @@ private Q_SLOTS:
 void TestQuery::initTestCase()
 {
     QLocale::setDefault(QLocale::c()); // results rendered without group separators
+}
+
+// The first queries that need lenient names build their index at once on
+// every thread; each sees it whole. Runs before any other slot needs it.
+void TestQuery::firstLenientQueriesOnManyThreads()
+{
+    const QStringList phrases = {QStringLiteral("5 KM to mi"), QStringLiteral("1 μm to nm"),
+                                 QStringLiteral("5 kilomter to mi"), QStringLiteral("5 km to mi")};
+    QList<Query> results(16);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < results.size(); ++i)
+        threads.emplace_back([&results, &phrases, i] { results[i] = Query(phrases.at(i % phrases.size())); });
+    for (std::thread &thread : threads)
+        thread.join();
+    for (int i = 0; i < results.size(); ++i) {
+        const Query expected(phrases.at(i % phrases.size()));
+        QCOMPARE(results.at(i).error(), expected.error());
+        QCOMPARE(results.at(i).result(), expected.result());
+        QCOMPARE(results.at(i).suggestions(), expected.suggestions());
+    }
 }
 
 void TestQuery::results_data()
