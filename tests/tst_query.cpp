@@ -120,6 +120,7 @@ void TestQuery::results_data()
     QTest::newRow("case of a scale") << "0 celsius to K" << c << int(Kelvin) << 273.15;
     QTest::newRow("metre") << "1 kilometre to metres" << c << int(Meter) << 1000.0;
     QTest::newRow("litre") << "1 litre to ml" << c << int(Milliliter) << 1000.0;
+    QTest::newRow("metre in capitals") << "1 KILOMETRE to m" << c << int(Meter) << 1000.0;
     QTest::newRow("mb keeps its meaning") << "5 mb to Pa" << c << int(Pascal) << 500.0;
     QTest::newRow("MB keeps its meaning") << "5 MB to B" << c << int(Byte) << 5e6;
 
@@ -300,6 +301,8 @@ void TestQuery::matchCase()
     QCOMPARE(query.error(), Query::UnknownUnit);
     QCOMPARE(query.suggestions(), QStringList{QStringLiteral("km")});
     QVERIFY(Query(QStringLiteral("1 μm to nm"), QLocale::c(), Query::MatchCase).isValid());
+    QVERIFY(Query(QStringLiteral("1 kilometre to m"), QLocale::c(), Query::MatchCase).isValid());
+    QCOMPARE(Query(QStringLiteral("1 KILOMETRE to m"), QLocale::c(), Query::MatchCase).error(), Query::UnknownUnit);
 }
 
 // Whatever a name means to Converter::unit() it means in a phrase.

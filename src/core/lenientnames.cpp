@@ -55,6 +55,15 @@ int editLimit(qsizetype length)
     return length < 3 ? 0 : length < 6 ? 1 : 2;
 }
 
+// The catalogue's spellings for the British ones, in lower case: "kilometre"
+// is "kilometer", but "METRE" only ignoring case.
+QString &withCatalogueSpelling(QString &key)
+{
+    return key.replace(QLatin1String("metre"), QLatin1String("meter"))
+        .replace(QLatin1String("litre"), QLatin1String("liter"))
+        .replace(QLatin1String("gramme"), QLatin1String("gram"));
+}
+
 } // namespace
 
 QString lenientKey(QStringView name)
@@ -72,10 +81,7 @@ QString lenientKey(QStringView name)
             continue;
         key.append(c == u'\u2212' ? QChar(u'-') : c);
     }
-    key.replace(QLatin1String("metre"), QLatin1String("meter"), Qt::CaseInsensitive)
-        .replace(QLatin1String("litre"), QLatin1String("liter"), Qt::CaseInsensitive)
-        .replace(QLatin1String("gramme"), QLatin1String("gram"), Qt::CaseInsensitive);
-    return key;
+    return withCatalogueSpelling(key);
 }
 
 const LenientNames &LenientNames::instance(const ConverterPrivate &registry)
@@ -105,9 +111,16 @@ LenientNames::LenientNames(const ConverterPrivate &registry)
     }
 }
 
+QList<Unit> LenientNames::unitsIgnoringCase(const QString &key) const
+{
+    QString folded = key.toCaseFolded();
+    return m_byFoldedKey.value(withCatalogueSpelling(folded));
+}
+
 QStringList LenientNames::suggestions(const QString &key, int count) const
 {
-    const QString folded = key.toCaseFolded();
+    QString folded = key.toCaseFolded();
+    withCatalogueSpelling(folded);
     const int limit = editLimit(folded.size());
     struct Near {
         int distance;

@@ -17,7 +17,8 @@ class ConverterPrivate;
 // What a typed name is compared as when it matches no name exactly:
 // compatibility-normalised (µ and μ, Ω and the ohm sign, ℃, ²), primes as
 // the quote marks, U+2212 as a minus, "^2" as "2", without spaces, with the
-// British spellings metre, litre and gramme as the catalogue's.
+// British spellings metre, litre and gramme as the catalogue's (in lower
+// case; the same in any case where case is ignored).
 QString lenientKey(QStringView name);
 
 // Every name of the registry under its lenient key, with and without case.
@@ -30,7 +31,7 @@ public:
     // The units whose names have this lenient key, each once, lowest category first.
     QList<Unit> units(const QString &key) const { return m_byKey.value(key); }
     // The same ignoring case.
-    QList<Unit> unitsIgnoringCase(const QString &key) const { return m_byFoldedKey.value(key.toCaseFolded()); }
+    QList<Unit> unitsIgnoringCase(const QString &key) const;
     // The names that match @p key ignoring case, then those within a small
     // edit distance of it, best first, at most @p count.
     QStringList suggestions(const QString &key, int count) const;

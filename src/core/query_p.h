@@ -5,20 +5,19 @@
 #include <orvane/unit.h>
 #include <orvane/value.h>
 
+#include "phrasepieces.h"
 #include "querymessages.h"
 
 #include <QList>
 #include <QSharedData>
 #include <QString>
 #include <QStringList>
-#include <QVarLengthArray>
 
 namespace Orvane
 {
 
 class PhraseNames;
 struct ParsedPhrase;
-struct PhrasePiece;
 
 // The record behind a Query: the phrase, what it resolved to, or why not.
 // Filled by the constructor, read-only afterwards.
@@ -39,8 +38,7 @@ public:
     QStringList suggestions;
 
 private:
-    void resolve(const ParsedPhrase &phrase, const QVarLengthArray<PhrasePiece, 16> &pieces,
-                 const PhraseNames &names);
+    void resolve(const ParsedPhrase &phrase, const PhrasePieces &pieces, const PhraseNames &names);
     void setError(Query::Error error, QueryMessage message, int position, int length,
                   const QStringList &arguments);
 };
