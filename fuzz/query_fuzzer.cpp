@@ -20,9 +20,9 @@ using namespace Orvane;
 namespace
 {
 
-void check(const QString &text, const QLocale &locale, Query::NameCase nameCase)
+void check(const QString &text, const QLocale &locale)
 {
-    const Query query(text, locale, nameCase);
+    const Query query(text, locale);
     if (query.isValid() != (query.error() == Query::NoError))
         qFatal("isValid and error disagree");
     if (query.isValid()) {
@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QList<QByteArray> fields = inputFields(data, size, 2);
     const QLocale locale(QString::fromUtf8(fields.at(0)));
     // As UTF-8, the way phrases arrive, and as raw UTF-16.
-    check(QString::fromUtf8(fields.at(1)), locale, Query::IgnoreCaseWhereUnique);
-    check(rawUtf16(fields.at(1)), locale, Query::MatchCase);
+    check(QString::fromUtf8(fields.at(1)), locale);
+    check(rawUtf16(fields.at(1)), locale);
     return 0;
 }

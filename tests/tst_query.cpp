@@ -41,8 +41,8 @@ private Q_SLOTS:
     void currencySigns_data();
     void currencySigns();
     void otherCategoriesOfAName();
-    void matchCase();
     void everyExactNameKeepsItsUnit();
+    void printedAmountsTypeBack();
 };
 
 void TestQuery::initTestCase()
@@ -121,6 +121,12 @@ void TestQuery::results_data()
     QTest::newRow("metre") << "1 kilometre to metres" << c << int(Meter) << 1000.0;
     QTest::newRow("litre") << "1 litre to ml" << c << int(Milliliter) << 1000.0;
     QTest::newRow("metre in capitals") << "1 KILOMETRE to m" << c << int(Meter) << 1000.0;
+    QTest::newRow("printed symbol the catalogue does not type") << "1 J/mol to kJ/mol" << c << int(KilojoulePerMole)
+                                                               << 0.001;
+    QTest::newRow("printed names") << "20 degrees Celsius to degrees Fahrenheit" << c << int(DegreeFahrenheit) << 68.0;
+    QTest::newRow("printed name, not two exact ones") << "20 degree celsius in fahrenheit" << c
+                                                      << int(DegreeFahrenheit) << 68.0;
+    QTest::newRow("printed symbol, another unit's name") << "2 weeks to w" << c << int(Week) << 2.0;
     QTest::newRow("mb keeps its meaning") << "5 mb to Pa" << c << int(Pascal) << 500.0;
     QTest::newRow("MB keeps its meaning") << "5 MB to B" << c << int(Byte) << 5e6;
 
@@ -128,6 +134,7 @@ void TestQuery::results_data()
     QTest::newRow("whole and fraction") << "1 1/2 h to min" << c << int(Minute) << 90.0;
     QTest::newRow("negative touching") << "-5km m" << c << int(Meter) << -5000.0;
     QTest::newRow("exponent") << "1.5e3 m to km" << c << int(Kilometer) << 1.5;
+    QTest::newRow("leading point") << ".5 km to m" << c << int(Meter) << 500.0;
     QTest::newRow("infinity") << "-inf km to m" << c << int(Meter) << -qInf();
     QTest::newRow("beyond the double range") << "-1e999 km to m" << c << int(Meter) << -qInf();
 
@@ -137,6 +144,10 @@ void TestQuery::results_data()
     QTest::newRow("de: group, not a point") << "1.234 m to mm" << de << int(Millimeter) << 1234000.0;
     QTest::newRow("de: point where no group can be") << "1.5 km to m" << de << int(Meter) << 1500.0;
     QTest::newRow("de: leading zero is no group") << "0.125 km to m" << de << int(Meter) << 125.0;
+    QTest::newRow("de: leading comma") << ",5 km to m" << de << int(Meter) << 500.0;
+    const QString fr = QStringLiteral("fr_FR");
+    QTest::newRow("fr: narrow no-break space groups") << "1\u202f234,5 m to km" << fr << int(Kilometer) << 1.2345;
+    QTest::newRow("fr: no-break space groups") << "12\u00a0345\u00a0678 m to km" << fr << int(Kilometer) << 12345.678;
     const QString en = QStringLiteral("en_US");
     QTest::newRow("en: groups and point") << "1,234.5 m to km" << en << int(Kilometer) << 1.2345;
     QTest::newRow("en: point") << "0.125 km to m" << en << int(Meter) << 125.0;
@@ -176,6 +187,10 @@ void TestQuery::errors_data()
                                << QString();
     QTest::newRow("en: comma is no point") << "1,5 km" << QStringLiteral("en_US") << Query::NoNumber << 0 << 3
                                            << "\"1,5\"" << QString();
+    QTest::newRow("en: no-break space is no group") << "1\u00a0234 m" << QStringLiteral("en_US") << Query::NoNumber
+                                                    << 0 << 5 << "is not a number" << QString();
+    QTest::newRow("fr: group of two") << "1\u202f23 m" << QStringLiteral("fr_FR") << Query::NoNumber << 0 << 4
+                                      << "is not a number" << QString();
     QTest::newRow("division by zero") << "1/0 km" << c << Query::NoNumber << 0 << 3 << "\"1/0\"" << QString();
     QTest::newRow("not a number") << "nan km to m" << c << Query::NotANumber << 0 << 3 << "\"nan\" is not a number"
                                   << QString();
@@ -295,16 +310,6 @@ void TestQuery::otherCategoriesOfAName()
     QVERIFY(Query(QStringLiteral("10 N to kN")).suggestions().isEmpty());
 }
 
-void TestQuery::matchCase()
-{
-    const Query query(QStringLiteral("5 KM to mi"), QLocale::c(), Query::MatchCase);
-    QCOMPARE(query.error(), Query::UnknownUnit);
-    QCOMPARE(query.suggestions(), QStringList{QStringLiteral("km")});
-    QVERIFY(Query(QStringLiteral("1 μm to nm"), QLocale::c(), Query::MatchCase).isValid());
-    QVERIFY(Query(QStringLiteral("1 kilometre to m"), QLocale::c(), Query::MatchCase).isValid());
-    QCOMPARE(Query(QStringLiteral("1 KILOMETRE to m"), QLocale::c(), Query::MatchCase).error(), Query::UnknownUnit);
-}
-
 // Whatever a name means to Converter::unit() it means in a phrase.
 void TestQuery::everyExactNameKeepsItsUnit()
 {
@@ -317,6 +322,30 @@ void TestQuery::everyExactNameKeepsItsUnit()
             const Query query(QStringLiteral("2 ") + name);
             QVERIFY2(query.value().unit() == unit,
                      qPrintable(name + QStringLiteral(": ") + query.errorString() + query.value().unit().symbol()));
+        }
+    }
+}
+
+// What the library prints is a phrase that gives the same quantity back,
+// where the name is not exactly another unit's.
+void TestQuery::printedAmountsTypeBack()
+{
+    const Converter converter;
+    for (const UnitCategory &category : converter.categories()) {
+        for (const Unit &unit : category.units()) {
+            for (const double number : {1.0, 2.0, 5.0, 2.5}) {
+                const Value value(number, unit);
+                for (const QString &printed : {value.toString(), value.toSymbolString()}) {
+                    const QString amount = QLocale::c().toString(number) + QLatin1Char(' ');
+                    if (!printed.startsWith(amount))
+                        continue; // "Mach 2"
+                    const Unit exact = converter.unit(printed.mid(amount.size()));
+                    const Query query(printed);
+                    QVERIFY2(query.value().unit() == (exact.isValid() ? exact : unit),
+                             qPrintable(printed + QStringLiteral(": ") + query.errorString()));
+                    QCOMPARE(query.value().number(), number);
+                }
+            }
         }
     }
 }

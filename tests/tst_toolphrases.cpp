@@ -26,6 +26,9 @@ void TestToolPhrases::run_data()
     QTest::newRow("feet and inches") << QStringList{"5'10\"", "cm"} << c << 0 << "177.8 centimeters\n";
     QTest::newRow("mixed target") << QStringList{"173", "cm", "to", "ft", "in"} << c << 0
                                   << "5 feet 8.11024 inches\n";
+    QTest::newRow("case, one match") << QStringList{"5", "KM", "mi"} << c << 0 << "3.10686 miles\n";
+    QTest::newRow("printed names") << QStringList{"20 degrees Celsius in degrees Fahrenheit"} << c << 0
+                                   << "68 degrees Fahrenheit\n";
     QTest::newRow("time, not speed") << QStringList{"500", "ms", "s"} << c << 0 << "0.5 seconds\n";
     QTest::newRow("negative amount") << QStringList{"-40", "°C", "°F"} << c << 0 << "-40 degrees Fahrenheit\n";
     QTest::newRow("negative infinity") << QStringList{"-inf", "km", "m"} << c << 0 << "-inf meters\n";

@@ -39,8 +39,7 @@ class QueryPrivate;
  * lookalikes match after compatibility normalisation ("μm", "℃", "W/m²",
  * "m/s^2"); spaces inside a name do not count ("l/100km"); the spellings
  * "metre", "litre" and "gramme" match "meter", "liter" and "gram"; a name
- * that matches exactly one unit ignoring case matches that unit ("KM"), unless
- * the query was asked to match case.
+ * that matches exactly one unit ignoring case matches that unit ("KM").
  *
  * Queries are implicitly shared and immutable: copies are cheap and may be
  * used on any thread. Constructing one builds the unit registry if nothing
@@ -66,19 +65,13 @@ public:
         NoResult,           ///< The conversion gives not-a-number (a currency without a rate).
     };
 
-    /** Whether names must match in case as well, as they do for Converter::unit(). */
-    enum NameCase {
-        IgnoreCaseWhereUnique, ///< A name matching exactly one unit ignoring case matches it.
-        MatchCase,             ///< Names differing only in case are offered as suggestions instead.
-    };
-
     /** The longest text a query reads, in UTF-16 code units; longer texts give TextTooLong. */
     static constexpr int maximumLength = 1024;
 
     /** Constructs an invalid query with error EmptyText. */
     Query();
     /** Parses and converts @p text at once, reading amounts as @p locale writes numbers. */
-    explicit Query(const QString &text, const QLocale &locale = QLocale(), NameCase nameCase = IgnoreCaseWhereUnique);
+    explicit Query(const QString &text, const QLocale &locale = QLocale());
     /** Shares @p other's record. */
     Query(const Query &other);
     /** Releases the query's reference on its record. */

@@ -26,11 +26,25 @@ bool allDigits(QStringView text)
     return !text.isEmpty();
 }
 
+bool isNoBreakSpace(QChar c)
+{
+    return c == u'\u00a0' || c == u'\u202f';
+}
+
 // The one character of a locale's separator, or a null character for none
-// or one that the phrase splitter takes for a space.
+// or a space that the phrase splitter takes for the end of a number.
 QChar separatorChar(const QString &separator)
 {
-    return separator.size() == 1 && !separator.at(0).isSpace() ? separator.at(0) : QChar();
+    if (separator.size() != 1 || (separator.at(0).isSpace() && !isNoBreakSpace(separator.at(0))))
+        return QChar();
+    return separator.at(0);
+}
+
+// Either no-break space stands for a locale's: "1 234" is typed with the
+// one at hand.
+bool isSeparator(QChar c, QChar separator)
+{
+    return c == separator || (isNoBreakSpace(c) && isNoBreakSpace(separator));
 }
 
 // Converts digits, point and exponent in the C form; an exponent beyond the
@@ -44,8 +58,8 @@ bool cNumber(const QVarLengthArray<char16_t, 64> &digits, double *value)
 
 // @p text in the form with decimal point @p point and group separator
 // @p group (none when null): groups of three digits after a first group of
-// one to three that is not a lone zero, a fraction after the point, an
-// exponent. Writes the C form into @p digits.
+// one to three that is not a lone zero, a fraction after the point (also
+// without digits before it), an exponent. Writes the C form into @p digits.
 bool matchesForm(QStringView text, QChar point, QChar group, QVarLengthArray<char16_t, 64> *digits)
 {
     qsizetype i = 0;
@@ -56,12 +70,12 @@ bool matchesForm(QStringView text, QChar point, QChar group, QVarLengthArray<cha
         ++i;
         ++firstGroup;
     }
-    if (firstGroup == 0)
-        return false;
-    if (!group.isNull() && i < size && text.at(i) == group) {
-        if (firstGroup > 3 || (firstGroup == 1 && text.at(0) == u'0'))
+    if (firstGroup == 0 && !(i + 1 < size && text.at(i) == point && isDigit(text.at(i + 1))))
+        return false; // digits, or a point and digits: ".5"
+    if (!group.isNull() && i < size && isSeparator(text.at(i), group)) {
+        if (firstGroup == 0 || firstGroup > 3 || (firstGroup == 1 && text.at(0) == u'0'))
             return false;
-        while (i < size && text.at(i) == group) {
+        while (i < size && isSeparator(text.at(i), group)) {
             for (qsizetype k = 1; k <= 3; ++k) {
                 if (i + k >= size || !isDigit(text.at(i + k)))
                     return false;

@@ -1,7 +1,10 @@
 #include "lenientnames.h"
 
 #include "converter_p.h"
+#include "unit_p.h"
 #include "unitcategory_p.h"
+
+#include <QLocale>
 
 #include <QSet>
 #include <QVarLengthArray>
@@ -64,6 +67,27 @@ QString &withCatalogueSpelling(QString &key)
         .replace(QLatin1String("gramme"), QLatin1String("gram"));
 }
 
+// The symbol and the names the unit's amounts print, in the current
+// language: every plural form, and the form of fractional amounts.
+QStringList printedNames(const Unit &unit)
+{
+    const UnitPrivate *u = UnitPrivate::get(unit);
+    QStringList names{u->symbol};
+    const auto append = [&names](QString rendered, const QString &number) {
+        const qsizetype at = rendered.indexOf(number);
+        if (at >= 0)
+            rendered.remove(at, number.size());
+        rendered = rendered.simplified();
+        if (!names.contains(rendered))
+            names.append(rendered);
+    };
+    for (const int count : {1, 2, 5})
+        append(u->integerString.substitute(count).render(), QLocale().toString(count));
+    const QString marker = QStringLiteral("\x01");
+    append(u->realString.substitute(marker).render(), marker);
+    return names;
+}
+
 } // namespace
 
 QString lenientKey(QStringView name)
@@ -93,20 +117,31 @@ const LenientNames &LenientNames::instance(const ConverterPrivate &registry)
 LenientNames::LenientNames(const ConverterPrivate &registry)
 {
     QSet<QString> seen;
+    const auto add = [&](const QString &name, const Unit &unit) {
+        if (name.isEmpty())
+            return;
+        const QString key = lenientKey(name);
+        addOnce(&m_byKey[key], unit);
+        addOnce(&m_byFoldedKey[key.toCaseFolded()], unit);
+        if (!seen.contains(name)) {
+            seen.insert(name);
+            m_names.append({key.toCaseFolded(), name});
+        }
+    };
     for (const UnitCategory &category : registry.categories) {
         const UnitCategoryPrivate *c = UnitCategoryPrivate::get(category);
         for (auto it = c->matchMap.cbegin(); it != c->matchMap.cend(); ++it) {
-            const Unit *unit = c->find(it.key()); // what the category gives the name
-            if (!unit || !unit->isValid())
+            if (const Unit *unit = c->find(it.key()); unit && unit->isValid()) // what the category gives the name
+                add(it.key(), *unit);
+        }
+        // What the library prints can be typed back, also where the catalogue
+        // leaves a symbol untyped ("J/mol") or a printed name unlisted
+        // ("degrees Celsius").
+        for (const Unit &unit : c->units) {
+            if (!unit.isValid())
                 continue;
-            const QString key = lenientKey(it.key());
-            const QString folded = key.toCaseFolded();
-            addOnce(&m_byKey[key], *unit);
-            addOnce(&m_byFoldedKey[folded], *unit);
-            if (!seen.contains(it.key())) {
-                seen.insert(it.key());
-                m_names.append({folded, it.key()});
-            }
+            for (const QString &name : printedNames(unit))
+                add(name, unit);
         }
     }
 }

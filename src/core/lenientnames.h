@@ -21,8 +21,9 @@ class ConverterPrivate;
 // case; the same in any case where case is ignored).
 QString lenientKey(QStringView name);
 
-// Every name of the registry under its lenient key, with and without case.
-// Built on first use, from the names rendered at the registry build.
+// Every name of the registry under its lenient key, with and without case,
+// and what the units print: symbols and the names of their amounts. Built on
+// first use, in the language then current.
 class LenientNames
 {
 public:

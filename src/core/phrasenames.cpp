@@ -27,9 +27,8 @@ bool isUpperAscii(QStringView text)
 
 } // namespace
 
-PhraseNames::PhraseNames(const ConverterPrivate &registry, Query::NameCase nameCase)
+PhraseNames::PhraseNames(const ConverterPrivate &registry)
     : m_registry(registry)
-    , m_nameCase(nameCase)
 {
 }
 
@@ -50,7 +49,7 @@ bool PhraseNames::isName(QStringView name, bool lenient) const
     const QString key = lenientKey(name);
     if (!names.units(key).isEmpty())
         return true;
-    return m_nameCase == Query::IgnoreCaseWhereUnique && names.unitsIgnoringCase(key).size() == 1;
+    return names.unitsIgnoringCase(key).size() == 1;
 }
 
 Unit PhraseNames::currencyBefore(QStringView name) const
@@ -83,18 +82,25 @@ PhraseNames::Meanings PhraseNames::meanings(QStringView name) const
         if (const Unit *unit = UnitCategoryPrivate::get(category)->find(text); unit && unit->isValid())
             meanings.units.append(*unit);
     }
+    const LenientNames &names = LenientNames::instance(m_registry);
+    const QString key = lenientKey(name);
     if (meanings.units.isEmpty()) {
-        const LenientNames &names = LenientNames::instance(m_registry);
-        const QString key = lenientKey(name);
         meanings.units = names.units(key);
-        if (meanings.units.isEmpty() && m_nameCase == Query::IgnoreCaseWhereUnique) {
+        if (meanings.units.isEmpty()) {
             meanings.units = names.unitsIgnoringCase(key);
             if (meanings.units.size() != 1)
                 meanings.units.clear();
         }
+    } else {
+        // An exact name keeps its meanings; what it also looks like counts
+        // only where none of them fits: "w" is the watt, but "2 weeks to w".
+        for (const Unit &unit : names.units(key)) {
+            if (!meanings.units.contains(unit))
+                meanings.fallback.append(unit);
+        }
     }
     const Unit foot = feetOrInches(name);
-    if (!foot.isNull() && !meanings.units.contains(foot))
+    if (!foot.isNull() && !meanings.units.contains(foot) && !meanings.fallback.contains(foot))
         meanings.fallback.append(foot);
     return meanings;
 }

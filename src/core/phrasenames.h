@@ -1,7 +1,6 @@
 #ifndef ORVANE_PHRASENAMES_H
 #define ORVANE_PHRASENAMES_H
 
-#include <orvane/query.h>
 #include <orvane/unit.h>
 
 #include <QList>
@@ -21,13 +20,13 @@ class PhraseNames
 public:
     // What a name may stand for: the units of every category that knows it,
     // lowest first, and those it stands for only where none of them fits
-    // (a prime for the foot).
+    // (a prime for the foot, a printed symbol that another unit's name is).
     struct Meanings {
         QList<Unit> units;
         QList<Unit> fallback;
     };
 
-    PhraseNames(const ConverterPrivate &registry, Query::NameCase nameCase);
+    explicit PhraseNames(const ConverterPrivate &registry);
 
     const ConverterPrivate &registry() const { return m_registry; }
 
@@ -47,7 +46,6 @@ public:
 
 private:
     const ConverterPrivate &m_registry;
-    const Query::NameCase m_nameCase;
 };
 
 } // namespace Orvane

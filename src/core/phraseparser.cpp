@@ -83,16 +83,27 @@ ParsedPhrase PhraseParser::parse()
     }
     // Exact names first; lenient matching only when they do not make a phrase.
     for (const bool lenient : {false, true}) {
-        m_lenient = lenient;
-        m_failed.resize(m_count + 1);
-        std::fill(m_failed.begin(), m_failed.end(), quint8(0));
-        phrase = ParsedPhrase();
-        if (parts(0, &phrase))
+        if (pass(lenient, &phrase))
             return phrase;
     }
     phrase = ParsedPhrase();
     diagnoseParts(0, &phrase);
     return phrase;
+}
+
+bool PhraseParser::parseLeniently(ParsedPhrase *phrase)
+{
+    return m_count > 0 && pass(true, phrase);
+}
+
+bool PhraseParser::pass(bool lenient, ParsedPhrase *phrase)
+{
+    m_lenient = lenient;
+    m_failed.resize(m_count + 1);
+    std::fill(m_failed.begin(), m_failed.end(), quint8(0));
+    *phrase = ParsedPhrase();
+    phrase->lenient = lenient;
+    return parts(0, phrase);
 }
 
 bool PhraseParser::parts(int first, ParsedPhrase *phrase)

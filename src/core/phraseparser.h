@@ -33,6 +33,7 @@ struct ParsedPhrase {
     QVarLengthArray<PieceSpan, 2> targets;
     Query::Error error = Query::NoError;
     PieceSpan errorSpan;
+    bool lenient = false; // the names needed lenient matching
 };
 
 // Finds the structure of a phrase: amounts, the names after them, an
@@ -44,7 +45,12 @@ class PhraseParser
 public:
     PhraseParser(QStringView text, const PhrasePieces &pieces, const AmountReader &amounts, const PhraseNames &names);
 
+    // With exact names where they make a phrase, else leniently matched ones.
     ParsedPhrase parse();
+    // With leniently matched names only, for when the phrase parse() gave
+    // does not resolve: "°C to degrees Celsius" is not a target of degrees
+    // and Celsius. False when there is none.
+    bool parseLeniently(ParsedPhrase *phrase);
 
 private:
     QStringView spanText(int first, int end) const;
@@ -56,6 +62,7 @@ private:
     int nameLimit(int first) const;
     int runEnd(int piece) const;
     int unknownEnd(int first, int end) const;
+    bool pass(bool lenient, ParsedPhrase *phrase);
 
     bool parts(int first, ParsedPhrase *phrase);
     bool tail(int first, ParsedPhrase *phrase);

@@ -16,11 +16,12 @@ bool isSign(QChar c)
     return c == u'-' || c == u'+' || c == u'\u2212';
 }
 
-// Decimal points and group separators of the locales' number forms; which of
-// them the amount means is for the amount's reader to say.
+// Decimal points and group separators of the locales' number forms, the
+// no-break spaces among them; which of them the amount means is for the
+// amount's reader to say.
 bool isNumberSeparator(QChar c)
 {
-    return c == u'.' || c == u',' || c == u'\u2019';
+    return c == u'.' || c == u',' || c == u'\u2019' || c == u'\u00a0' || c == u'\u202f';
 }
 
 bool isMark(QChar c)
@@ -60,7 +61,8 @@ qsizetype specialNumberLength(QStringView text, qsizetype i)
 }
 
 // The length of the number starting at @p i, or 0. A sign or a leading
-// decimal point belongs to a number only at the start of a run of text.
+// decimal point (".5", ",5") belongs to a number only at the start of a run
+// of text.
 qsizetype numberLength(QStringView text, qsizetype i, bool runStart)
 {
     qsizetype p = i;
@@ -70,7 +72,7 @@ qsizetype numberLength(QStringView text, qsizetype i, bool runStart)
         if (const qsizetype special = specialNumberLength(text, p))
             return p + special - i;
     }
-    if (runStart && p + 1 < text.size() && text.at(p) == u'.' && isDigit(text.at(p + 1)))
+    if (runStart && p + 1 < text.size() && (text.at(p) == u'.' || text.at(p) == u',') && isDigit(text.at(p + 1)))
         ++p;
     if (!digitAt(text, p))
         return 0;

@@ -80,12 +80,11 @@ bool isMark(QStringView name)
 
 } // namespace
 
-QueryPrivate::QueryPrivate(const QString &text, const QLocale &locale, Query::NameCase nameCase)
+QueryPrivate::QueryPrivate(const QString &text, const QLocale &locale)
     : text(text)
 {
     if (text.size() > Query::maximumLength) {
-        setError(Query::TextTooLong, QueryMessage::TextTooLong, 0, int(text.size()),
-                 {QLocale().toString(Query::maximumLength)});
+        setError(Query::TextTooLong, QueryMessage::TextTooLong, 0, int(text.size()), {});
         return;
     }
     const PhrasePieces pieces = splitPhrase(text);
@@ -95,11 +94,25 @@ QueryPrivate::QueryPrivate(const QString &text, const QLocale &locale, Query::Na
     }
     const Converter converter;
     const AmountReader amounts(text, pieces, locale);
-    const PhraseNames names(*ConverterPrivate::get(converter), nameCase);
+    const PhraseNames names(*ConverterPrivate::get(converter));
     PhraseParser parser(text, pieces, amounts, names);
     const ParsedPhrase phrase = parser.parse();
     if (phrase.error == Query::NoError) {
         resolve(phrase, pieces, names);
+        ParsedPhrase lenient;
+        if (error == Query::DifferentCategories && !phrase.lenient && parser.parseLeniently(&lenient)) {
+            // Exact names that do not go together may be parts of one that is
+            // matched leniently; if that does not resolve either, the first
+            // reason stands.
+            const Query::Error exactError = error;
+            const QueryMessage exactMessage = message;
+            const QStringList exactArguments = messageArguments;
+            const int exactPosition = errorPosition;
+            const int exactLength = errorLength;
+            resolve(lenient, pieces, names);
+            if (error != Query::NoError)
+                setError(exactError, exactMessage, exactPosition, exactLength, exactArguments);
+        }
         return;
     }
 
@@ -271,12 +284,12 @@ void QueryPrivate::resolve(const ParsedPhrase &phrase, const PhrasePieces &piece
 }
 
 Query::Query()
-    : d(new QueryPrivate(QString(), QLocale::c(), IgnoreCaseWhereUnique))
+    : d(new QueryPrivate(QString(), QLocale::c()))
 {
 }
 
-Query::Query(const QString &text, const QLocale &locale, NameCase nameCase)
-    : d(new QueryPrivate(text, locale, nameCase))
+Query::Query(const QString &text, const QLocale &locale)
+    : d(new QueryPrivate(text, locale))
 {
 }
 
@@ -326,6 +339,8 @@ QString Query::errorString() const
     if (isValid())
         return QString();
     TranslatableMessage message = queryMessage(d->message);
+    if (d->message == QueryMessage::TextTooLong)
+        message = message.substitute(Query::maximumLength);
     for (const QString &argument : d->messageArguments)
         message = message.substitute(argument);
     return message.render();

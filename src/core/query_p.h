@@ -24,7 +24,7 @@ struct ParsedPhrase;
 class QueryPrivate : public QSharedData
 {
 public:
-    QueryPrivate(const QString &text, const QLocale &locale, Query::NameCase nameCase);
+    QueryPrivate(const QString &text, const QLocale &locale);
 
     QString text;
     Value value;

@@ -39,8 +39,8 @@ TranslatableMessage queryMessage(QueryMessage which)
         text = "nothing to convert";
         break;
     case QueryMessage::TextTooLong:
-        text = "the text is longer than %1 characters";
-        break;
+        return pluralMessage(domain(), literal(errorContext), literal("the text is longer than %1 character"),
+                             literal("the text is longer than %1 characters"));
     case QueryMessage::NoNumber:
         text = "\"%1\" is not a number";
         break;

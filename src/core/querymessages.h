@@ -26,6 +26,7 @@ enum class QueryMessage {
     NoResult,
 };
 
+// The message; TextTooLong takes the length as a number, the others texts.
 TranslatableMessage queryMessage(QueryMessage which);
 
 // Every message above and the connector list, created once each: what the

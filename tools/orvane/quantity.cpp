@@ -42,7 +42,7 @@ QString unratedCurrency(const Query &query)
 
 Conversion convertPhrase(const QString &phrase)
 {
-    const Query query(phrase, QLocale(), Query::MatchCase);
+    const Query query(phrase);
     switch (query.error()) {
     case Query::NoError:
         return {query, QString()};

@@ -13,8 +13,7 @@ struct Conversion {
 };
 
 // Converts a phrase such as "5 km to mi", its amounts read in the user's
-// locale. Names match in case, as the tool always has; a name that differs
-// only in case is shown as a suggestion.
+// locale.
 Conversion convertPhrase(const QString &phrase);
 
 // The result as a number alone, for scripts: in the first target unit,
