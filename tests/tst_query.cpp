@@ -36,6 +36,8 @@ private Q_SLOTS:
     void results();
     void errors_data();
     void errors();
+    void suggestions_data();
+    void suggestions();
     void resultStrings_data();
     void resultStrings();
     void currencySigns_data();
@@ -240,6 +242,24 @@ void TestQuery::errors()
     QVERIFY(query.suggestions().size() <= 5);
     QVERIFY(query.result().isNull());
     QVERIFY(query.resultString().isEmpty());
+}
+
+void TestQuery::suggestions_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("suggestions");
+
+    QTest::newRow("misspelt, nearest first") << "5 kilomter" << QStringList{"kilometer", "kiloliter", "kilometers"};
+    QTest::newRow("units that differ in case") << "5 mB" << QStringList{"MB", "Mb", "mb"};
+    QTest::newRow("a name again in another case") << "5 eurp" << QStringList{"Euro", "EUR"};
+    QTest::newRow("nothing near") << "5 zqxv" << QStringList{};
+}
+
+void TestQuery::suggestions()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, suggestions);
+    QCOMPARE(Query(text).suggestions(), suggestions);
 }
 
 void TestQuery::resultStrings_data()

@@ -147,21 +147,31 @@ const ConversionRow conversionRows[] = {
 struct ToolRow {
     const char *language;
     QStringList arguments;
-    const char *output;
+    const char *output; // all of stdout, or with an exit code a part of stderr
+    int exitCode = 0;
 };
 
 const ToolRow toolRows[] = {
     {"de", {"5", "km", "mi"}, "3.10686 Meilen\n"},
     {"de", {"5", "Kilometer", "Meilen", "--symbol"}, "3.10686 mi\n"},
     {"de", {"0.5", "km"}, "500 Meter\n"},
+    {"de", {"5 km nach mi"}, "3.10686 Meilen\n"},
+    {"de", {"5", "km", "to", "mi"}, "3.10686 Meilen\n"},
+    {"de", {"20 Grad Celsius in Grad Fahrenheit"}, "68 Grad Fahrenheit\n"},
+    {"de", {"5", "km", "nach", "kg"}, "„km“ (Länge) kann nicht in „kg“ (Masse) umgerechnet werden", 2},
     {"fr", {"5", "km", "nmi"}, "2.69978 milles marins\n"},
     {"fr", {"5", "kilomètres", "milles marins", "--symbol"}, "2.69978 nmi\n"},
     {"fr", {"0.5", "km"}, "500 mètres\n"},
+    {"fr", {"5 km en milles marins"}, "2.69978 milles marins\n"},
+    {"fr", {"20 degrés Celsius en degrés Fahrenheit"}, "68 degrés Fahrenheit\n"},
+    {"fr", {"5", "kilomètres", "vers", "kg"}, "impossible de convertir «\u00a0kilomètres\u00a0» (Longueur)", 2},
     {"pl", {"5", "km", "mi"}, "3.10686 mili\n"},
     {"pl", {"2", "km", "mi", "--precision", "2"}, "1.2 mili\n"},
     {"pl", {"1", "godzina", "minuty"}, "60 minut\n"},
     {"pl", {"22", "m", "m"}, "22 metry\n"},
     {"pl", {"25", "m", "m"}, "25 metrów\n"},
+    {"pl", {"5 km na mile"}, "3.10686 mili\n"},
+    {"pl", {"5 km to kg"}, "nie można przeliczyć „km” (Długość) na „kg” (Masa)", 2},
 };
 
 } // namespace
@@ -289,10 +299,11 @@ void TestShippedTranslations::tool_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("output");
+    QTest::addColumn<int>("exitCode");
     for (const ToolRow &row : toolRows) {
         if (row.language == language())
-            QTest::addRow("%s", qPrintable(row.arguments.join(QLatin1Char(' ')))) << row.arguments
-                                                                                  << QString::fromUtf8(row.output);
+            QTest::addRow("%s", qPrintable(row.arguments.join(QLatin1Char(' '))))
+                << row.arguments << QString::fromUtf8(row.output) << row.exitCode;
     }
 }
 
@@ -301,13 +312,19 @@ void TestShippedTranslations::tool()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, output);
+    QFETCH(int, exitCode);
     QProcess tool;
     tool.start(QStringLiteral(ORVANE_TOOL), arguments);
     QVERIFY(tool.waitForFinished());
     QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(QString::fromUtf8(tool.readAllStandardError()), QString());
-    QCOMPARE(tool.exitCode(), 0);
-    QCOMPARE(QString::fromUtf8(tool.readAllStandardOutput()), output);
+    const QString err = QString::fromUtf8(tool.readAllStandardError());
+    QCOMPARE(tool.exitCode(), exitCode);
+    if (exitCode == 0) {
+        QCOMPARE(err, QString());
+        QCOMPARE(QString::fromUtf8(tool.readAllStandardOutput()), output);
+    } else {
+        QVERIFY2(err.contains(output), qPrintable(err));
+    }
 }
 
 // Where two categories list one text, the lower one owns it; a translated

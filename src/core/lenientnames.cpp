@@ -177,11 +177,14 @@ QStringList LenientNames::suggestions(const QString &key, int count) const
             return a.lengthDifference < b.lengthDifference;
         return a.name < b.name;
     });
+    // Names that match ignoring case are different units ("MB", "mb"); among
+    // the misspelt ones a second case of a name says nothing new.
     QStringList names;
     for (const Near &n : std::as_const(near)) {
         if (names.size() == count)
             break;
-        names.append(n.name);
+        if (n.distance == 0 || !names.contains(n.name, Qt::CaseInsensitive))
+            names.append(n.name);
     }
     return names;
 }
