@@ -30,7 +30,11 @@ int editDistance(QStringView a, QStringView b, int limit)
     if (qAbs(a.size() - b.size()) > limit)
         return limit + 1;
     const qsizetype columns = b.size() + 1;
-    QVarLengthArray<int, 64> previous2(columns), previous(columns), current(columns);
+    // Three rows, rotated by pointer rather than copied.
+    QVarLengthArray<int, 3 * 66> rows(3 * columns);
+    int *previous2 = rows.data();
+    int *previous = previous2 + columns;
+    int *current = previous + columns;
     for (qsizetype j = 0; j < columns; ++j)
         previous[j] = int(j);
     for (qsizetype i = 1; i <= a.size(); ++i) {
@@ -46,8 +50,10 @@ int editDistance(QStringView a, QStringView b, int limit)
         }
         if (rowMinimum > limit)
             return limit + 1;
-        std::swap(previous2, previous);
-        std::swap(previous, current);
+        int *const oldest = previous2;
+        previous2 = previous;
+        previous = current;
+        current = oldest;
     }
     return std::min(previous[columns - 1], limit + 1);
 }
@@ -144,6 +150,9 @@ LenientNames::LenientNames(const ConverterPrivate &registry)
                 add(name, unit);
         }
     }
+    // By length, so that suggestions look only at names near the typed one's.
+    std::stable_sort(m_names.begin(), m_names.end(),
+                     [](const Name &a, const Name &b) { return a.folded.size() < b.folded.size(); });
 }
 
 QList<Unit> LenientNames::unitsIgnoringCase(const QString &key) const
@@ -164,7 +173,10 @@ QStringList LenientNames::suggestions(const QString &key, int count) const
     };
     QList<Near> near;
     if (folded.size() <= 64) {
-        for (const Name &name : m_names) {
+        const auto first = std::lower_bound(m_names.cbegin(), m_names.cend(), folded.size() - limit,
+                                            [](const Name &name, qsizetype size) { return name.folded.size() < size; });
+        for (auto it = first; it != m_names.cend() && it->folded.size() <= folded.size() + limit; ++it) {
+            const Name &name = *it;
             const int distance = name.folded == folded ? 0 : editDistance(folded, name.folded, limit);
             if (distance <= limit)
                 near.append({distance, qAbs(name.folded.size() - folded.size()), name.name});
