@@ -11,7 +11,8 @@
 #   ./build.sh tsan       the concurrency tests under ThreadSanitizer
 #   ./build.sh bench      the benchmarks beside UDUNITS-2 and libqalculate and their summary table;
 #                        --smoke runs each once (CI), other arguments go to Google Benchmark
-# An existing build directory is reused, so a second run only rebuilds what changed.
+# An existing build directory is reused, so a second run only rebuilds what changed;
+# it is configured afresh when the options build.sh gives it have changed.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -33,12 +34,17 @@ install_missing_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# build DIR [cmake options...]
+# build DIR [cmake options...]: configures DIR afresh when it has no build
+# yet or was configured with other options, which it keeps in a stamp file,
+# so that a changed option never leaves the old one in the cache.
 build() {
     local dir=$1
     shift
-    if [ ! -f "$dir/build.ninja" ]; then
-        cmake -S . -B "$dir" -G Ninja "$@"
+    local stamp=$dir/.build-options options
+    options=$(printf '%s\n' "$@")
+    if [ ! -f "$dir/build.ninja" ] || [ ! -f "$stamp" ] || [ "$(cat "$stamp")" != "$options" ]; then
+        cmake --fresh -S . -B "$dir" -G Ninja "$@"
+        printf '%s\n' "$options" >"$stamp"
     fi
     cmake --build "$dir"
 }

@@ -13,7 +13,6 @@
 #include <orvane/value.h>
 
 #include "catalogue/catalogue.h"
-#include "currency/download.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -26,7 +25,7 @@
 
 #include <unistd.h>
 
-#include "testserver.h"
+#include "downloadfixture.h"
 
 using namespace Orvane;
 
@@ -54,11 +53,6 @@ int read(int count)
     }
     out().flush();
     return 0;
-}
-
-QList<QNetworkInterface::InterfaceFlags> ethernetUp()
-{
-    return {QNetworkInterface::IsUp | QNetworkInterface::IsRunning};
 }
 
 // Each download starts when the one before has ended.

@@ -7,8 +7,6 @@
 #include <orvane/converter.h>
 #include <orvane/updatejob.h>
 
-#include "currency/download.h"
-
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSslConfiguration>
@@ -23,17 +21,12 @@
 #include <malloc.h>
 #include <sys/resource.h>
 
-#include "testserver.h"
+#include "downloadfixture.h"
 
 using namespace Orvane;
 
 namespace
 {
-
-QList<QNetworkInterface::InterfaceFlags> ethernetUp()
-{
-    return {QNetworkInterface::IsUp | QNetworkInterface::IsRunning};
-}
 
 double mebibytes(qint64 bytes)
 {

@@ -44,4 +44,15 @@ private:
     QStringList m_messages;
 };
 
+// The messages of a log above debug level.
+inline QStringList withoutDebug(const QStringList &messages)
+{
+    QStringList result;
+    for (const QString &message : messages) {
+        if (!message.startsWith(QLatin1String("debug: ")))
+            result.append(message);
+    }
+    return result;
+}
+
 #endif

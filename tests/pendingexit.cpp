@@ -5,27 +5,15 @@
 #include <orvane/converter.h>
 #include <orvane/updatejob.h>
 
-#include "currency/download.h"
-
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QTimer>
 
 #include <unistd.h>
 
-#include "testserver.h"
+#include "downloadfixture.h"
 
 using namespace Orvane;
-
-namespace
-{
-
-QList<QNetworkInterface::InterfaceFlags> ethernetUp()
-{
-    return {QNetworkInterface::IsUp | QNetworkInterface::IsRunning};
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {

@@ -3,7 +3,6 @@
 #include <orvane/value.h>
 
 #include "catalogue/catalogue.h"
-#include "currency/download.h"
 #include "currency/ratecache.h"
 
 #include <QCryptographicHash>
@@ -36,10 +35,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "downloadfixture.h"
 #include "exactcompare.h"
 #include "messagelog.h"
 #include "ratedocument.h"
-#include "testserver.h"
+#include "testfiles.h"
 #include "unprivilegedfileaccess.h"
 
 using namespace Orvane;
@@ -50,12 +50,6 @@ namespace
 
 constexpr int timeout = 15000;
 const double noRate = qQNaN();
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Written in place, as a file that some other program left there.
 bool writeFile(const QString &path, const QByteArray &content)
@@ -68,31 +62,6 @@ bool writeFile(const QString &path, const QByteArray &content)
 QString cacheDirectory()
 {
     return QFileInfo(cacheFilePath()).absolutePath();
-}
-
-double usdFor10Eur(const UnitCategory &currency)
-{
-    return currency.convert(Value(10, currency.unit(Eur)), Usd).number();
-}
-
-QStringList withoutDebug(const QStringList &messages)
-{
-    QStringList result;
-    for (const QString &message : messages) {
-        if (!message.startsWith(QLatin1String("debug: ")))
-            result.append(message);
-    }
-    return result;
-}
-
-int pendingReplies()
-{
-    return int(networkAccessManager()->findChildren<QNetworkReply *>().size());
-}
-
-QList<QNetworkInterface::InterfaceFlags> ethernetUp()
-{
-    return {QNetworkInterface::IsUp | QNetworkInterface::IsRunning};
 }
 
 // Every file and directory below path, with the content of each file: equal
@@ -198,27 +167,15 @@ private:
     bool mountSmallFileSystem(const QString &path);
     void startReplacing(QProcess &writer, const QString &url);
 
-    QString m_root;
-    QString m_dataHome;
-    TestCertificate m_certificate;
+    DownloadFixture m_fixture;
     bool m_ownMounts = false;
     QString m_mountPoint;
 };
 
 void TestCacheFaults::initTestCase()
 {
-    QVERIFY(lastingTemporaryDir().isValid());
-    m_root = lastingTemporaryDir().path();
-    // Others may enter, so that the unprivileged file access below meets only
-    // the permissions of the cache file itself.
-    QVERIFY(QFile::setPermissions(m_root, QFile::permissions(m_root) | QFile::ReadOther | QFile::ExeOther));
-    m_dataHome = m_root + QStringLiteral("/data");
-    qputenv("XDG_DATA_HOME", QFile::encodeName(m_dataHome));
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(m_root + QStringLiteral("/cache")));
-    QVERIFY(cacheFilePath().startsWith(m_dataHome + QLatin1Char('/')));
-    m_certificate = TestCertificate::make(m_root, QStringLiteral("server"));
-    QVERIFY2(!m_certificate.isNull(), "openssl could not make the test certificate");
-    trustInThisProcess(m_certificate.certificate);
+    QVERIFY2(m_fixture.make(QStringLiteral("server")), "no temporary directory or no certificate");
+    QVERIFY(cacheFilePath().startsWith(m_fixture.dataHome + QLatin1Char('/')));
     // Mounts go to a namespace of this process alone, so that they end with
     // it even when it crashes.
     m_ownMounts = unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
@@ -226,10 +183,7 @@ void TestCacheFaults::initTestCase()
 
 void TestCacheFaults::init()
 {
-    QVERIFY(QDir(m_dataHome).removeRecursively());
-    qunsetenv("ORVANE_NO_DOWNLOAD");
-    qputenv("ORVANE_RATES_URL", "https://127.0.0.1:1/stats/eurofxref/eurofxref-daily.xml");
-    setInterfaceFlagsSource(ethernetUp);
+    QVERIFY(m_fixture.reset());
 }
 
 void TestCacheFaults::cleanup()
@@ -262,7 +216,8 @@ void TestCacheFaults::startReplacing(QProcess &writer, const QString &url)
     environment.insert(QStringLiteral("ORVANE_RATES_URL"), url);
     writer.setProcessEnvironment(environment);
     writer.start(QStringLiteral(CACHE_CLIENT),
-                 {QCoreApplication::applicationName(), QStringLiteral("replace"), m_root, QStringLiteral("server")});
+                 {QCoreApplication::applicationName(), QStringLiteral("replace"), m_fixture.root,
+                  QStringLiteral("server")});
 }
 
 void TestCacheFaults::writeFaults_data()
@@ -315,7 +270,7 @@ void TestCacheFaults::writeFaults()
     QCOMPARE_EXACT(usdFor10Eur(currency), rateBefore);
 
     // Larger than the small file system.
-    TestServer server(m_certificate);
+    TestServer server(m_fixture.certificate);
     QVERIFY(server.listen());
     server.setResponse(httpResponse(200, "OK", rateDocument("2", 256 * 1024)));
     qputenv("ORVANE_RATES_URL", server.url().toUtf8());
@@ -410,7 +365,7 @@ void TestCacheFaults::specialFiles()
     QFETCH(bool, refused);
 
     QVERIFY(QDir().mkpath(cacheDirectory()));
-    const QString elsewhere = m_root + QStringLiteral("/elsewhere");
+    const QString elsewhere = m_fixture.root + QStringLiteral("/elsewhere");
     QVERIFY(QDir().mkpath(elsewhere));
     const QString target = elsewhere + QStringLiteral("/target");
     QFile::remove(target);
@@ -447,7 +402,7 @@ void TestCacheFaults::specialFiles()
         QCOMPARE(withoutDebug(log.messages()), refusal);
     }
 
-    TestServer server(m_certificate);
+    TestServer server(m_fixture.certificate);
     QVERIFY(server.listen());
     const QByteArray downloaded = rateDocument("2");
     server.setResponse(httpResponse(200, "OK", downloaded));
@@ -495,7 +450,7 @@ void TestCacheFaults::killedWhileReplacing()
     QVERIFY(writeFile(cacheFilePath(), old));
     for (int i = 0; i < 20; ++i) {
         // Of its own, so that no request of the writer killed before comes in.
-        TestServer server(m_certificate);
+        TestServer server(m_fixture.certificate);
         QVERIFY(server.listen());
         alternate(server, downloaded, old);
         QProcess writer;
@@ -526,7 +481,7 @@ void TestCacheFaults::readersWhileReplacing()
 {
     const QByteArray old = rateDocument("1.25", 128 * 1024);
     QVERIFY(writeFile(cacheFilePath(), old));
-    TestServer server(m_certificate);
+    TestServer server(m_fixture.certificate);
     QVERIFY(server.listen());
     const QByteArray downloaded = rateDocument("2", 128 * 1024);
     alternate(server, downloaded, old);

@@ -6,6 +6,7 @@
 
 #include "conversiontable.h"
 #include "exactcompare.h"
+#include "registrationtable.h"
 #include "typednametable.h"
 #include "unitids.h"
 
@@ -31,11 +32,7 @@ private Q_SLOTS:
 
 void TestDensityWeightPerArea::registration_data()
 {
-    QTest::addColumn<int>("category");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QList<UnitId>>("units");
-    QTest::addColumn<QList<UnitId>>("common");
-    QTest::addColumn<int>("defaultUnit");
+    addRegistrationColumns();
 
     QTest::newRow("density") << int(DensityCategory) << QStringLiteral("Density")
                              << QList<UnitId>{KilogramPerCubicMeter, KilogramPerLiter, GramPerLiter, GramPerMilliliter,
@@ -50,19 +47,11 @@ void TestDensityWeightPerArea::registration_data()
 
 void TestDensityWeightPerArea::registration()
 {
+    compareRegistrationRow();
+    if (QTest::currentTestFailed())
+        return;
     QFETCH(int, category);
-    QFETCH(QString, name);
-    QFETCH(QList<UnitId>, units);
-    QFETCH(QList<UnitId>, common);
-    QFETCH(int, defaultUnit);
-
     const UnitCategory c = Converter().category(CategoryId(category));
-    QCOMPARE(int(c.id()), category);
-    QCOMPARE(c.name(), name);
-    QCOMPARE(c.description(), name);
-    QCOMPARE(unitIds(c.units()), units);
-    QCOMPARE(unitIds(c.mostCommonUnits()), common);
-    QCOMPARE(int(c.defaultUnit().id()), defaultUnit);
     for (const Unit &unit : c.units()) {
         QCOMPARE(int(unit.categoryId()), category);
         QCOMPARE(unit.category(), c);

@@ -5,7 +5,6 @@
 #include "catalogue/catalogue.h"
 #include "core/unit_p.h"
 #include "currency/currencycategory.h"
-#include "currency/download.h"
 #include "currency/ratecache.h"
 
 #include <QDir>
@@ -23,9 +22,10 @@
 
 #include <limits>
 
+#include "downloadfixture.h"
 #include "exactcompare.h"
 #include "messagelog.h"
-#include "testserver.h"
+#include "testfiles.h"
 #include "unprivilegedfileaccess.h"
 
 using namespace Orvane;
@@ -47,28 +47,6 @@ QByteArray feed(const QByteArray &rates, const QByteArray &day = "2026-12-18")
         + "\n</Cube></Cube>\n</gesmes:Envelope>\n";
 }
 
-QByteArray sampleFeed()
-{
-    QFile file(QStringLiteral(TEST_DATA_DIR "/eurofxref-daily-sample.xml"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// A cache file written ageSeconds ago (in the future when negative).
-bool writeCache(const QByteArray &content, qint64 ageSeconds)
-{
-    const QString path = cacheFilePath();
-    QFile file(path);
-    return QDir().mkpath(QFileInfo(path).absolutePath()) && file.open(QIODevice::WriteOnly)
-        && file.write(content) == content.size() && file.flush()
-        && file.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime);
-}
-
 CurrencyCategoryPrivate *record(const UnitCategory &category)
 {
     return static_cast<CurrencyCategoryPrivate *>(UnitCategoryPrivate::get(category));
@@ -79,32 +57,10 @@ double multiplier(const UnitCategory &category, UnitId id)
     return UnitPrivate::get(category.unit(id))->multiplier();
 }
 
-QStringList withoutDebug(const QStringList &messages)
-{
-    QStringList result;
-    for (const QString &message : messages) {
-        if (!message.startsWith(QLatin1String("debug: ")))
-            result.append(message);
-    }
-    return result;
-}
-
-int pendingReplies()
-{
-    return int(networkAccessManager()->findChildren<QNetworkReply *>().size());
-}
-
 using Flags = QList<QNetworkInterface::InterfaceFlags>;
 constexpr QNetworkInterface::InterfaceFlags loopback =
     QNetworkInterface::IsUp | QNetworkInterface::IsRunning | QNetworkInterface::IsLoopBack;
-constexpr QNetworkInterface::InterfaceFlags ethernet = QNetworkInterface::IsUp | QNetworkInterface::IsRunning
-    | QNetworkInterface::CanBroadcast | QNetworkInterface::CanMulticast;
 
-// The machine may have only loopback; the tests that download pretend otherwise.
-Flags ethernetUp()
-{
-    return {loopback, ethernet};
-}
 Flags loopbackOnly()
 {
     return {loopback};
@@ -149,9 +105,7 @@ private Q_SLOTS:
     void unwritableCache();
 
 private:
-    QString m_root;
-    QString m_dataHome;
-    TestCertificate m_trusted;
+    DownloadFixture m_fixture;
     TestCertificate m_untrusted;
     QTcpServer m_plainServer; // where a redirect to http would lead
     int m_plainConnections = 0;
@@ -159,20 +113,10 @@ private:
 
 void TestDownload::initTestCase()
 {
-    QVERIFY(lastingTemporaryDir().isValid());
-    m_root = lastingTemporaryDir().path();
-    // Others may enter, so that the unprivileged file access below meets only
-    // the permissions of the cache directory itself.
-    QVERIFY(QFile::setPermissions(m_root, QFile::permissions(m_root) | QFile::ReadOther | QFile::ExeOther));
-    m_dataHome = m_root + QStringLiteral("/data");
-    qputenv("XDG_DATA_HOME", QFile::encodeName(m_dataHome));
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(m_root + QStringLiteral("/cache")));
-    QVERIFY(cacheFilePath().startsWith(m_dataHome + QLatin1Char('/')));
-
-    m_trusted = TestCertificate::make(m_root, QStringLiteral("trusted"));
-    m_untrusted = TestCertificate::make(m_root, QStringLiteral("untrusted"));
-    QVERIFY2(!m_trusted.isNull() && !m_untrusted.isNull(), "openssl could not make the test certificates");
-    trustInThisProcess(m_trusted.certificate);
+    QVERIFY2(m_fixture.make(QStringLiteral("trusted")), "no temporary directory or no certificate");
+    QVERIFY(cacheFilePath().startsWith(m_fixture.dataHome + QLatin1Char('/')));
+    m_untrusted = TestCertificate::make(m_fixture.root, QStringLiteral("untrusted"));
+    QVERIFY2(!m_untrusted.isNull(), "openssl could not make the untrusted certificate");
 
     QVERIFY(m_plainServer.listen(QHostAddress::LocalHost));
     connect(&m_plainServer, &QTcpServer::newConnection, this, [this] {
@@ -186,11 +130,7 @@ void TestDownload::initTestCase()
 
 void TestDownload::init()
 {
-    QVERIFY(QDir(m_dataHome).removeRecursively());
-    qunsetenv("ORVANE_NO_DOWNLOAD");
-    // Never the real feed, whatever a test forgets to set.
-    qputenv("ORVANE_RATES_URL", "https://127.0.0.1:1/stats/eurofxref/eurofxref-daily.xml");
-    setInterfaceFlagsSource(ethernetUp);
+    QVERIFY(m_fixture.reset());
 }
 
 void TestDownload::cleanup()
@@ -208,12 +148,12 @@ void TestDownload::cleanupTestCase()
 // the job signals.
 void TestDownload::download()
 {
-    TestServer server(m_trusted);
+    TestServer server(m_fixture.certificate);
     QVERIFY(server.listen());
     const QByteArray document = sampleFeed();
     server.setResponse(httpResponse(200, "OK", document, "Content-Type: text/xml\r\n"));
     qputenv("ORVANE_RATES_URL", server.url().toUtf8());
-    QVERIFY(!QFileInfo::exists(m_dataHome));
+    QVERIFY(!QFileInfo::exists(m_fixture.dataHome));
 
     const UnitCategory currency = makeCurrencyCategory();
     MessageLog log;
@@ -243,7 +183,7 @@ void TestDownload::download()
 // once and deletes itself.
 void TestDownload::sharedDownload()
 {
-    TestServer server(m_trusted);
+    TestServer server(m_fixture.certificate);
     QVERIFY(server.listen());
     server.setResponse(httpResponse(200, "OK", feed("<Cube currency='USD' rate='1.25'/>")));
     server.hold();
@@ -321,7 +261,7 @@ void TestDownload::failedDownload()
     QCOMPARE(currency.convert(Value(10, currency.unit(Eur)), Usd).number(), 12.5);
     QVERIFY(record(currency)->tableLoaded);
 
-    TestServer trusted(m_trusted);
+    TestServer trusted(m_fixture.certificate);
     TestServer untrusted(m_untrusted);
     QVERIFY(trusted.listen() && untrusted.listen());
     trusted.setResponse(response);
@@ -416,7 +356,7 @@ void TestDownload::gates()
     if (!noDownload.isNull())
         qputenv("ORVANE_NO_DOWNLOAD", noDownload);
     setInterfaceFlagsSource(interfaceSources[interfaces]);
-    TestServer server(m_trusted);
+    TestServer server(m_fixture.certificate);
     QVERIFY(server.listen());
     server.setResponse(httpResponse(404, "Not Found", QByteArray()));
     qputenv("ORVANE_RATES_URL", (address.isEmpty() ? server.url() : address).toUtf8());
@@ -460,7 +400,7 @@ void TestDownload::cacheNoRateDocument()
         QVERIFY(QDir().mkpath(cacheFilePath()));
     else
         QVERIFY(writeCache(content, 60));
-    TestServer server(m_trusted);
+    TestServer server(m_fixture.certificate);
     QVERIFY(server.listen());
     server.setResponse(httpResponse(200, "OK", sampleFeed()));
     qputenv("ORVANE_RATES_URL", server.url().toUtf8());
@@ -500,7 +440,7 @@ void TestDownload::olderDocument()
     QFETCH(bool, replaces);
 
     QVERIFY(writeCache(cached, 2 * 24 * 3600));
-    TestServer server(m_trusted);
+    TestServer server(m_fixture.certificate);
     QVERIFY(server.listen());
     server.setResponse(httpResponse(200, "OK", downloaded));
     qputenv("ORVANE_RATES_URL", server.url().toUtf8());
@@ -531,7 +471,7 @@ void TestDownload::olderDocument()
 // category that is gone.
 void TestDownload::categoryGoneWhileDownloading()
 {
-    TestServer server(m_trusted);
+    TestServer server(m_fixture.certificate);
     QVERIFY(server.listen());
     server.setResponse(httpResponse(200, "OK", sampleFeed()));
     server.hold();
@@ -554,17 +494,17 @@ void TestDownload::categoryGoneWhileDownloading()
 // writes no rates, and keeps its transport-security store where it belongs.
 void TestDownload::exitWithDownloadPending()
 {
-    TestServer server(m_trusted);
+    TestServer server(m_fixture.certificate);
     QVERIFY(server.listen());
     server.hold();
-    const QString cacheHome = m_root + QStringLiteral("/helper-cache");
+    const QString cacheHome = m_fixture.root + QStringLiteral("/helper-cache");
     QProcess helper;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), m_dataHome);
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), m_fixture.dataHome);
     environment.insert(QStringLiteral("XDG_CACHE_HOME"), cacheHome);
     environment.insert(QStringLiteral("ORVANE_RATES_URL"), server.url());
     helper.setProcessEnvironment(environment);
-    helper.start(QStringLiteral(PENDING_EXIT_HELPER), {m_root, QStringLiteral("trusted")});
+    helper.start(QStringLiteral(PENDING_EXIT_HELPER), {m_fixture.root, QStringLiteral("trusted")});
     QTRY_COMPARE_WITH_TIMEOUT(server.requests(), 1, timeout);
     helper.closeWriteChannel();
     QTRY_COMPARE_WITH_TIMEOUT(helper.state(), QProcess::NotRunning, timeout);
@@ -573,7 +513,7 @@ void TestDownload::exitWithDownloadPending()
     QCOMPARE(helper.exitStatus(), QProcess::NormalExit);
     QVERIFY2(helper.exitCode() == 0, errors.constData());
     QVERIFY2(errors.isEmpty(), errors.constData());
-    QVERIFY(!QFileInfo::exists(m_dataHome));
+    QVERIFY(!QFileInfo::exists(m_fixture.dataHome));
     QVERIFY(QFileInfo(cacheHome + QStringLiteral("/velquist/hsts")).isDir());
 }
 
@@ -587,7 +527,7 @@ void TestDownload::unwritableCache()
     QVERIFY(QFile::setPermissions(directory, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
                                                  | QFile::ReadOther | QFile::ExeOther));
     const auto restore = qScopeGuard([&] { QFile::setPermissions(directory, permissions); });
-    TestServer server(m_trusted);
+    TestServer server(m_fixture.certificate);
     QVERIFY(server.listen());
     server.setResponse(httpResponse(200, "OK", sampleFeed()));
     qputenv("ORVANE_RATES_URL", server.url().toUtf8());

@@ -3,7 +3,6 @@
 #include <orvane/value.h>
 
 #include "catalogue/catalogue.h"
-#include "currency/download.h"
 #include "currency/ratecache.h"
 
 #include <QDir>
@@ -29,9 +28,10 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include <malloc.h>
 #endif
 
+#include "downloadfixture.h"
 #include "messagelog.h"
 #include "ratedocument.h"
-#include "testserver.h"
+#include "testfiles.h"
 
 using namespace Orvane;
 using namespace std::chrono_literals;
@@ -41,37 +41,6 @@ namespace
 
 constexpr int timeout = 15000;
 constexpr qsizetype documentLimit = 1024 * 1024;
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// A cache file written ageSeconds ago.
-bool writeCache(const QByteArray &content, qint64 ageSeconds)
-{
-    const QString path = cacheFilePath();
-    QFile file(path);
-    return QDir().mkpath(QFileInfo(path).absolutePath()) && file.open(QIODevice::WriteOnly)
-        && file.write(content) == content.size() && file.flush()
-        && file.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime);
-}
-
-double usdFor10Eur(const UnitCategory &currency)
-{
-    return currency.convert(Value(10, currency.unit(Eur)), Usd).number();
-}
-
-int pendingReplies()
-{
-    return int(networkAccessManager()->findChildren<QNetworkReply *>().size());
-}
-
-QList<QNetworkInterface::InterfaceFlags> ethernetUp()
-{
-    return {QNetworkInterface::IsUp | QNetworkInterface::IsRunning};
-}
 
 // The bytes this process holds on its heap, as the allocator in use counts them.
 qint64 heapInUse()
@@ -170,29 +139,18 @@ private Q_SLOTS:
     void timeBounds();
 
 private:
-    QString m_dataHome;
-    TestCertificate m_certificate;
+    DownloadFixture m_fixture;
 };
 
 void TestDownloadBounds::initTestCase()
 {
-    QVERIFY(lastingTemporaryDir().isValid());
-    const QString root = lastingTemporaryDir().path();
-    m_dataHome = root + QStringLiteral("/data");
-    qputenv("XDG_DATA_HOME", QFile::encodeName(m_dataHome));
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(root + QStringLiteral("/cache")));
-    QVERIFY(cacheFilePath().startsWith(m_dataHome + QLatin1Char('/')));
-    m_certificate = TestCertificate::make(root, QStringLiteral("server"));
-    QVERIFY2(!m_certificate.isNull(), "openssl could not make the test certificate");
-    trustInThisProcess(m_certificate.certificate);
+    QVERIFY2(m_fixture.make(QStringLiteral("server")), "no temporary directory or no certificate");
+    QVERIFY(cacheFilePath().startsWith(m_fixture.dataHome + QLatin1Char('/')));
 }
 
 void TestDownloadBounds::init()
 {
-    QVERIFY(QDir(m_dataHome).removeRecursively());
-    qunsetenv("ORVANE_NO_DOWNLOAD");
-    qputenv("ORVANE_RATES_URL", "https://127.0.0.1:1/stats/eurofxref/eurofxref-daily.xml");
-    setInterfaceFlagsSource(ethernetUp);
+    QVERIFY(m_fixture.reset());
 }
 
 void TestDownloadBounds::cleanup()
@@ -234,7 +192,7 @@ void TestDownloadBounds::bodySize()
     QVERIFY(writeCache(previous, 2 * 24 * 3600));
     const UnitCategory currency = makeCurrencyCategory();
     QCOMPARE(usdFor10Eur(currency), 12.5);
-    TestServer server(m_certificate);
+    TestServer server(m_fixture.certificate);
     QVERIFY(server.listen());
     server.setResponse(response);
     server.setEndlessBody(endlessChunk);
@@ -292,7 +250,7 @@ void TestDownloadBounds::repeatedSyncCalls()
     // Over one connection, as a server that keeps it open is used: Qt keeps
     // a TLS session for each new connection to a host while it caches its
     // connections to that host, which is Qt's growth, not the library's.
-    TestServer server(m_certificate);
+    TestServer server(m_fixture.certificate);
     QVERIFY(server.listen());
     server.keepConnections();
     server.setResponse(setup == NotFound ? keptAliveResponse(404, "Not Found", "<html>gone</html>")
@@ -376,7 +334,7 @@ void TestDownloadBounds::timeBounds()
 
     SilentServer silent;
     QVERIFY(silent.listen(QHostAddress::LocalHost));
-    TestServer server(m_certificate);
+    TestServer server(m_fixture.certificate);
     QVERIFY(server.listen());
     const QByteArray document = rateDocument("2");
     switch (peer) {

@@ -6,6 +6,7 @@
 
 #include "conversiontable.h"
 #include "exactcompare.h"
+#include "registrationtable.h"
 #include "typednametable.h"
 #include "unitids.h"
 
@@ -41,11 +42,7 @@ private Q_SLOTS:
 
 void TestElectrical::registration_data()
 {
-    QTest::addColumn<int>("category");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QList<UnitId>>("units");
-    QTest::addColumn<QList<UnitId>>("common");
-    QTest::addColumn<int>("defaultUnit");
+    addRegistrationColumns();
 
     // Registration follows numeric order in all three: the prefixes from yotta
     // to yocto with the plain unit between deca and deci.
@@ -61,20 +58,12 @@ void TestElectrical::registration_data()
 
 void TestElectrical::registration()
 {
+    compareRegistrationRow();
+    if (QTest::currentTestFailed())
+        return;
     QFETCH(int, category);
     QFETCH(QString, name);
-    QFETCH(QList<UnitId>, units);
-    QFETCH(QList<UnitId>, common);
-    QFETCH(int, defaultUnit);
-
-    const UnitCategory c = Converter().category(CategoryId(category));
-    QCOMPARE(int(c.id()), category);
-    QCOMPARE(c.name(), name);
-    QCOMPARE(c.description(), name);
-    QCOMPARE(unitIds(c.units()), units);
-    QCOMPARE(unitIds(c.mostCommonUnits()), common);
-    QCOMPARE(int(c.defaultUnit().id()), defaultUnit);
-    QCOMPARE(Converter().category(name), c);
+    QCOMPARE(Converter().category(name), Converter().category(CategoryId(category)));
 }
 
 void TestElectrical::typedNames_data()

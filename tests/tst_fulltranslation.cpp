@@ -1,6 +1,7 @@
 #include <orvane/converter.h>
 #include <orvane/query.h>
 
+#include "categorycount.h"
 #include "messagecatalogue.h"
 
 #include <QFile>
@@ -123,7 +124,7 @@ void TestFullTranslation::initTestCase()
     // msgfmt --check also rejects a translation that drops a placeholder.
     QVERIFY(writeMessageCatalogue(m_dataHome.path(), QStringLiteral("xx"), "nplurals=2; plural=(n != 1);", entries));
     qputenv("LANGUAGE", "xx");
-    QCOMPARE(Converter().categories().size(), 26); // builds the registry under the translation
+    QCOMPARE(Converter().categories().size(), categoryCount); // builds the registry under the translation
 }
 
 void TestFullTranslation::namesDescriptionsAndSymbols()

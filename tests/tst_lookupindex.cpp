@@ -7,6 +7,8 @@
 #include <QSet>
 #include <QTest>
 
+#include "categorycount.h"
+
 using namespace Orvane;
 
 // The registry answers names and identifiers from an index built once. For
@@ -45,7 +47,7 @@ const UnitPrivate *firstInCategories(const Converter &converter, const QString &
 
 void TestLookupIndex::initTestCase()
 {
-    QCOMPARE(m_converter.categories().size(), 26);
+    QCOMPARE(m_converter.categories().size(), categoryCount);
 }
 
 void TestLookupIndex::names_data()

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "exactcompare.h"
+#include "testfiles.h"
 
 using namespace Orvane;
 
@@ -43,12 +44,6 @@ bool writeFile(const QString &path, const QByteArray &content)
     QFile file(path);
     return QDir().mkpath(QFileInfo(path).absolutePath()) && file.open(QIODevice::WriteOnly)
         && file.write(content) == content.size();
-}
-
-QByteArray sampleFeed()
-{
-    QFile file(QStringLiteral(TEST_DATA_DIR "/eurofxref-daily-sample.xml"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 CurrencyCategoryPrivate *record(const UnitCategory &category)

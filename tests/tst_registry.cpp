@@ -7,6 +7,7 @@
 
 #include <QTest>
 
+#include "categorycount.h"
 #include "exactcompare.h"
 #include "unitids.h"
 
@@ -42,7 +43,7 @@ void TestRegistry::categoriesAscend()
         if (i > 0)
             QVERIFY(categories.at(i - 1).id() < categories.at(i).id());
     }
-    QCOMPARE(categories.size(), 26);
+    QCOMPARE(categories.size(), categoryCount);
     QCOMPARE(categories.first().id(), LengthCategory);
     QCOMPARE(categories.last().id(), BinaryDataCategory);
 }
@@ -55,7 +56,7 @@ void TestRegistry::categoryLookups_data()
     const Converter c;
     QTest::newRow("by id") << c.category(LengthCategory) << int(LengthCategory);
     QTest::newRow("invalid id") << c.category(InvalidCategory) << int(InvalidCategory);
-    QTest::newRow("id past the end") << c.category(CategoryId(26)) << int(InvalidCategory);
+    QTest::newRow("id past the end") << c.category(CategoryId(categoryCount)) << int(InvalidCategory);
     QTest::newRow("by name") << c.category(QStringLiteral("Length")) << int(LengthCategory);
     QTest::newRow("name is case-sensitive") << c.category(QStringLiteral("length")) << int(InvalidCategory);
     QTest::newRow("empty name") << c.category(QString()) << int(InvalidCategory);
@@ -71,8 +72,8 @@ void TestRegistry::categoryLookups()
     QCOMPARE(int(category.id()), expected);
     QCOMPARE(category.isNull(), expected == InvalidCategory);
     // Failed lookups add nothing to the registry.
-    QVERIFY(Converter().category(CategoryId(26)).isNull());
-    QVERIFY(Converter().categories().last().id() < 26);
+    QVERIFY(Converter().category(CategoryId(categoryCount)).isNull());
+    QVERIFY(Converter().categories().last().id() < categoryCount);
 }
 
 void TestRegistry::nullCategoryIsNeutral()

@@ -6,6 +6,7 @@
 
 #include "conversiontable.h"
 #include "exactcompare.h"
+#include "registrationtable.h"
 #include "typednametable.h"
 #include "unitids.h"
 
@@ -30,37 +31,24 @@ private Q_SLOTS:
 
 void TestThermal::registration_data()
 {
-    QTest::addColumn<int>("category");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QList<UnitId>>("units");
-    QTest::addColumn<int>("defaultUnit");
+    addRegistrationColumns();
 
-    QTest::newRow("conductivity")
-        << int(ThermalConductivityCategory) << QStringLiteral("Thermal Conductivity")
-        << QList<UnitId>{WattPerMeterKelvin, BtuPerFootHourDegreeFahrenheit, BtuPerSquareFootHourDegreeFahrenheitPerInch}
-        << int(WattPerMeterKelvin);
+    // Every thermal unit is offered first.
+    const QList<UnitId> conductivity = {WattPerMeterKelvin, BtuPerFootHourDegreeFahrenheit,
+                                        BtuPerSquareFootHourDegreeFahrenheitPerInch};
+    const QList<UnitId> fluxDensity = {WattPerSquareMeter, BtuPerHourPerSquareFoot};
+    const QList<UnitId> generation = {WattPerCubicMeter, BtuPerHourPerCubicFoot};
+    QTest::newRow("conductivity") << int(ThermalConductivityCategory) << QStringLiteral("Thermal Conductivity")
+                                  << conductivity << conductivity << int(WattPerMeterKelvin);
     QTest::newRow("flux density") << int(ThermalFluxDensityCategory) << QStringLiteral("Thermal Flux Density")
-                                  << QList<UnitId>{WattPerSquareMeter, BtuPerHourPerSquareFoot}
-                                  << int(WattPerSquareMeter);
+                                  << fluxDensity << fluxDensity << int(WattPerSquareMeter);
     QTest::newRow("generation") << int(ThermalGenerationCategory) << QStringLiteral("Thermal Generation")
-                                << QList<UnitId>{WattPerCubicMeter, BtuPerHourPerCubicFoot} << int(WattPerCubicMeter);
+                                << generation << generation << int(WattPerCubicMeter);
 }
 
 void TestThermal::registration()
 {
-    QFETCH(int, category);
-    QFETCH(QString, name);
-    QFETCH(QList<UnitId>, units);
-    QFETCH(int, defaultUnit);
-
-    const UnitCategory c = Converter().category(CategoryId(category));
-    QCOMPARE(int(c.id()), category);
-    QCOMPARE(c.name(), name);
-    QCOMPARE(c.description(), name);
-    QCOMPARE(unitIds(c.units()), units);
-    // Every thermal unit is offered first.
-    QCOMPARE(unitIds(c.mostCommonUnits()), units);
-    QCOMPARE(int(c.defaultUnit().id()), defaultUnit);
+    compareRegistrationRow();
 }
 
 void TestThermal::typedNames_data()

@@ -1,14 +1,10 @@
-#include "currency/download.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QNetworkInterface>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 
-#include "testserver.h"
+#include "downloadfixture.h"
+#include "testfiles.h"
 #include "update.h"
 
 using namespace std::chrono_literals;
@@ -17,32 +13,6 @@ namespace
 {
 
 constexpr int timeout = 15000;
-
-QByteArray sampleFeed()
-{
-    QFile file(QStringLiteral(TEST_DATA_DIR "/eurofxref-daily-sample.xml"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Written ten seconds ago: recent for a maximum age of an hour, not of 0.
-bool writeCache(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    return QDir().mkpath(QFileInfo(path).absolutePath()) && file.open(QIODevice::WriteOnly)
-        && file.write(content) == content.size() && file.flush()
-        && file.setFileTime(QDateTime::currentDateTime().addSecs(-10), QFileDevice::FileModificationTime);
-}
-
-QList<QNetworkInterface::InterfaceFlags> ethernetUp()
-{
-    return {QNetworkInterface::IsUp | QNetworkInterface::IsRunning};
-}
 
 // The tool run as a process downloads only when the machine has a network
 // interface besides loopback, even from 127.0.0.1.
@@ -78,25 +48,17 @@ private Q_SLOTS:
     void tool();
 
 private:
-    QString m_root;
-    TestCertificate m_certificate;
+    DownloadFixture m_fixture;
 };
 
 void TestToolUpdate::initTestCase()
 {
-    QVERIFY(lastingTemporaryDir().isValid());
-    m_root = lastingTemporaryDir().path();
-    qputenv("XDG_DATA_HOME", QFile::encodeName(m_root + QStringLiteral("/data")));
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(m_root + QStringLiteral("/cache")));
-    m_certificate = TestCertificate::make(m_root, QStringLiteral("server"));
-    QVERIFY2(!m_certificate.isNull(), "openssl could not make the test certificate");
-    trustInThisProcess(m_certificate.certificate);
-    Orvane::setInterfaceFlagsSource(ethernetUp);
+    QVERIFY2(m_fixture.make(QStringLiteral("server")), "no temporary directory or no certificate");
 }
 
 void TestToolUpdate::init()
 {
-    QVERIFY(QDir(m_root + QStringLiteral("/data")).removeRecursively());
+    QVERIFY(m_fixture.reset());
 }
 
 void TestToolUpdate::cleanupTestCase()
@@ -131,7 +93,7 @@ void TestToolUpdate::report()
     QFETCH(bool, updated);
     QFETCH(QString, output);
 
-    TestServer server(m_certificate);
+    TestServer server(m_fixture.certificate);
     QVERIFY(server.listen());
     server.setResponse(response);
     qputenv("ORVANE_RATES_URL", server.url().toUtf8());
@@ -206,10 +168,10 @@ void TestToolUpdate::tool()
     if (downloads && !machineHasNetwork())
         QSKIP("the machine has no network interface besides loopback");
 
-    const QString cachePath = m_root + QStringLiteral("/data/orvane/liborvane/currency.xml");
+    const QString cachePath = m_fixture.root + QStringLiteral("/data/orvane/liborvane/currency.xml");
     if (!cache.isNull())
-        QVERIFY(writeCache(cachePath, cache));
-    TestServer server(m_certificate);
+        QVERIFY(writeCacheAt(cachePath, cache, 10)); // recent for a maximum age of an hour, not of 0
+    TestServer server(m_fixture.certificate);
     QVERIFY(server.listen());
     server.setResponse(httpResponse(200, "OK", sampleFeed()));
 

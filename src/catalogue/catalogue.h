@@ -3,15 +3,10 @@
 
 #include <orvane/unitcategory.h>
 
-#include <QList>
+#include "core/categorybuilders.h"
 
 namespace Orvane
 {
-
-using CategoryBuilder = UnitCategory (*)();
-
-// The category builders, in the order the registry calls them.
-QList<CategoryBuilder> categoryBuilders();
 
 UnitCategory makeLengthCategory();
 UnitCategory makeAreaCategory();

@@ -120,6 +120,41 @@ UnitRow &UnitRow::valueSymbolContext(const char *context)
     return *this;
 }
 
+UnitRow &UnitRow::alsoMatch(const QString &names)
+{
+    m_alsoMatch = names;
+    return *this;
+}
+
+namespace
+{
+
+UnitRow powerRow(char power, UnitId id, const char *symbol, double factor, Registration registration,
+                 const char *singular, const char *plural)
+{
+    // The symbol ends in "²" or "³", two bytes in UTF-8.
+    const QByteArray base = QByteArray(symbol).chopped(2);
+    UnitRow row(id, symbol, factor, registration, singular, plural);
+    row.synonyms(QByteArray(QByteArray(singular) % ';' % plural % ';' % symbol % ';' % base % "/-" % power % ';'
+                            % base % '^' % power % ';' % base % power)
+                     .constData());
+    return row;
+}
+
+} // namespace
+
+UnitRow squareRow(UnitId id, const char *symbol, double factor, Registration registration, const char *singular,
+                  const char *plural)
+{
+    return powerRow('2', id, symbol, factor, registration, singular, plural);
+}
+
+UnitRow cubicRow(UnitId id, const char *symbol, double factor, Registration registration, const char *singular,
+                 const char *plural)
+{
+    return powerRow('3', id, symbol, factor, registration, singular, plural);
+}
+
 CatalogueBuilder::CatalogueBuilder(CategoryId id, const char *name, const char *description,
                                    const char *valueSymbolContext, const char *symbolContext)
     : CatalogueBuilder(new UnitCategoryPrivate(id, renderedCategoryText(name), renderedCategoryText(description)),
@@ -139,9 +174,12 @@ CatalogueBuilder::CatalogueBuilder(UnitCategoryPrivate *record, const char *valu
 CatalogueBuilder::Texts CatalogueBuilder::texts(const UnitRow &row) const
 {
     Texts t;
-    t.symbol = rendered(row.m_symbolContext.isNull() ? m_symbolContext : row.m_symbolContext, row.m_symbol);
+    const QByteArray &symbolContext = row.m_symbolContext.isNull() ? m_symbolContext : row.m_symbolContext;
+    t.symbol = symbolContext.isNull() ? QString::fromUtf8(row.m_symbol) : rendered(symbolContext, row.m_symbol);
     t.description = rendered(row.m_descriptionContext, row.m_description);
     t.synonyms = rendered(row.m_synonymsContext, row.m_synonyms);
+    if (!row.m_alsoMatch.isNull())
+        t.synonyms = t.synonyms % QLatin1Char(';') % row.m_alsoMatch % QLatin1Char(';') % t.description;
     t.valueSymbol = row.m_valueSymbolContext.isNull()
         ? m_valueSymbol
         : messageWithContext(domain(), row.m_valueSymbolContext, literal("%1 %2"));

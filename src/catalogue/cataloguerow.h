@@ -9,6 +9,7 @@
 #include "core/unitcategory_p.h"
 
 #include <QByteArray>
+#include <QString>
 
 #include <utility>
 
@@ -51,6 +52,10 @@ public:
     UnitRow &realContext(const char *context);
     UnitRow &integerContext(const char *context);
     UnitRow &valueSymbolContext(const char *context);
+    // Names that read the same in every language (a currency's code, sign
+    // and territory), separated by ";": typed, they find the unit as its
+    // rendered synonyms do, and so does its rendered description.
+    UnitRow &alsoMatch(const QString &names);
 
 private:
     friend class CatalogueBuilder;
@@ -70,7 +75,16 @@ private:
     QByteArray m_realContext;
     QByteArray m_integerContext;
     QByteArray m_valueSymbolContext;
+    QString m_alsoMatch;
 };
+
+// Rows of the square and cubic metric units: the synonyms are the singular,
+// the plural, the symbol and its ASCII forms, "km/-2;km^2;km2" for the
+// square kilometer "km²".
+UnitRow squareRow(UnitId id, const char *symbol, double factor, Registration registration, const char *singular,
+                  const char *plural);
+UnitRow cubicRow(UnitId id, const char *symbol, double factor, Registration registration, const char *singular,
+                 const char *plural);
 
 // Builds one category from its table rows, in registration order.
 class CatalogueBuilder
@@ -79,7 +93,8 @@ public:
     // A category with the plain record; name and description without context.
     CatalogueBuilder(CategoryId id, const char *name, const char *description, const char *valueSymbolContext,
                      const char *symbolContext);
-    // A category whose record is a subclass, constructed by the caller.
+    // A category whose record is a subclass, constructed by the caller. Without
+    // a symbol context the symbols are not translated.
     CatalogueBuilder(UnitCategoryPrivate *record, const char *valueSymbolContext, const char *symbolContext);
 
     // Creates the row's unit record (Record, constructed with the nine

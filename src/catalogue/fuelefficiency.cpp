@@ -10,16 +10,18 @@ namespace
 // Distance per volume is inversely proportional to volume per distance, so
 // those units map to and from liters per 100 kilometers by a reciprocal: the
 // same expression m / x in both directions.
+enum class Proportion { Direct, Inverse };
+
 class FuelUnitPrivate : public UnitPrivate
 {
 public:
     FuelUnitPrivate(CategoryId categoryId, UnitId unitId, const QString &symbol, const QString &description,
                     const QString &matchString, const TranslatableMessage &symbolString,
                     const TranslatableMessage &realString, double multiplier,
-                    const TranslatableMessage &integerString, bool reciprocal)
+                    const TranslatableMessage &integerString, Proportion proportion)
         : UnitPrivate(categoryId, unitId, symbol, description, matchString, symbolString, realString, multiplier,
                       integerString)
-        , reciprocal(reciprocal)
+        , reciprocal(proportion == Proportion::Inverse)
     {
     }
 
@@ -47,20 +49,20 @@ UnitCategory makeFuelEfficiencyCategory()
     b.add<FuelUnitPrivate>(UnitRow{LitersPer100Kilometers, "l/100 km", 1, Default, "liters per 100 kilometers",
                                    "liters per 100 kilometers"}
                                .synonyms("liters per 100 kilometers;liters per 100 kilometers;l/100 km;L/100 km"),
-                           /*reciprocal=*/false);
+                           Proportion::Direct);
     // 235.215 and 282.481 are the catalogue's rounded constants for the two gallons.
     b.add<FuelUnitPrivate>(UnitRow{MilePerUSGallon, "mpg", 235.215, Common, "mile per US gallon",
                                    "miles per US gallon"},
-                           /*reciprocal=*/true);
+                           Proportion::Inverse);
     b.add<FuelUnitPrivate>(UnitRow{MilePerImperialGallon, "mpg (imperial)", 282.481, Common,
                                    "mile per imperial gallon", "miles per imperial gallon"}
                                .synonyms("mile per imperial gallon;miles per imperial gallon;mpg (imperial);"
                                          "imp mpg;mpg (imp)"),
-                           /*reciprocal=*/true);
+                           Proportion::Inverse);
     b.add<FuelUnitPrivate>(UnitRow{KilometerPerLiter, "kmpl", 100, Common, "kilometer per liter",
                                    "kilometers per liter"}
                                .synonyms("kilometer per liter;kilometers per liter;kmpl;km/l"),
-                           /*reciprocal=*/true);
+                           Proportion::Inverse);
 
     return b.category();
 }

@@ -8,50 +8,30 @@ UnitCategory makeVolumeCategory()
 {
     CatalogueBuilder b(VolumeCategory, "Volume", "Volume", "%1 value, %2 unit symbol (volume)", "volume unit symbol");
 
-    b.add(UnitRow{CubicYottameter, "Ym³", 1e72, Plain, "cubic yottameter", "cubic yottameters"}
-              .synonyms("cubic yottameter;cubic yottameters;Ym³;Ym/-3;Ym^3;Ym3"));
-    b.add(UnitRow{CubicZettameter, "Zm³", 1e63, Plain, "cubic zettameter", "cubic zettameters"}
-              .synonyms("cubic zettameter;cubic zettameters;Zm³;Zm/-3;Zm^3;Zm3"));
-    b.add(UnitRow{CubicExameter, "Em³", 1e54, Plain, "cubic exameter", "cubic exameters"}
-              .synonyms("cubic exameter;cubic exameters;Em³;Em/-3;Em^3;Em3"));
-    b.add(UnitRow{CubicPetameter, "Pm³", 1e45, Plain, "cubic petameter", "cubic petameters"}
-              .synonyms("cubic petameter;cubic petameters;Pm³;Pm/-3;Pm^3;Pm3"));
-    b.add(UnitRow{CubicTerameter, "Tm³", 1e36, Plain, "cubic terameter", "cubic terameters"}
-              .synonyms("cubic terameter;cubic terameters;Tm³;Tm/-3;Tm^3;Tm3"));
-    b.add(UnitRow{CubicGigameter, "Gm³", 1e27, Plain, "cubic gigameter", "cubic gigameters"}
-              .synonyms("cubic gigameter;cubic gigameters;Gm³;Gm/-3;Gm^3;Gm3"));
-    b.add(UnitRow{CubicMegameter, "Mm³", 1e18, Plain, "cubic megameter", "cubic megameters"}
-              .synonyms("cubic megameter;cubic megameters;Mm³;Mm/-3;Mm^3;Mm3"));
-    b.add(UnitRow{CubicKilometer, "km³", 1e9, Plain, "cubic kilometer", "cubic kilometers"}
-              .synonyms("cubic kilometer;cubic kilometers;km³;km/-3;km^3;km3"));
-    b.add(UnitRow{CubicHectometer, "hm³", 1000000, Plain, "cubic hectometer", "cubic hectometers"}
-              .synonyms("cubic hectometer;cubic hectometers;hm³;hm/-3;hm^3;hm3"));
-    b.add(UnitRow{CubicDecameter, "dam³", 1000, Plain, "cubic decameter", "cubic decameters"}
-              .synonyms("cubic decameter;cubic decameters;dam³;dam/-3;dam^3;dam3"));
+    b.add(cubicRow(CubicYottameter, "Ym³", 1e72, Plain, "cubic yottameter", "cubic yottameters"));
+    b.add(cubicRow(CubicZettameter, "Zm³", 1e63, Plain, "cubic zettameter", "cubic zettameters"));
+    b.add(cubicRow(CubicExameter, "Em³", 1e54, Plain, "cubic exameter", "cubic exameters"));
+    b.add(cubicRow(CubicPetameter, "Pm³", 1e45, Plain, "cubic petameter", "cubic petameters"));
+    b.add(cubicRow(CubicTerameter, "Tm³", 1e36, Plain, "cubic terameter", "cubic terameters"));
+    b.add(cubicRow(CubicGigameter, "Gm³", 1e27, Plain, "cubic gigameter", "cubic gigameters"));
+    b.add(cubicRow(CubicMegameter, "Mm³", 1e18, Plain, "cubic megameter", "cubic megameters"));
+    b.add(cubicRow(CubicKilometer, "km³", 1e9, Plain, "cubic kilometer", "cubic kilometers"));
+    b.add(cubicRow(CubicHectometer, "hm³", 1000000, Plain, "cubic hectometer", "cubic hectometers"));
+    b.add(cubicRow(CubicDecameter, "dam³", 1000, Plain, "cubic decameter", "cubic decameters"));
     // Factor 1 like the kiloliter, which is the default; the cubic meter is only common.
-    b.add(UnitRow{CubicMeter, "m³", 1, Common, "cubic meter", "cubic meters"}
-              .synonyms("cubic meter;cubic meters;m³;m/-3;m^3;m3"));
-    b.add(UnitRow{CubicDecimeter, "dm³", 0.001, Plain, "cubic decimeter", "cubic decimeters"}
-              .synonyms("cubic decimeter;cubic decimeters;dm³;dm/-3;dm^3;dm3"));
-    b.add(UnitRow{CubicCentimeter, "cm³", 1e-6, Plain, "cubic centimeter", "cubic centimeters"}
-              .synonyms("cubic centimeter;cubic centimeters;cm³;cm/-3;cm^3;cm3"));
-    b.add(UnitRow{CubicMillimeter, "mm³", 1e-9, Plain, "cubic millimeter", "cubic millimeters"}
-              .synonyms("cubic millimeter;cubic millimeters;mm³;mm/-3;mm^3;mm3"));
+    b.add(cubicRow(CubicMeter, "m³", 1, Common, "cubic meter", "cubic meters"));
+    b.add(cubicRow(CubicDecimeter, "dm³", 0.001, Plain, "cubic decimeter", "cubic decimeters"));
+    b.add(cubicRow(CubicCentimeter, "cm³", 1e-6, Plain, "cubic centimeter", "cubic centimeters"));
+    b.add(cubicRow(CubicMillimeter, "mm³", 1e-9, Plain, "cubic millimeter", "cubic millimeters"));
     // Only the symbol itself has an ASCII "um" form; "um3" and the like are not listed.
-    b.add(UnitRow{CubicMicrometer, "µm³", 1e-18, Plain, "cubic micrometer", "cubic micrometers"}
+    b.add(cubicRow(CubicMicrometer, "µm³", 1e-18, Plain, "cubic micrometer", "cubic micrometers")
               .synonyms("cubic micrometer;cubic micrometers;µm³;um³;µm/-3;µm^3;µm3"));
-    b.add(UnitRow{CubicNanometer, "nm³", 1e-27, Plain, "cubic nanometer", "cubic nanometers"}
-              .synonyms("cubic nanometer;cubic nanometers;nm³;nm/-3;nm^3;nm3"));
-    b.add(UnitRow{CubicPicometer, "pm³", 1e-36, Plain, "cubic picometer", "cubic picometers"}
-              .synonyms("cubic picometer;cubic picometers;pm³;pm/-3;pm^3;pm3"));
-    b.add(UnitRow{CubicFemtometer, "fm³", 1e-45, Plain, "cubic femtometer", "cubic femtometers"}
-              .synonyms("cubic femtometer;cubic femtometers;fm³;fm/-3;fm^3;fm3"));
-    b.add(UnitRow{CubicAttometer, "am³", 1e-54, Plain, "cubic attometer", "cubic attometers"}
-              .synonyms("cubic attometer;cubic attometers;am³;am/-3;am^3;am3"));
-    b.add(UnitRow{CubicZeptometer, "zm³", 1e-63, Plain, "cubic zeptometer", "cubic zeptometers"}
-              .synonyms("cubic zeptometer;cubic zeptometers;zm³;zm/-3;zm^3;zm3"));
-    b.add(UnitRow{CubicYoctometer, "ym³", 1e-72, Plain, "cubic yoctometer", "cubic yoctometers"}
-              .synonyms("cubic yoctometer;cubic yoctometers;ym³;ym/-3;ym^3;ym3"));
+    b.add(cubicRow(CubicNanometer, "nm³", 1e-27, Plain, "cubic nanometer", "cubic nanometers"));
+    b.add(cubicRow(CubicPicometer, "pm³", 1e-36, Plain, "cubic picometer", "cubic picometers"));
+    b.add(cubicRow(CubicFemtometer, "fm³", 1e-45, Plain, "cubic femtometer", "cubic femtometers"));
+    b.add(cubicRow(CubicAttometer, "am³", 1e-54, Plain, "cubic attometer", "cubic attometers"));
+    b.add(cubicRow(CubicZeptometer, "zm³", 1e-63, Plain, "cubic zeptometer", "cubic zeptometers"));
+    b.add(cubicRow(CubicYoctometer, "ym³", 1e-72, Plain, "cubic yoctometer", "cubic yoctometers"));
     b.add({Yottaliter, "Yl", 1e21, Plain, "yottaliter", "yottaliters"});
     b.add({Zettaliter, "Zl", 1e18, Plain, "zettaliter", "zettaliters"});
     b.add({Exaliter, "El", 1e15, Plain, "exaliter", "exaliters"});

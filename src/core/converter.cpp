@@ -1,6 +1,6 @@
 #include <orvane/converter.h>
 
-#include "catalogue/catalogue.h"
+#include "categorybuilders.h"
 #include "converter_p.h"
 #include "translationdomain.h"
 #include "unit_p.h"

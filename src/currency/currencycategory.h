@@ -3,6 +3,7 @@
 
 #include "core/unitcategory_p.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QMetaObject>
 #include <QPointer>
@@ -31,6 +32,10 @@ public:
     // Applies the rates of the document at path to the currencies it names;
     // true when the file was opened and read without an XML error.
     bool readConversionTable(const QString &path);
+
+    // Puts a downloaded document in place of the cache file and applies it,
+    // unless it is no rate document or older than the cached one.
+    void acceptDocument(const QByteArray &document);
 
     // Reads the cache file unless a read has succeeded, as a conversion does.
     void loadConversionTable();

@@ -1,10 +1,7 @@
 #include "download.h"
 
-#include <orvane/updatejob.h>
-
 #include "core/logging.h"
-#include "currencycategory.h"
-#include "ratecache.h"
+#include "ratetable.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
@@ -163,73 +160,36 @@ void setDownloadBounds(const DownloadBounds &bounds)
     downloadBounds = bounds;
 }
 
-UpdateJob *CurrencyCategoryPrivate::syncConversionTable(std::chrono::seconds maxAge)
+bool downloadAllowed()
 {
-    // A cache that is no rate document is never fresh, however recent.
-    if (inspectCache(matchMap).isFresh(maxAge))
-        return nullptr;
-
     if (qEnvironmentVariableIsSet("ORVANE_NO_DOWNLOAD") || !hasNetwork()) {
         qCInfo(logCategory()) << "currency conversion table update has no network connection, abort update";
-        return nullptr;
+        return false;
     }
-
-    if (!pendingReply) {
-        // The rates decide every currency conversion: they come over an
-        // authenticated connection or not at all.
-        const QString address = feedAddress();
-        const QUrl url(address, QUrl::TolerantMode);
-        if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty()) {
-            qCWarning(logCategory()) << "currency conversion table address refused, only https is accepted:"
-                                     << address;
-            return nullptr;
-        }
-        qCDebug(logCategory()) << "currency conversion table sync started";
-        QNetworkReply *reply = networkAccessManager()->get(QNetworkRequest(url));
-        pendingReply = reply;
-        // Connected before any job, so that the rates are in use when a job
-        // of this thread signals the end.
-        downloadHandler = QObject::connect(
-            reply, &QNetworkReply::finished, reply, [this, reply] { downloadFinished(reply); },
-            Qt::DirectConnection);
-        // Also when the category has gone in the meantime.
-        QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
-        boundTime(reply);
-        boundSize(reply);
-    }
-    return new UpdateJob(pendingReply);
+    return true;
 }
 
-void CurrencyCategoryPrivate::downloadFinished(QNetworkReply *reply)
+QNetworkReply *startRateDownload()
 {
-    pendingReply = nullptr;
-    if (reply->error() != QNetworkReply::NoError) {
-        const QVariant abandoned = reply->property(abandonedProperty);
-        qCWarning(logCategory()) << "currency conversion table network error"
-                                 << (abandoned.isValid() ? abandoned.toString() : reply->errorString());
-        return;
+    // The rates decide every currency conversion: they come over an
+    // authenticated connection or not at all.
+    const QString address = feedAddress();
+    const QUrl url(address, QUrl::TolerantMode);
+    if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty()) {
+        qCWarning(logCategory()) << "currency conversion table address refused, only https is accepted:" << address;
+        return nullptr;
     }
+    qCDebug(logCategory()) << "currency conversion table sync started";
+    QNetworkReply *reply = networkAccessManager()->get(QNetworkRequest(url));
+    boundTime(reply);
+    boundSize(reply);
+    return reply;
+}
 
-    // A portal's login page, an empty body or a document cut short must not
-    // replace the rates in use.
-    const QByteArray document = reply->readAll();
-    const RateReading downloaded = readRateDocument(document, matchMap);
-    if (!downloaded.isRateDocument()) {
-        qCCritical(logCategory()) << rateParseFailure;
-        return;
-    }
-    // Nor a stale mirror's or a replayed response's older rates.
-    const QDate cached = inspectCache(matchMap).reading.date;
-    if (downloaded.date.isValid() && cached.isValid() && downloaded.date < cached) {
-        qCWarning(logCategory(), "currency conversion table of %s is older than the cached one of %s, kept the cache",
-                  qUtf8Printable(downloaded.date.toString(Qt::ISODate)), qUtf8Printable(cached.toString(Qt::ISODate)));
-        return;
-    }
-
-    if (!replaceCacheFile(document))
-        return;
-    qCInfo(logCategory()) << "currency conversion table data obtained via network";
-    tableLoaded.store(readConversionTable(cacheFilePath()), std::memory_order_release);
+QString downloadFailure(const QNetworkReply *reply)
+{
+    const QVariant abandoned = reply->property(abandonedProperty);
+    return abandoned.isValid() ? abandoned.toString() : reply->errorString();
 }
 
 } // namespace Orvane

@@ -3,10 +3,12 @@
 
 #include <QList>
 #include <QNetworkInterface>
+#include <QString>
 
 #include <chrono>
 
 class QNetworkAccessManager;
+class QNetworkReply;
 
 namespace Orvane
 {
@@ -14,6 +16,17 @@ namespace Orvane
 // The one manager of the process, created and configured by the first call
 // and deleted at exit.
 QNetworkAccessManager *networkAccessManager();
+
+// Whether a download may start now: not when ORVANE_NO_DOWNLOAD is set or
+// no interface but loopback is up, which is logged.
+bool downloadAllowed();
+
+// A download of the rate feed, bounded in time and size; null when the feed
+// address is no https address, which is logged. The caller owns the reply.
+QNetworkReply *startRateDownload();
+
+// Why a download that ended in an error failed, as the log tells it.
+QString downloadFailure(const QNetworkReply *reply);
 
 // The flags of the network interfaces that a download decision looks at.
 // Tests put a list of their own in place; null restores the system's.
