@@ -199,6 +199,8 @@ void TestFullTranslation::phrases()
         const QString error = Query(text).errorString();
         QVERIFY2(isBracketed(error), qPrintable(error));
     }
+    const QString suggested = Query(QStringLiteral("5 [kilomter]")).suggestionString();
+    QVERIFY2(isBracketed(suggested), qPrintable(suggested));
 }
 
 QTEST_GUILESS_MAIN(TestFullTranslation)

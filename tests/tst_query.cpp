@@ -240,6 +240,11 @@ void TestQuery::errors()
     QVERIFY(!query.errorString().contains(QLatin1Char('\n')));
     QCOMPARE(query.suggestions().value(0), suggestion);
     QVERIFY(query.suggestions().size() <= 5);
+    if (suggestion.isEmpty())
+        QCOMPARE(query.suggestionString(), QString());
+    else
+        QVERIFY2(query.suggestionString().startsWith(QStringLiteral("did you mean \"%1\"").arg(suggestion)),
+                 qPrintable(query.suggestionString()));
     QVERIFY(query.result().isNull());
     QVERIFY(query.resultString().isEmpty());
 }
@@ -259,7 +264,13 @@ void TestQuery::suggestions()
 {
     QFETCH(QString, text);
     QFETCH(QStringList, suggestions);
-    QCOMPARE(Query(text).suggestions(), suggestions);
+    const Query query(text);
+    QCOMPARE(query.suggestions(), suggestions);
+    QStringList quoted;
+    for (const QString &name : suggestions)
+        quoted.append(QLatin1Char('"') + name + QLatin1Char('"'));
+    const QString line = QStringLiteral("did you mean %1?").arg(quoted.join(QStringLiteral(" or ")));
+    QCOMPARE(query.suggestionString(), suggestions.isEmpty() ? QString() : line);
 }
 
 void TestQuery::resultStrings_data()
@@ -327,6 +338,7 @@ void TestQuery::otherCategoriesOfAName()
     const Query alone(QStringLiteral("10 N"));
     QCOMPARE(alone.value().unit(), Converter().unit(QStringLiteral("N")));
     QCOMPARE(alone.suggestions(), (QStringList{QStringLiteral("Mass"), QStringLiteral("Force")}));
+    QVERIFY(alone.suggestionString().isEmpty()); // a valid query is no mistake
     QVERIFY(Query(QStringLiteral("10 N to kN")).suggestions().isEmpty());
 }
 

@@ -159,12 +159,14 @@ const ToolRow toolRows[] = {
     {"de", {"5", "km", "to", "mi"}, "3.10686 Meilen\n"},
     {"de", {"20 Grad Celsius in Grad Fahrenheit"}, "68 Grad Fahrenheit\n"},
     {"de", {"5", "km", "nach", "kg"}, "„km“ (Länge) kann nicht in „kg“ (Masse) umgerechnet werden", 2},
+    {"de", {"5", "kilomter", "mi"}, "unbekannte Einheit „kilomter“; meinten Sie „Kilometer“ oder „", 2},
     {"fr", {"5", "km", "nmi"}, "2.69978 milles marins\n"},
     {"fr", {"5", "kilomètres", "milles marins", "--symbol"}, "2.69978 nmi\n"},
     {"fr", {"0.5", "km"}, "500 mètres\n"},
     {"fr", {"5 km en milles marins"}, "2.69978 milles marins\n"},
     {"fr", {"20 degrés Celsius en degrés Fahrenheit"}, "68 degrés Fahrenheit\n"},
     {"fr", {"5", "kilomètres", "vers", "kg"}, "impossible de convertir «\u00a0kilomètres\u00a0» (Longueur)", 2},
+    {"fr", {"5 km en kilomtres"}, "unité cible inconnue «\u00a0kilomtres\u00a0»; vouliez-vous dire «\u00a0kilomètres\u00a0» ou", 2},
     {"pl", {"5", "km", "mi"}, "3.10686 mili\n"},
     {"pl", {"2", "km", "mi", "--precision", "2"}, "1.2 mili\n"},
     {"pl", {"1", "godzina", "minuty"}, "60 minut\n"},
@@ -172,6 +174,7 @@ const ToolRow toolRows[] = {
     {"pl", {"25", "m", "m"}, "25 metrów\n"},
     {"pl", {"5 km na mile"}, "3.10686 mili\n"},
     {"pl", {"5 km to kg"}, "nie można przeliczyć „km” (Długość) na „kg” (Masa)", 2},
+    {"pl", {"5", "kilomter", "mi"}, "nieznana jednostka „kilomter”; czy chodziło o „kilometr” lub „", 2},
 };
 
 } // namespace

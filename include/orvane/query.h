@@ -124,6 +124,12 @@ public:
      * categories know as well, the names of those categories.
      */
     QStringList suggestions() const;
+    /**
+     * The suggestions of a query that is not valid as one line of the
+     * current language: did you mean "kilometer" or "kiloliter"? Empty for
+     * a valid query or when there are none.
+     */
+    QString suggestionString() const;
 
 private:
     friend class QueryPrivate;

@@ -25,17 +25,6 @@ QString rendered(const QByteArray &context, const QByteArray &text)
 
 } // namespace
 
-QByteArray literal(const char *text)
-{
-    return QByteArray::fromRawData(text, qstrlen(text));
-}
-
-const QByteArray &domain()
-{
-    static const QByteArray domain = literal(translationDomain);
-    return domain;
-}
-
 UnitRow::UnitRow(UnitId id, const char *symbol, double factor, Registration registration, const char *singular,
                  const char *plural)
     : m_id(id)

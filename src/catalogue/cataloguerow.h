@@ -16,16 +16,7 @@
 namespace Orvane
 {
 
-// The translation domain of every catalogue text.
-inline constexpr char translationDomain[] = "orvane6";
-
 enum Registration { Plain, Common, Default };
-
-// A string literal of the catalogue, referred to rather than copied: some 500
-// rows each pass a dozen of them into messages that the units keep.
-QByteArray literal(const char *text);
-// translationDomain as such a literal.
-const QByteArray &domain();
 
 // Registers unit in category with addUnit, addCommonUnit or addDefaultUnit.
 void registerUnit(UnitCategoryPrivate *category, const Unit &unit, Registration registration);

@@ -361,4 +361,9 @@ QStringList Query::suggestions() const
     return d->suggestions;
 }
 
+QString Query::suggestionString() const
+{
+    return isValid() ? QString() : suggestionLine(d->suggestions);
+}
+
 } // namespace Orvane

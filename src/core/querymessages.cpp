@@ -1,7 +1,5 @@
 #include "querymessages.h"
 
-#include "catalogue/cataloguerow.h"
-
 namespace Orvane
 {
 
@@ -9,6 +7,7 @@ namespace
 {
 
 constexpr char errorContext[] = "error in a typed quantity phrase";
+constexpr char suggestionContext[] = "names suggested after an error in a typed quantity phrase";
 constexpr char connectorsContext[] =
     "words that may stand between a quantity and the unit to convert it to, separated by \";\"";
 constexpr char connectorTexts[] = "to;in;into;as;=;->;\u2192";
@@ -27,6 +26,25 @@ QStringList connectorList(const QString &texts)
             list.append(trimmed);
     }
     return list;
+}
+
+enum class SuggestionMessage { Quoted, Either, Line };
+
+TranslatableMessage suggestionMessage(SuggestionMessage which)
+{
+    const char *text = "";
+    switch (which) {
+    case SuggestionMessage::Quoted:
+        text = "\"%1\"";
+        break;
+    case SuggestionMessage::Either:
+        text = "%1 or %2";
+        break;
+    case SuggestionMessage::Line:
+        text = "did you mean %1?";
+        break;
+    }
+    return messageWithContext(domain(), literal(suggestionContext), literal(text));
 }
 
 } // namespace
@@ -75,11 +93,25 @@ TranslatableMessage queryMessage(QueryMessage which)
     return messageWithContext(domain(), literal(errorContext), literal(text));
 }
 
+QString suggestionLine(const QStringList &names)
+{
+    if (names.isEmpty())
+        return QString();
+    const TranslatableMessage quoted = suggestionMessage(SuggestionMessage::Quoted);
+    const TranslatableMessage either = suggestionMessage(SuggestionMessage::Either);
+    QString list = quoted.substitute(names.first()).render();
+    for (qsizetype i = 1; i < names.size(); ++i)
+        list = either.substitute(list).substitute(quoted.substitute(names.at(i)).render()).render();
+    return suggestionMessage(SuggestionMessage::Line).substitute(list).render();
+}
+
 QList<TranslatableMessage> queryMessages()
 {
     QList<TranslatableMessage> messages;
     for (int which = int(QueryMessage::EmptyText); which <= int(QueryMessage::NoResult); ++which)
         messages.append(queryMessage(QueryMessage(which)));
+    for (int which = int(SuggestionMessage::Quoted); which <= int(SuggestionMessage::Line); ++which)
+        messages.append(suggestionMessage(SuggestionMessage(which)));
     messages.append(connectorsMessage());
     return messages;
 }

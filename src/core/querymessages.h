@@ -29,7 +29,11 @@ enum class QueryMessage {
 // The message; TextTooLong takes the length as a number, the others texts.
 TranslatableMessage queryMessage(QueryMessage which);
 
-// Every message above and the connector list, created once each: what the
+// "did you mean "kilometer" or "kiloliter"?" in the current language, each
+// name quoted as the language quotes; empty for no names.
+QString suggestionLine(const QStringList &names);
+
+// Every message above, those of suggestionLine() and the connector list, created once each: what the
 // translation template lists of phrases.
 QList<TranslatableMessage> queryMessages();
 

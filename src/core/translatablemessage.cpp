@@ -60,6 +60,17 @@ QString fillPlaceholders(const QString &text, const QList<QString> &arguments)
 
 } // namespace
 
+QByteArray literal(const char *text)
+{
+    return QByteArray::fromRawData(text, qstrlen(text));
+}
+
+const QByteArray &domain()
+{
+    static const QByteArray domain = literal(translationDomain);
+    return domain;
+}
+
 MessageRecorder::MessageRecorder(const QByteArray &domain)
     : m_domain(domain)
 {

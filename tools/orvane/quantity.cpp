@@ -4,7 +4,6 @@
 #include <orvane/unitcategory.h>
 
 #include <QLocale>
-#include <QStringList>
 
 #include <cmath>
 
@@ -12,19 +11,6 @@ using namespace Orvane;
 
 namespace
 {
-
-QString quoted(const QString &text)
-{
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
-
-QString didYouMean(const QStringList &suggestions)
-{
-    QStringList quotedNames;
-    for (const QString &name : suggestions)
-        quotedNames.append(quoted(name));
-    return QStringLiteral("did you mean %1?").arg(quotedNames.join(QStringLiteral(" or ")));
-}
 
 // A currency converts only once a rate table has named it.
 QString unratedCurrency(const Query &query)
@@ -55,7 +41,7 @@ Conversion convertPhrase(const QString &phrase)
     case Query::UnknownTarget:
         if (query.suggestions().isEmpty())
             break;
-        return {query, query.errorString() + QStringLiteral("; ") + didYouMean(query.suggestions())};
+        return {query, query.errorString() + QStringLiteral("; ") + query.suggestionString()};
     case Query::NoResult:
         if (query.value().unit().category().hasOnlineConversionTable())
             return {query, unratedCurrency(query)};
