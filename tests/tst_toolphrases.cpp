@@ -50,6 +50,8 @@ void TestToolPhrases::run_data()
     QTest::newRow("en: comma is no point") << QStringList{"1,5", "km"} << "en_US.UTF-8" << 2
                                            << "\"1,5\" is not a number";
     QTest::newRow("suggestion") << QStringList{"5", "kilomter", "mi"} << c << 2 << "did you mean \"kilometer\"";
+    QTest::newRow("line break in an option's value") << QStringList{"--list", "no\nsuch"} << c << 2
+                                                     << "\"no such\"";
     QTest::newRow("categories") << QStringList{"5", "km", "to", "kg"} << c << 2 << "(Length) to \"kg\" (Mass)";
     QTest::newRow("many negative amounts") << QStringList(100000, QStringLiteral("-1")) << c << 2
                                            << "longer than 1024";

@@ -16,8 +16,11 @@ namespace
 
 enum ExitCode { Success = 0, UpdateFailed = 1, UsageError = 2 };
 
-int fail(const QString &message)
+// One line whatever the arguments quoted in the message hold: scripts read
+// an error as the last line of stderr.
+int fail(QString message)
 {
+    message.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     QTextStream(stderr) << "orvane: " << message << '\n';
     return UsageError;
 }
