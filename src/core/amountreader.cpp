@@ -107,6 +107,22 @@ bool matchesForm(QStringView text, QChar point, QChar group, QVarLengthArray<cha
     return i == size;
 }
 
+// "nan", "inf" and "infinity" in any case; only what starts with a letter is compared.
+bool readWord(QStringView number, double sign, double *value)
+{
+    if (number.isEmpty() || !number.front().isLetter())
+        return false;
+    if (number.compare(u"nan", Qt::CaseInsensitive) == 0) {
+        *value = std::numeric_limits<double>::quiet_NaN();
+        return true;
+    }
+    if (number.compare(u"inf", Qt::CaseInsensitive) == 0 || number.compare(u"infinity", Qt::CaseInsensitive) == 0) {
+        *value = sign * std::numeric_limits<double>::infinity();
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 AmountReader::AmountReader(QStringView text, const PhrasePieces &pieces, const QLocale &locale)
@@ -123,14 +139,8 @@ bool AmountReader::readNumber(QStringView number, double *value) const
         sign = number.front() == u'+' ? 1 : -1;
         number = number.mid(1);
     }
-    if (number.compare(u"nan", Qt::CaseInsensitive) == 0) {
-        *value = std::numeric_limits<double>::quiet_NaN();
+    if (readWord(number, sign, value))
         return true;
-    }
-    if (number.compare(u"inf", Qt::CaseInsensitive) == 0 || number.compare(u"infinity", Qt::CaseInsensitive) == 0) {
-        *value = sign * std::numeric_limits<double>::infinity();
-        return true;
-    }
     QVarLengthArray<char16_t, 64> digits;
     bool read = false;
     if (allDigits(number) && number.size() <= 15) { // exact in a double, and the same in every form

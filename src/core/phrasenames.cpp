@@ -34,9 +34,16 @@ PhraseNames::PhraseNames(const ConverterPrivate &registry)
 
 const Unit &PhraseNames::lowest(QStringView name) const
 {
+    for (const Looked &looked : m_looked) {
+        if (looked.name.data() == name.data() && looked.name.size() == name.size())
+            return *looked.unit;
+    }
     static const Unit null;
     const auto it = m_registry.unitsByName.constFind(TypedName(name));
-    return it == m_registry.unitsByName.constEnd() ? null : *it;
+    const Unit &unit = it == m_registry.unitsByName.constEnd() ? null : *it;
+    if (m_looked.size() < lookedCapacity)
+        m_looked.append({name, &unit});
+    return unit;
 }
 
 bool PhraseNames::isName(QStringView name, bool lenient) const

@@ -30,7 +30,8 @@ public:
 
     const ConverterPrivate &registry() const { return m_registry; }
 
-    // The unit Converter::unit() finds for the name, or a null unit; no handle is copied.
+    // The unit Converter::unit() finds for the name, or a null unit; no
+    // handle is copied. @p name must be a view of the phrase's text.
     const Unit &lowest(QStringView name) const;
     // Whether the name stands for a unit exactly or, when @p lenient, after
     // lenient matching; a name that matches several units only ignoring case
@@ -45,7 +46,16 @@ public:
     QStringList suggestions(QStringView name) const;
 
 private:
+    // The exact lookups made so far: the parser and the resolution ask
+    // about the same spans of one text, which are told apart by position.
+    struct Looked {
+        QStringView name;
+        const Unit *unit;
+    };
+    static constexpr qsizetype lookedCapacity = 8;
+
     const ConverterPrivate &m_registry;
+    mutable QVarLengthArray<Looked, lookedCapacity> m_looked;
 };
 
 } // namespace Orvane

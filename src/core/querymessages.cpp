@@ -17,14 +17,21 @@ TranslatableMessage connectorsMessage()
     return messageWithContext(domain(), literal(connectorsContext), literal(connectorTexts));
 }
 
-QStringList connectorList(const QString &texts)
+// Adds the words of a ";"-separated list that @p list lacks.
+void addConnectors(QStringList *list, const QString &texts)
 {
-    QStringList list;
     for (const QString &word : texts.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QString trimmed = word.trimmed();
-        if (!trimmed.isEmpty())
-            list.append(trimmed);
+        if (!trimmed.isEmpty() && !list->contains(trimmed, Qt::CaseInsensitive))
+            list->append(trimmed);
     }
+}
+
+QStringList connectorList()
+{
+    QStringList list;
+    addConnectors(&list, connectorsMessage().render());
+    addConnectors(&list, QString::fromUtf8(connectorTexts));
     return list;
 }
 
@@ -119,10 +126,9 @@ QList<TranslatableMessage> queryMessages()
 bool isConnector(QStringView word)
 {
     // Like the names, rendered in the language of the first use.
-    static const QStringList connectors =
-        connectorList(connectorsMessage().render()) + connectorList(QString::fromUtf8(connectorTexts));
+    static const QStringList connectors = connectorList();
     for (const QString &connector : connectors) {
-        if (word.compare(connector, Qt::CaseInsensitive) == 0)
+        if (connector.size() == word.size() && word.compare(connector, Qt::CaseInsensitive) == 0)
             return true;
     }
     return false;
