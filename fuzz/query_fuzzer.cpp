@@ -46,6 +46,9 @@ void check(const QString &text, const QLocale &locale)
     if (query.suggestions().size() > 5 || !query.resultString().isEmpty()
         || (query.error() != Query::NoResult && !query.result().isNull()))
         qFatal("an invalid query with a result or too many suggestions");
+    const QString suggested = query.suggestionString();
+    if (suggested.isEmpty() != query.suggestions().isEmpty() || suggested.contains(QLatin1Char('\n')))
+        qFatal("suggestion line \"%s\"", qPrintable(suggested));
 }
 
 } // namespace
