@@ -1,4 +1,5 @@
 #include <orvane/converter.h>
+#include <orvane/query.h>
 #include <orvane/value.h>
 
 #include "catalogue/catalogue.h"
@@ -198,6 +199,8 @@ private Q_SLOTS:
     void typedNamesConvert();
     void tool_data();
     void tool();
+    void englishConnectors_data();
+    void englishConnectors();
     void everyUnitCanBeTyped();
     void sourceNamesStillFindTheirUnits();
 
@@ -328,6 +331,22 @@ void TestShippedTranslations::tool()
     } else {
         QVERIFY2(err.contains(output), qPrintable(err));
     }
+}
+
+// People who type English phrases keep doing so under any language.
+void TestShippedTranslations::englishConnectors_data()
+{
+    QTest::addColumn<QString>("connector");
+    for (const char *connector : {"to", "in", "into", "as", "=", "->", "\u2192"})
+        QTest::newRow(connector) << QString::fromUtf8(connector);
+}
+
+void TestShippedTranslations::englishConnectors()
+{
+    QFETCH(QString, connector);
+    const Query query(QStringLiteral("5 km %1 m").arg(connector), QLocale::c());
+    QVERIFY2(query.isValid(), qPrintable(query.errorString()));
+    QCOMPARE(query.result(), Value(5000, Meter));
 }
 
 // Where two categories list one text, the lower one owns it; a translated
