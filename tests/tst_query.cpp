@@ -153,6 +153,16 @@ void TestQuery::results_data()
     const QString en = QStringLiteral("en_US");
     QTest::newRow("en: groups and point") << "1,234.5 m to km" << en << int(Kilometer) << 1.2345;
     QTest::newRow("en: point") << "0.125 km to m" << en << int(Meter) << 125.0;
+    const QString india = QStringLiteral("en_IN");
+    QTest::newRow("en_IN: its own groups") << "12,34,567 m to km" << india << int(Kilometer) << 1234.567;
+    QTest::newRow("en_IN: groups of three") << "1,234,567 m to km" << india << int(Kilometer) << 1234.567;
+    const QString ar = QStringLiteral("ar_EG");
+    QTest::newRow("ar: its digits and point") << "١٫٥ km to m" << ar << int(Meter) << 1500.0;
+    QTest::newRow("ar: its groups") << "١٬٢٣٤ m to km" << ar << int(Kilometer) << 1.234;
+    QTest::newRow("ar: minus as printed") << "؜-٥ km to m" << ar << int(Meter) << -5000.0;
+    QTest::newRow("ar: ASCII digits") << "1.5 km to m" << ar << int(Meter) << 1500.0;
+    QTest::newRow("fa: minus as printed") << "‎−۵٫۵ km to m" << QStringLiteral("fa_IR")
+                                          << int(Meter) << -5500.0;
 }
 
 void TestQuery::results()
@@ -194,6 +204,14 @@ void TestQuery::errors_data()
     QTest::newRow("fr: group of two") << "1\u202f23 m" << QStringLiteral("fr_FR") << Query::NoNumber << 0 << 4
                                       << "is not a number" << QString();
     QTest::newRow("division by zero") << "1/0 km" << c << Query::NoNumber << 0 << 3 << "\"1/0\"" << QString();
+    QTest::newRow("en_IN: last group of two") << "1,23,45 m" << QStringLiteral("en_IN") << Query::NoNumber << 0 << 7
+                                              << "\"1,23,45\"" << QString();
+    QTest::newRow("en: groups of two") << "12,34,567 m" << QStringLiteral("en_US") << Query::NoNumber << 0 << 9
+                                       << "is not a number" << QString();
+    QTest::newRow("ar: quoted as typed") << "١/٠ km" << QStringLiteral("ar_EG") << Query::NoNumber << 0 << 3
+                                         << "\"١/٠\"" << QString();
+    QTest::newRow("en: Arabic digits") << "١٢ km" << QStringLiteral("en_US") << Query::NoNumber << 0 << 2
+                                       << "is not a number" << QString();
     QTest::newRow("not a number") << "nan km to m" << c << Query::NotANumber << 0 << 3 << "\"nan\" is not a number"
                                   << QString();
     QTest::newRow("no unit") << "5" << c << Query::NoUnit << 0 << 1 << "\"5\" has no unit" << QString();

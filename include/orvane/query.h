@@ -27,8 +27,9 @@ class QueryPrivate;
  *
  * The quantity is an amount with its unit, or several of one category that
  * add up ("5 ft 10 in", "2 lb 3 oz"). An amount is written as the given
- * locale writes numbers, with its group separators only where it puts them;
- * the C locale's form is read as well where it cannot mean anything else.
+ * locale writes numbers, in its digits and with its group separators only
+ * where it puts them; the C locale's form is read as well where it cannot
+ * mean anything else.
  * Fractions ("1/2", "1 1/2") and infinities are amounts; the amount may touch
  * its unit ("5km") and a currency sign may stand before it ("€20", "US$20").
  *

@@ -57,10 +57,12 @@ bool cNumber(const QVarLengthArray<char16_t, 64> &digits, double *value)
 }
 
 // @p text in the form with decimal point @p point and group separator
-// @p group (none when null): groups of three digits after a first group of
-// one to three that is not a lone zero, a fraction after the point (also
-// without digits before it), an exponent. Writes the C form into @p digits.
-bool matchesForm(QStringView text, QChar point, QChar group, QVarLengthArray<char16_t, 64> *digits)
+// @p group (none when null): a last group of three digits before the point,
+// the groups before it of @p groupSize digits, the first of one to
+// @p groupSize that is not a lone zero ("1,234,567"; "12,34,567" in India);
+// a fraction after the point (also without digits before it), an exponent.
+// Writes the C form into @p digits.
+bool matchesForm(QStringView text, QChar point, QChar group, int groupSize, QVarLengthArray<char16_t, 64> *digits)
 {
     qsizetype i = 0;
     const qsizetype size = text.size();
@@ -73,17 +75,18 @@ bool matchesForm(QStringView text, QChar point, QChar group, QVarLengthArray<cha
     if (firstGroup == 0 && !(i + 1 < size && text.at(i) == point && isDigit(text.at(i + 1))))
         return false; // digits, or a point and digits: ".5"
     if (!group.isNull() && i < size && isSeparator(text.at(i), group)) {
-        if (firstGroup == 0 || firstGroup > 3 || (firstGroup == 1 && text.at(0) == u'0'))
+        if (firstGroup == 0 || firstGroup > groupSize || (firstGroup == 1 && text.at(0) == u'0'))
             return false;
         while (i < size && isSeparator(text.at(i), group)) {
-            for (qsizetype k = 1; k <= 3; ++k) {
-                if (i + k >= size || !isDigit(text.at(i + k)))
-                    return false;
-                digits->append(text.at(i + k).unicode());
+            ++i;
+            qsizetype length = 0;
+            while (i < size && isDigit(text.at(i))) {
+                digits->append(text.at(i++).unicode());
+                ++length;
             }
-            i += 4;
-            if (i < size && isDigit(text.at(i)))
-                return false; // a group of more than three
+            const bool last = i >= size || !isSeparator(text.at(i), group);
+            if (length != (last ? 3 : groupSize))
+                return false;
         }
     }
     if (i < size && text.at(i) == point) {
@@ -105,6 +108,16 @@ bool matchesForm(QStringView text, QChar point, QChar group, QVarLengthArray<cha
             digits->append(text.at(i++).unicode());
     }
     return i == size;
+}
+
+// The size of the groups before the last three digits as the locale writes
+// a number: 3, or 2 where it writes "12,34,567".
+int secondaryGroupSize(const QLocale &locale, QChar group)
+{
+    const QString written = locale.toString(1234567);
+    const qsizetype last = written.lastIndexOf(group);
+    const qsizetype before = last > 0 ? written.lastIndexOf(group, last - 1) : -1;
+    return before >= 0 && last - before - 1 == 2 ? 2 : 3;
 }
 
 // "nan", "inf" and "infinity" in any case; only what starts with a letter is compared.
@@ -157,10 +170,17 @@ bool AmountReader::readNumber(QStringView number, double *value) const
         const QChar group = m_locale.numberOptions().testFlag(QLocale::RejectGroupSeparator)
             ? QChar()
             : separatorChar(m_locale.groupSeparator());
-        if (!point.isNull() && matchesForm(number, point, group, &digits))
+        if (!point.isNull() && matchesForm(number, point, group, 3, &digits))
             read = cNumber(digits, value);
         digits.clear();
-        if (!read && point != u'.' && matchesForm(number, u'.', QChar(), &digits))
+        if (!read && !point.isNull() && !group.isNull()) {
+            // Only a number with groups asks how the locale groups them.
+            const int groupSize = secondaryGroupSize(m_locale, group);
+            if (groupSize != 3 && matchesForm(number, point, group, groupSize, &digits))
+                read = cNumber(digits, value);
+            digits.clear();
+        }
+        if (!read && point != u'.' && matchesForm(number, u'.', QChar(), 3, &digits))
             read = cNumber(digits, value); // the C form, which the locale's did not claim
     }
     *value *= sign;

@@ -1,5 +1,7 @@
 #include "phrasepieces.h"
 
+#include <algorithm>
+
 namespace Orvane
 {
 
@@ -21,7 +23,14 @@ bool isSign(QChar c)
 // amount's reader to say.
 bool isNumberSeparator(QChar c)
 {
-    return c == u'.' || c == u',' || c == u'\u2019' || c == u'\u00a0' || c == u'\u202f';
+    return c == u'.' || c == u',' || c == u'\u2019' || c == u'\u00a0' || c == u'\u202f' || c == u'\u066b'
+        || c == u'\u066c';
+}
+
+// The Arabic letter mark and the left-to-right and right-to-left marks.
+bool isDirectionMark(QChar c)
+{
+    return c == u'\u061c' || c == u'\u200e' || c == u'\u200f';
 }
 
 bool isMark(QChar c)
@@ -100,6 +109,24 @@ qsizetype numberLength(QStringView text, qsizetype i, bool runStart)
 }
 
 } // namespace
+
+QString withPlainDigits(const QString &text, const QLocale &locale)
+{
+    // Most phrases hold neither, and their locale is not asked.
+    const auto special = [](QChar c) { return isDirectionMark(c) || (c.unicode() > 0x7f && c.isDigit()); };
+    if (std::none_of(text.cbegin(), text.cend(), special))
+        return text;
+    const QString zero = locale.zeroDigit();
+    const char16_t nativeZero = zero.size() == 1 && zero.at(0) != u'0' ? zero.at(0).unicode() : u'0';
+    QString plain = text;
+    for (QChar &c : plain) {
+        if (isDirectionMark(c))
+            c = u' ';
+        else if (c.unicode() >= nativeZero && c.unicode() <= nativeZero + 9)
+            c = QChar(u'0' + (c.unicode() - nativeZero));
+    }
+    return plain;
+}
 
 PhrasePieces splitPhrase(QStringView text)
 {

@@ -1,6 +1,8 @@
 #ifndef ORVANE_PHRASEPIECES_H
 #define ORVANE_PHRASEPIECES_H
 
+#include <QLocale>
+#include <QString>
 #include <QStringView>
 #include <QVarLengthArray>
 
@@ -25,6 +27,12 @@ struct PhrasePiece {
 };
 
 using PhrasePieces = QVarLengthArray<PhrasePiece, 16>;
+
+// The phrase as the splitter and the amounts' reader take it, each character
+// at its place: the locale's own digits as ASCII ones ("١٢٣" is 123 under
+// Arabic) and the direction marks that right-to-left locales write before a
+// sign as spaces. Shares @p text when nothing changes.
+QString withPlainDigits(const QString &text, const QLocale &locale);
 
 // Splits a phrase at spaces, and within the text between spaces where a
 // number starts or ends, around marks and around connector signs: "5km->mi"

@@ -87,18 +87,19 @@ QueryPrivate::QueryPrivate(const QString &text, const QLocale &locale)
         setError(Query::TextTooLong, QueryMessage::TextTooLong, 0, int(text.size()), {});
         return;
     }
-    const PhrasePieces pieces = splitPhrase(text);
+    const QString plain = withPlainDigits(text, locale);
+    const PhrasePieces pieces = splitPhrase(plain);
     if (pieces.isEmpty()) {
         setError(Query::EmptyText, QueryMessage::EmptyText, 0, int(text.size()), {});
         return;
     }
     const Converter converter;
-    const AmountReader amounts(text, pieces, locale);
+    const AmountReader amounts(plain, pieces, locale);
     const PhraseNames names(*ConverterPrivate::get(converter));
-    PhraseParser parser(text, pieces, amounts, names);
+    PhraseParser parser(plain, pieces, amounts, names);
     const ParsedPhrase phrase = parser.parse();
     if (phrase.error == Query::NoError) {
-        resolve(phrase, pieces, names);
+        resolve(phrase, pieces, names, plain);
         ParsedPhrase lenient;
         if (error == Query::DifferentCategories && !phrase.lenient && parser.parseLeniently(&lenient)) {
             // Exact names that do not go together may be parts of one that is
@@ -109,7 +110,7 @@ QueryPrivate::QueryPrivate(const QString &text, const QLocale &locale)
             const QStringList exactArguments = messageArguments;
             const int exactPosition = errorPosition;
             const int exactLength = errorLength;
-            resolve(lenient, pieces, names);
+            resolve(lenient, pieces, names, plain);
             if (error != Query::NoError)
                 setError(exactError, exactMessage, exactPosition, exactLength, exactArguments);
         }
@@ -154,12 +155,16 @@ void QueryPrivate::setError(Query::Error error, QueryMessage message, int positi
     messageArguments = arguments;
 }
 
-void QueryPrivate::resolve(const ParsedPhrase &phrase, const PhrasePieces &pieces, const PhraseNames &names)
+void QueryPrivate::resolve(const ParsedPhrase &phrase, const PhrasePieces &pieces, const PhraseNames &names,
+                           QStringView plain)
 {
-    const QStringView phraseText(text);
+    // Names are looked up as parsed; messages quote them as typed.
     const auto spanText = [&](const PieceSpan &span) {
         const int start = pieces[span.first].start;
-        return phraseText.mid(start, pieces[span.end - 1].end() - start);
+        return plain.mid(start, pieces[span.end - 1].end() - start);
+    };
+    const auto typed = [&](QStringView parsed) {
+        return shown(QStringView(text).mid(parsed.data() - plain.data(), parsed.size()));
     };
     const auto spanError = [&](Query::Error error, QueryMessage message, const PieceSpan &span,
                                const QStringList &arguments) {
@@ -169,7 +174,7 @@ void QueryPrivate::resolve(const ParsedPhrase &phrase, const PhrasePieces &piece
     for (const ParsedPhrase::Part &part : phrase.parts) {
         if (std::isnan(part.number))
             return spanError(Query::NotANumber, QueryMessage::NoNumber, part.amount,
-                             {shown(spanText(part.amount))});
+                             {typed(spanText(part.amount))});
     }
 
     const qsizetype partCount = phrase.parts.size();
@@ -221,8 +226,8 @@ void QueryPrivate::resolve(const ParsedPhrase &phrase, const PhrasePieces &piece
                 const PhraseName &first = phraseNames[0];
                 return spanError(Query::DifferentCategories, QueryMessage::PartsOfDifferentCategories,
                                  phrase.parts[odd].name,
-                                 {shown(phraseNames[odd].text), categoryName(phraseNames[odd].lowest()),
-                                  shown(first.text), categoryName(first.lowest())});
+                                 {typed(phraseNames[odd].text), categoryName(phraseNames[odd].lowest()),
+                                  typed(first.text), categoryName(first.lowest())});
             }
             qsizetype odd = partCount;
             while (odd + 1 < phraseNames.size() && phraseNames[odd].in(quantity, true))
@@ -230,7 +235,7 @@ void QueryPrivate::resolve(const ParsedPhrase &phrase, const PhrasePieces &piece
             const UnitCategory quantityCategory = registry.categories.value(quantity);
             return spanError(Query::DifferentCategories, QueryMessage::TargetOfAnotherCategory,
                              phrase.targets[odd - partCount],
-                             {shown(phraseNames[0].text), quantityCategory.name(), shown(phraseNames[odd].text),
+                             {typed(phraseNames[0].text), quantityCategory.name(), typed(phraseNames[odd].text),
                               categoryName(phraseNames[odd].lowest())});
         }
         for (const PhraseName &name : phraseNames)
@@ -265,7 +270,7 @@ void QueryPrivate::resolve(const ParsedPhrase &phrase, const PhrasePieces &piece
     if (!result.isValid()) {
         result = Value();
         return spanError(Query::NoResult, QueryMessage::NoResult, quantitySpan,
-                         {shown(spanText(quantitySpan)), target.symbol()});
+                         {typed(spanText(quantitySpan)), target.symbol()});
     }
     error = Query::NoError;
     errorPosition = -1;

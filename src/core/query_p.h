@@ -38,7 +38,9 @@ public:
     QStringList suggestions;
 
 private:
-    void resolve(const ParsedPhrase &phrase, const PhrasePieces &pieces, const PhraseNames &names);
+    // Resolves the names of a parsed phrase and converts; @p plain is the
+    // text as parsed (see withPlainDigits).
+    void resolve(const ParsedPhrase &phrase, const PhrasePieces &pieces, const PhraseNames &names, QStringView plain);
     void setError(Query::Error error, QueryMessage message, int position, int length,
                   const QStringList &arguments);
 };
