@@ -5,6 +5,7 @@
 
 #include <orvane/converter.h>
 #include <orvane/query.h>
+#include <orvane/unitcategory.h>
 #include <orvane/value.h>
 
 #include "qalculatepeer.h"
@@ -26,13 +27,16 @@
 
 #include <udunits2.h>
 
+#include <dlfcn.h>
 #include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -132,26 +136,62 @@ int firstCurrencyConversion()
     return 0;
 }
 
+// The count of the allocation counter preloaded into the process, or null
+// without it.
+using AllocationCount = unsigned long (*)();
+
+AllocationCount allocationCounter()
+{
+    return reinterpret_cast<AllocationCount>(dlsym(RTLD_DEFAULT, "orvane_bench_allocations"));
+}
+
+// From the end of the build to the end of the exit handlers: what the process
+// spends at exit taking apart what the build made.
+Clock::time_point builtAt;
+
+void printExitTime()
+{
+    printSeconds(builtAt, Clock::now());
+}
+
 // Child processes: each does one piece of one-time work in a process where
-// nothing was loaded or cached before, and prints what it cost, seconds or
-// heap bytes.
+// nothing was loaded or cached before, and prints what it cost: seconds,
+// heap bytes or allocations; or the time its exit takes afterwards.
 int runChild(const QString &what)
 {
     ut_set_error_message_handler(ut_ignore);
     if (what == QLatin1String("ours-rates"))
         return firstCurrencyConversion();
 
+    const AllocationCount allocations = allocationCounter();
+    if (what.endsWith(QLatin1String("-allocations")) && !allocations)
+        return 1;
+    // Registered before anything the build makes, so that it runs after
+    // every exit handler the build registers.
+    if (what.endsWith(QLatin1String("-exit")) && std::atexit(printExitTime) != 0)
+        return 1;
+
     // The registry stays held by the library, the peer's database by the leaked pointer.
     const bool ours = what.startsWith(QLatin1String("ours-"));
+    const unsigned long allocationsBefore = allocations ? allocations() : 0;
     const size_t heapBefore = heapInUse();
     const Clock::time_point start = Clock::now();
-    const bool built = ours ? !Converter().category(LengthCategory).isNull() : ut_read_xml(nullptr) != nullptr;
+    const UnitCategory length = ours ? Converter().category(LengthCategory) : UnitCategory();
+    const bool built = ours ? !length.isNull() : ut_read_xml(nullptr) != nullptr;
     const Clock::time_point end = Clock::now();
     const size_t heapAfter = heapInUse();
+    const unsigned long allocationsAfter = allocations ? allocations() : 0;
     if (!built)
+        return 1;
+    // A German build that found no catalogue would measure the source texts.
+    if (ours && qEnvironmentVariable("LANGUAGE") == QLatin1String("de") && length.name() != QStringLiteral("Länge"))
         return 1;
     if (what.endsWith(QLatin1String("-heap")))
         std::printf("%zu\n", heapAfter - heapBefore);
+    else if (what.endsWith(QLatin1String("-allocations")))
+        std::printf("%lu\n", allocationsAfter - allocationsBefore);
+    else if (what.endsWith(QLatin1String("-exit")))
+        builtAt = Clock::now(); // printed at exit
     else
         printSeconds(start, end);
     return 0;
@@ -170,11 +210,26 @@ double childMeasurement(const char *what, const QProcessEnvironment &environment
     return ok ? measured : -1;
 }
 
-void freshProcessTime(benchmark::State &state, const char *what)
+enum Language { SourceTexts, Translated };
+
+// The catalogue a German user gets: the shipped one, compiled into the build
+// tree's data directory, which no other location shadows for the child.
+QProcessEnvironment childEnvironment(Language language, const QTemporaryDir &dataHome)
 {
-    const QTemporaryDir dataHome;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.path());
+    if (language == Translated) {
+        environment.insert(QStringLiteral("XDG_DATA_DIRS"), QStringLiteral(ORVANE_SHIPPED_TRANSLATIONS));
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+    }
+    return environment;
+}
+
+void freshProcessTime(benchmark::State &state, const char *what, Language language)
+{
+    const QTemporaryDir dataHome;
+    const QProcessEnvironment environment = childEnvironment(language, dataHome);
     for (auto _ : state) {
         const double seconds = childMeasurement(what, environment);
         if (seconds < 0) {
@@ -185,14 +240,100 @@ void freshProcessTime(benchmark::State &state, const char *what)
     }
 }
 
-void freshProcessHeap(benchmark::State &state, const char *what)
+enum Count { HeapBytes, Allocations };
+
+// A child's count, in the counter the table reads.
+void freshProcessCount(benchmark::State &state, const char *what, Language language, Count count)
 {
-    double bytes = 0;
+    const QTemporaryDir dataHome;
+    QProcessEnvironment environment = childEnvironment(language, dataHome);
+    if (count == Allocations)
+        environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(ORVANE_ALLOCATION_COUNTER));
+    double counted = 0;
     for (auto _ : state)
-        bytes = childMeasurement(what, QProcessEnvironment::systemEnvironment());
-    if (bytes < 0)
+        counted = childMeasurement(what, environment);
+    if (counted < 0)
         state.SkipWithError("the child process failed");
-    state.counters["bytes"] = bytes;
+    state.counters[count == HeapBytes ? "bytes" : "allocations"] = counted;
+}
+
+// A whole process, from its start to its exit, as a shell runs it: its
+// seconds, or -1 when it failed or printed something else.
+double wholeProcessSeconds(const QString &program, const QStringList &arguments,
+                           const QProcessEnvironment &environment)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    const Clock::time_point start = Clock::now();
+    process.start(program, arguments);
+    const bool ok =
+        process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    const Clock::time_point end = Clock::now();
+    if (!ok || process.readAllStandardOutput() != "3.10686 miles\n")
+        return -1;
+    return std::chrono::duration<double>(end - start).count();
+}
+
+QProcessEnvironment toolEnvironment(const QTemporaryDir &dataHome)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.path());
+    return environment;
+}
+
+// The bare tool's times, each measured next to a run of the tool, for the
+// floor's benchmark to report: so that both see the same load of the
+// machine, which on a shared one moves more between benchmarks than the
+// floor and the tool differ.
+std::deque<double> &floorBesideTool()
+{
+    static std::deque<double> seconds;
+    return seconds;
+}
+
+void toolProcess(benchmark::State &state)
+{
+    const QTemporaryDir dataHome;
+    const QProcessEnvironment environment = toolEnvironment(dataHome);
+    const QStringList arguments = {QStringLiteral("5"), QStringLiteral("km"), QStringLiteral("mi")};
+    bool toolFirst = false;
+    for (auto _ : state) {
+        // In turn first and second, so that neither always finds the other's pages cached.
+        toolFirst = !toolFirst;
+        double floor = toolFirst ? 0 : wholeProcessSeconds(QStringLiteral(ORVANE_BARE_TOOL), {}, environment);
+        const double tool = wholeProcessSeconds(QStringLiteral(ORVANE_TOOL), arguments, environment);
+        if (toolFirst)
+            floor = wholeProcessSeconds(QStringLiteral(ORVANE_BARE_TOOL), {}, environment);
+        if (floor < 0 || tool < 0) {
+            state.SkipWithError("the process failed or printed something else");
+            break;
+        }
+        floorBesideTool().push_back(floor);
+        state.SetIterationTime(tool);
+    }
+}
+
+// Reports the times measured beside the tool; runs the bare tool itself when
+// there are none (the tool's benchmark filtered out).
+void floorProcess(benchmark::State &state)
+{
+    const QTemporaryDir dataHome;
+    const QProcessEnvironment environment = toolEnvironment(dataHome);
+    std::deque<double> &measured = floorBesideTool();
+    for (auto _ : state) {
+        double seconds;
+        if (measured.empty()) {
+            seconds = wholeProcessSeconds(QStringLiteral(ORVANE_BARE_TOOL), {}, environment);
+        } else {
+            seconds = measured.front();
+            measured.pop_front();
+        }
+        if (seconds < 0) {
+            state.SkipWithError("the process failed or printed something else");
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
 }
 
 void unitByName(benchmark::State &state, const char *name, CategoryId expected)
@@ -380,9 +521,15 @@ public:
 
     // A benchmark whose every iteration is a child process: a fixed count, since
     // Google Benchmark would otherwise spawn thousands to fill its minimum time.
-    void freshProcess(const std::string &name, const char *what, benchmark::TimeUnit unit)
+    void freshProcess(const std::string &name, const char *what, benchmark::TimeUnit unit,
+                      Language language = SourceTexts)
     {
-        add(name, freshProcessTime, what)->UseManualTime()->Iterations(m_smoke ? 1 : 50)->Unit(unit);
+        add(name, freshProcessTime, what, language)->UseManualTime()->Iterations(m_smoke ? 1 : 50)->Unit(unit);
+    }
+
+    void wholeProcess(const std::string &name, void (*function)(benchmark::State &))
+    {
+        add(name, function)->UseManualTime()->Iterations(m_smoke ? 1 : 50)->Unit(benchmark::kMillisecond);
     }
 
     void row(const std::string &operation, const std::string &ours, const std::string &peer,
@@ -401,11 +548,34 @@ void registerBenchmarks(Registrar &r)
     r.freshProcess("ours/registry build", "ours-build", benchmark::kMillisecond);
     r.freshProcess("peer/ut_read_xml", "peer-build", benchmark::kMillisecond);
     r.row("registry build (fresh process) / peer database load", "ours/registry build", "peer/ut_read_xml",
-          TableRow::RatioAtMost, 0.2);
-    r.add("ours/registry heap", freshProcessHeap, "ours-heap")->Iterations(1);
-    r.add("peer/database heap", freshProcessHeap, "peer-heap")->Iterations(1);
+          TableRow::RatioAtMost, 0.1);
+    r.freshProcess("ours/registry build, German catalogue", "ours-build", benchmark::kMillisecond, Translated);
+    r.row("registry build with the German catalogue (fresh process) / peer database load",
+          "ours/registry build, German catalogue", "peer/ut_read_xml", TableRow::RatioAtMost, 0.5);
+    r.add("ours/registry heap", freshProcessCount, "ours-heap", SourceTexts, HeapBytes)->Iterations(1);
+    r.add("peer/database heap", freshProcessCount, "peer-heap", SourceTexts, HeapBytes)->Iterations(1);
     r.row("heap held after the build", "ours/registry heap", "peer/database heap", TableRow::BytesBelow,
-          1024 * 1024);
+          300 * 1024);
+    r.add("ours/registry heap, German catalogue", freshProcessCount, "ours-heap", Translated, HeapBytes)->Iterations(1);
+    r.row("heap held after the build with the German catalogue", "ours/registry heap, German catalogue",
+          "peer/database heap");
+    r.add("ours/registry allocations", freshProcessCount, "ours-allocations", SourceTexts, Allocations)
+        ->Iterations(1);
+    r.add("peer/database allocations", freshProcessCount, "peer-allocations", SourceTexts, Allocations)
+        ->Iterations(1);
+    r.row("allocations in the build", "ours/registry allocations", "peer/database allocations");
+    r.add("ours/registry allocations, German catalogue", freshProcessCount, "ours-allocations", Translated,
+          Allocations)
+        ->Iterations(1);
+    r.row("allocations in the build with the German catalogue", "ours/registry allocations, German catalogue",
+          "peer/database allocations");
+    r.freshProcess("ours/exit after the build", "ours-exit", benchmark::kMicrosecond);
+    r.row("exit after the build (fresh process): exit handlers, the registry's included", "ours/exit after the build",
+          "");
+    r.wholeProcess("ours/orvane 5 km mi", toolProcess);
+    r.wholeProcess("floor/bare QCoreApplication tool", floorProcess);
+    r.row("orvane 5 km mi, whole process / a bare QCoreApplication tool printing one line", "ours/orvane 5 km mi",
+          "floor/bare QCoreApplication tool", TableRow::RatioAtMost, 1.25);
 
     r.add("ours/unit by name, first category", unitByName, "km", LengthCategory);
     r.row("Converter::unit(\"km\"), first category", "ours/unit by name, first category", "");
@@ -430,7 +600,7 @@ void registerBenchmarks(Registrar &r)
               "peer/resolved " + label, TableRow::RatioAtMost, 10);
         r.add("ours/raw " + label, convertRaw, pair);
         r.row(label + " fromDefault(toDefault(x)) / cv_convert_double", "ours/raw " + label,
-              "peer/resolved " + label, TableRow::RatioAtMost, 1.5);
+              "peer/resolved " + label, TableRow::RatioAtMost, 1.0);
     }
 
     r.add("ours/Query phrase", queryPhrase, "5 km to mi");

@@ -79,6 +79,9 @@ void ResultTable::ReportRuns(const std::vector<Run> &runs)
         const auto bytes = run.counters.find("bytes");
         if (bytes != run.counters.end())
             result.bytes = bytes->second;
+        const auto allocations = run.counters.find("allocations");
+        if (allocations != run.counters.end())
+            result.allocations = allocations->second;
     }
 }
 
@@ -98,7 +101,11 @@ std::string ResultTable::cell(const std::string &name) const
     const Result *result = find(name);
     if (!result)
         return "—";
-    return result->bytes >= 0 ? size(result->bytes) : duration(fastest(result->seconds));
+    if (result->bytes >= 0)
+        return size(result->bytes);
+    if (result->allocations >= 0)
+        return formatted("%.0f%s", result->allocations, "");
+    return duration(fastest(result->seconds));
 }
 
 void ResultTable::print() const
@@ -109,10 +116,15 @@ void ResultTable::print() const
     for (const TableRow &row : m_rows) {
         const Result *ours = find(row.ours);
         const Result *peer = row.peer.empty() ? nullptr : find(row.peer);
-        const bool bytes = row.target == TableRow::BytesBelow;
         double ratio = -1;
-        if (ours && peer)
-            ratio = bytes ? ours->bytes / peer->bytes : fastest(ours->seconds) / fastest(peer->seconds);
+        if (ours && peer) {
+            if (ours->bytes >= 0)
+                ratio = ours->bytes / peer->bytes;
+            else if (ours->allocations >= 0)
+                ratio = ours->allocations / peer->allocations;
+            else
+                ratio = fastest(ours->seconds) / fastest(peer->seconds);
+        }
 
         std::string target = "—";
         std::string met = "—";
@@ -125,7 +137,7 @@ void ResultTable::print() const
                 if (ours && fastest(ours->seconds) >= row.secondsBelow)
                     met = "no";
             }
-        } else if (bytes) {
+        } else if (row.target == TableRow::BytesBelow) {
             target = "< " + size(row.bound);
             if (ours)
                 met = ours->bytes < row.bound ? "yes" : "no";

@@ -42,7 +42,9 @@ public:
 private:
     struct Result {
         std::vector<double> seconds; // per iteration, one entry per repetition
+        // A count instead of a time, when the benchmark reports one.
         double bytes = -1;
+        double allocations = -1;
     };
 
     std::string cell(const std::string &name) const;

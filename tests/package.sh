@@ -34,6 +34,30 @@ fi
 libdir=$prefix/$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$build/CMakeCache.txt")
 
 expect "3.10686 miles" "$prefix/bin/orvane" 5 km mi
+# A conversion loads neither the download module nor anything only it needs:
+# QtNetwork and what QtNetwork alone pulls in (Kerberos, GSSAPI, brotli, ...).
+needed() { ldd "$1" | awk '$2 == "=>" { print $1 }' | sort -u; }
+download_only=$(comm -23 <(needed "$libdir/orvane6-download.so") \
+    <({ needed "$libdir/liborvane.so.6"; echo liborvane.so.6; } | sort -u))
+if ! grep -qx 'libQt6Network\.so\.6' <<<"$download_only"; then
+    echo "package: the download module does not need QtNetwork beyond the library:" $download_only >&2
+    exit 1
+fi
+loaded=$(LD_DEBUG=files "$prefix/bin/orvane" 5 km mi 2>&1 >/dev/null)
+if grep -F -e orvane6-download.so \
+    $(sed 's/^/-e file=/' <<<"$download_only") <<<"$loaded"; then
+    echo "package: a conversion loaded the libraries above" >&2
+    exit 1
+fi
+
+# The download module, loaded from beside the moved library by an update
+# that needs a request (refused before any is made, so the update fails).
+loaded=$(XDG_DATA_HOME="$work/none" ORVANE_RATES_URL=http://127.0.0.1:9/ LD_DEBUG=files \
+    "$prefix/bin/orvane" --update-rates 2>&1 >/dev/null || true)
+if ! grep -qF "calling init: $libdir/orvane6-download.so" <<<"$loaded"; then
+    echo "package: the moved tool did not load the download module from $libdir" >&2
+    exit 1
+fi
 
 # The shipped catalogues, found beside the moved library: no data location
 # holds one for this run.

@@ -33,6 +33,8 @@ private:
     QTemporaryDir m_dataHome;
 };
 
+static const char domain[] = "orvane6";
+
 void TestTranslation::initTestCase()
 {
     QVERIFY(m_dataHome.isValid());
@@ -57,12 +59,12 @@ void TestTranslation::cleanup()
 void TestTranslation::contextsTranslateApart()
 {
     qputenv("LANGUAGE", "de");
-    QCOMPARE(messageWithContext(domain(), "length unit symbol", "m").render(), QStringLiteral("m (Länge)"));
-    QCOMPARE(messageWithContext(domain(), "mass unit symbol", "m").render(), QStringLiteral("m (Masse)"));
-    QCOMPARE(message(domain(), "Length").render(), QStringLiteral("Länge"));
+    QCOMPARE(messageWithContext(domain, "length unit symbol", "m").render(), QStringLiteral("m (Länge)"));
+    QCOMPARE(messageWithContext(domain, "mass unit symbol", "m").render(), QStringLiteral("m (Masse)"));
+    QCOMPARE(message(domain, "Length").render(), QStringLiteral("Länge"));
     // The same text without a context, or under an unknown one, is not translated.
-    QCOMPARE(message(domain(), "m").render(), QStringLiteral("m"));
-    QCOMPARE(messageWithContext(domain(), "time unit symbol", "m").render(), QStringLiteral("m"));
+    QCOMPARE(message(domain, "m").render(), QStringLiteral("m"));
+    QCOMPARE(messageWithContext(domain, "time unit symbol", "m").render(), QStringLiteral("m"));
 }
 
 void TestTranslation::pluralFollowsTheLanguageRule_data()
@@ -82,7 +84,7 @@ void TestTranslation::pluralFollowsTheLanguageRule()
     QFETCH(int, count);
     QFETCH(QString, expected);
     qputenv("LANGUAGE", "pl");
-    const TranslatableMessage amount = pluralMessage(domain(), "amount in units (integer)", "%1 meter", "%1 meters");
+    const TranslatableMessage amount = pluralMessage(domain, "amount in units (integer)", "%1 meter", "%1 meters");
     QCOMPARE(amount.substitute(count).render(), expected);
 }
 
@@ -105,7 +107,7 @@ void TestTranslation::sourceTextsWithoutCatalogue()
     QFETCH(int, count);
     QFETCH(QString, expected);
     qputenv("LANGUAGE", language);
-    const TranslatableMessage amount = pluralMessage(domain(), "amount in units (integer)", "%1 meter", "%1 meters");
+    const TranslatableMessage amount = pluralMessage(domain, "amount in units (integer)", "%1 meter", "%1 meters");
     QCOMPARE(amount.substitute(count).render(), expected);
 }
 
@@ -132,7 +134,7 @@ void TestTranslation::catalogueUnderFallbackName()
     QVERIFY(writeMessageCatalogue(m_dataHome.path(), directory, "nplurals=2; plural=(n != 1);",
                                   "msgid \"Length\"\nmsgstr \"" + expected.toUtf8() + "\"\n"));
     qputenv("LANGUAGE", language);
-    QCOMPARE(message(domain(), "Length").render(), expected);
+    QCOMPARE(message(domain, "Length").render(), expected);
 }
 
 void TestTranslation::substitutionFormats_data()
@@ -160,14 +162,14 @@ void TestTranslation::substitutionFormats()
     QFETCH(int, precision);
     QFETCH(QChar, fill);
     QFETCH(QString, expected);
-    const TranslatableMessage symbol = messageWithContext(domain(), "%1 value, %2 unit symbol (length", "%1 %2");
+    const TranslatableMessage symbol = messageWithContext(domain, "%1 value, %2 unit symbol (length", "%1 %2");
     QCOMPARE(symbol.substitute(number, fieldWidth, format, precision, fill).substitute(QStringLiteral("m")).render(),
              expected);
 }
 
 void TestTranslation::numbersFollowTheDefaultLocale()
 {
-    const TranslatableMessage real = messageWithContext(domain(), "amount in units (real)", "%1 meters");
+    const TranslatableMessage real = messageWithContext(domain, "amount in units (real)", "%1 meters");
     QCOMPARE(real.substitute(1.5).render(), QStringLiteral("1.5 meters"));
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     QCOMPARE(real.substitute(1.5).render(), QStringLiteral("1,5 meters"));
@@ -176,7 +178,7 @@ void TestTranslation::numbersFollowTheDefaultLocale()
 
 void TestTranslation::substitutionLeavesTheMessageUnchanged()
 {
-    const TranslatableMessage amount = pluralMessage(domain(), "amount in units (integer)", "%1 meter", "%1 meters");
+    const TranslatableMessage amount = pluralMessage(domain, "amount in units (integer)", "%1 meter", "%1 meters");
     const TranslatableMessage one = amount.substitute(1);
     const TranslatableMessage two = amount.substitute(2);
     QCOMPARE(one.render(), QStringLiteral("1 meter"));
@@ -186,7 +188,7 @@ void TestTranslation::substitutionLeavesTheMessageUnchanged()
 
 void TestTranslation::argumentsAreNotSubstitutedAgain()
 {
-    const TranslatableMessage symbol = messageWithContext(domain(), "some context", "%2 after %1");
+    const TranslatableMessage symbol = messageWithContext(domain, "some context", "%2 after %1");
     QCOMPARE(symbol.substitute(QStringLiteral("%2")).substitute(QStringLiteral("x")).render(),
              QStringLiteral("x after %2"));
 }

@@ -7,6 +7,8 @@
 #include <QExplicitlySharedDataPointer>
 #include <QString>
 
+#include <atomic>
+
 namespace Orvane
 {
 
@@ -601,6 +603,19 @@ enum UnitId : int {
 class UnitCategory;
 class UnitPrivate;
 
+/// @cond internal
+namespace Detail
+{
+// The start of every unit's record: what a conversion by the plain factor
+// reads, so that Unit::toDefault and fromDefault do it inline. Not API; the
+// library alone writes it.
+struct UnitRecordHead : public QSharedData {
+    std::atomic<double> factor;
+    const void *formula; // null when the factor alone maps the unit
+};
+} // namespace Detail
+/// @endcond
+
 /**
  * A handle on one unit of the catalogue.
  *
@@ -643,9 +658,17 @@ public:
     QString description() const;
 
     /** Maps @p value in this unit to the category's base unit; 0.0 for a null unit. */
-    double toDefault(double value) const;
+    double toDefault(double value) const
+    {
+        const Detail::UnitRecordHead *h = head();
+        return h && !h->formula ? value * h->factor.load(std::memory_order_relaxed) : formulaToDefault(value);
+    }
     /** Maps @p value in the category's base unit to this unit; 0.0 for a null unit. */
-    double fromDefault(double value) const;
+    double fromDefault(double value) const
+    {
+        const Detail::UnitRecordHead *h = head();
+        return h && !h->formula ? value / h->factor.load(std::memory_order_relaxed) : formulaFromDefault(value);
+    }
 
     /**
      * The amount in words in the current language ("5 kilometers").
@@ -674,6 +697,12 @@ public:
 
 private:
     friend class UnitPrivate;
+    // The record's first base, at its start (see unit.cpp).
+    const Detail::UnitRecordHead *head() const { return reinterpret_cast<const Detail::UnitRecordHead *>(d.data()); }
+    // The conversions of a null unit and of a unit with a formula.
+    double formulaToDefault(double value) const;
+    double formulaFromDefault(double value) const;
+
     QExplicitlySharedDataPointer<UnitPrivate> d;
 };
 

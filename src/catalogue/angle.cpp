@@ -1,28 +1,10 @@
 #include "catalogue.h"
 #include "cataloguerow.h"
+#include "formulas.h"
 
 namespace Orvane
 {
 
-namespace
-{
-
-// Radians against degrees, in two rounded steps (divide first). A single
-// multiplication by 360/2π differs in the last bit for many inputs and would
-// no longer map π radians to exactly 180 degrees.
-class RadiansUnitPrivate : public UnitPrivate
-{
-public:
-    using UnitPrivate::UnitPrivate;
-
-    double toDefault(double value) const override { return (value / fullTurn) * 360; }
-    double fromDefault(double value) const override { return (value / 360) * fullTurn; }
-
-private:
-    static constexpr double fullTurn = 6.283185307179586; // the double nearest 2π
-};
-
-} // namespace
 
 UnitCategory makeAngleCategory()
 {
@@ -30,7 +12,8 @@ UnitCategory makeAngleCategory()
 
     b.add(UnitRow{Degree, "°", 1, Default, "degree", "degrees"}.synonyms("deg;degree;degrees;°"));
     // The factor is unused; the formula carries the conversion.
-    b.add<RadiansUnitPrivate>(UnitRow{Radian, "rad", 1, Common, "radian", "radians"}.synonyms("rad;radian;radians"));
+    b.add(UnitRow{Radian, "rad", 1, Common, "radian", "radians"}.synonyms("rad;radian;radians")
+              .formula(&formulas::radians));
     b.add(UnitRow{Gradian, "grad", 0.9, Plain, "gradian", "gradians"}.synonyms("grad;gradian;gradians;grade;gon"));
     // The arc units' own names are not among their synonyms. "minute", "second"
     // and the quotation mark are found in Time and Length first on purpose.

@@ -4,23 +4,13 @@
 namespace Orvane
 {
 
-namespace
-{
-
 // Unlike most categories, Area's name and description carry a context.
 constexpr char categoryContext[] = "Unit Category: two dimensional size of a surface";
 
-QString renderedAreaText(const char *text)
-{
-    return messageWithContext(translationDomain, categoryContext, text).render();
-}
-
-} // namespace
-
 UnitCategory makeAreaCategory()
 {
-    CatalogueBuilder b(new UnitCategoryPrivate(AreaCategory, renderedAreaText("Area"), renderedAreaText("Area")),
-                       "%1 value, %2 unit symbol (area)", "area unit symbol");
+    CatalogueBuilder b(AreaCategory, "Area", "Area", "%1 value, %2 unit symbol (area)", "area unit symbol",
+                       categoryContext);
 
     b.add(squareRow(SquareYottameter, "Ym²", 1e48, Plain, "square yottameter", "square yottameters"));
     b.add(squareRow(SquareZettameter, "Zm²", 1e42, Plain, "square zettameter", "square zettameters"));

@@ -1,24 +1,12 @@
 #include "catalogue.h"
 #include "cataloguerow.h"
-
-#include <cmath>
+#include "formulas.h"
 
 namespace Orvane
 {
 
 namespace
 {
-
-// The factor holds an exponent e: one unit is 2^e bits. exp2 of a whole
-// exponent is the exact power of two.
-class BinaryPowerOfTwoUnitPrivate : public UnitPrivate
-{
-public:
-    using UnitPrivate::UnitPrivate;
-
-    double toDefault(double value) const override { return std::exp2(multiplier()) * value; }
-    double fromDefault(double value) const override { return value / std::exp2(multiplier()); }
-};
 
 // Binary data lists each unit's symbol first among its synonyms, then the
 // singular and the plural; everything else follows the default rule.
@@ -36,35 +24,34 @@ UnitCategory makeBinaryDataCategory()
 {
     CatalogueBuilder b(BinaryDataCategory, "Binary Data", "Binary Data Size",
                        "%1 value, %2 unit symbol (binary data)", "binary data unit symbol");
-    using PowerOfTwo = BinaryPowerOfTwoUnitPrivate;
 
     // Byte exponents are the prefix's plus 3, eight bits to the byte.
-    b.add<PowerOfTwo>(symbolFirst(Yobibyte, "YiB", 83, Plain, "yobibyte", "yobibytes"));
-    b.add<PowerOfTwo>(symbolFirst(Yobibit, "Yib", 80, Plain, "yobibit", "yobibits"));
+    b.add(symbolFirst(Yobibyte, "YiB", 83, Plain, "yobibyte", "yobibytes").formula(&formulas::powerOfTwo));
+    b.add(symbolFirst(Yobibit, "Yib", 80, Plain, "yobibit", "yobibits").formula(&formulas::powerOfTwo));
     b.add(symbolFirst(Yottabyte, "YB", 8e24, Plain, "yottabyte", "yottabytes"));
     b.add(symbolFirst(Yottabit, "Yb", 1e24, Plain, "yottabit", "yottabits"));
-    b.add<PowerOfTwo>(symbolFirst(Zebibyte, "ZiB", 73, Plain, "zebibyte", "zebibytes"));
-    b.add<PowerOfTwo>(symbolFirst(Zebibit, "Zib", 70, Plain, "zebibit", "zebibits"));
+    b.add(symbolFirst(Zebibyte, "ZiB", 73, Plain, "zebibyte", "zebibytes").formula(&formulas::powerOfTwo));
+    b.add(symbolFirst(Zebibit, "Zib", 70, Plain, "zebibit", "zebibits").formula(&formulas::powerOfTwo));
     b.add(symbolFirst(Zettabyte, "ZB", 8e21, Plain, "zettabyte", "zettabytes"));
     b.add(symbolFirst(Zettabit, "Zb", 1e21, Plain, "zettabit", "zettabits"));
-    b.add<PowerOfTwo>(symbolFirst(Exbibyte, "EiB", 63, Plain, "exbibyte", "exbibytes"));
-    b.add<PowerOfTwo>(symbolFirst(Exbibit, "Eib", 60, Plain, "exbibit", "exbibits"));
+    b.add(symbolFirst(Exbibyte, "EiB", 63, Plain, "exbibyte", "exbibytes").formula(&formulas::powerOfTwo));
+    b.add(symbolFirst(Exbibit, "Eib", 60, Plain, "exbibit", "exbibits").formula(&formulas::powerOfTwo));
     b.add(symbolFirst(Exabyte, "EB", 8e18, Plain, "exabyte", "exabytes"));
     b.add(symbolFirst(Exabit, "Eb", 1e18, Plain, "exabit", "exabits"));
-    b.add<PowerOfTwo>(symbolFirst(Pebibyte, "PiB", 53, Plain, "pebibyte", "pebibytes"));
-    b.add<PowerOfTwo>(symbolFirst(Pebibit, "Pib", 50, Plain, "pebibit", "pebibits"));
+    b.add(symbolFirst(Pebibyte, "PiB", 53, Plain, "pebibyte", "pebibytes").formula(&formulas::powerOfTwo));
+    b.add(symbolFirst(Pebibit, "Pib", 50, Plain, "pebibit", "pebibits").formula(&formulas::powerOfTwo));
     b.add(symbolFirst(Petabyte, "PB", 8e15, Plain, "petabyte", "petabytes"));
     b.add(symbolFirst(Petabit, "Pb", 1e15, Plain, "petabit", "petabits"));
-    b.add<PowerOfTwo>(symbolFirst(Tebibyte, "TiB", 43, Common, "tebibyte", "tebibytes"));
-    b.add<PowerOfTwo>(symbolFirst(Tebibit, "Tib", 40, Plain, "tebibit", "tebibits"));
+    b.add(symbolFirst(Tebibyte, "TiB", 43, Common, "tebibyte", "tebibytes").formula(&formulas::powerOfTwo));
+    b.add(symbolFirst(Tebibit, "Tib", 40, Plain, "tebibit", "tebibits").formula(&formulas::powerOfTwo));
     b.add(symbolFirst(Terabyte, "TB", 8e12, Common, "terabyte", "terabytes"));
     b.add(symbolFirst(Terabit, "Tb", 1e12, Common, "terabit", "terabits"));
-    b.add<PowerOfTwo>(symbolFirst(Gibibyte, "GiB", 33, Common, "gibibyte", "gibibytes"));
-    b.add<PowerOfTwo>(symbolFirst(Gibibit, "Gib", 30, Plain, "gibibit", "gibibits"));
+    b.add(symbolFirst(Gibibyte, "GiB", 33, Common, "gibibyte", "gibibytes").formula(&formulas::powerOfTwo));
+    b.add(symbolFirst(Gibibit, "Gib", 30, Plain, "gibibit", "gibibits").formula(&formulas::powerOfTwo));
     b.add(symbolFirst(Gigabyte, "GB", 8e9, Common, "gigabyte", "gigabytes"));
     b.add(symbolFirst(Gigabit, "Gb", 1e9, Common, "gigabit", "gigabits"));
-    b.add<PowerOfTwo>(symbolFirst(Mebibyte, "MiB", 23, Common, "mebibyte", "mebibytes"));
-    b.add<PowerOfTwo>(symbolFirst(Mebibit, "Mib", 20, Plain, "mebibit", "mebibits"));
+    b.add(symbolFirst(Mebibyte, "MiB", 23, Common, "mebibyte", "mebibytes").formula(&formulas::powerOfTwo));
+    b.add(symbolFirst(Mebibit, "Mib", 20, Plain, "mebibit", "mebibits").formula(&formulas::powerOfTwo));
     b.add(symbolFirst(Megabyte, "MB", 8000000, Common, "megabyte", "megabytes"));
     b.add(symbolFirst(Megabit, "Mb", 1000000, Common, "megabit", "megabits"));
     // Kibi units are plain factors, not exponents. Each kilo and kibi unit

@@ -7,19 +7,41 @@
 #include "core/translatablemessage.h"
 #include "core/unit_p.h"
 #include "core/unitcategory_p.h"
+#include "core/unitsource.h"
+#include "texttables.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
-#include <utility>
+#include <deque>
+#include <memory>
 
 namespace Orvane
 {
 
-enum Registration { Plain, Common, Default };
+// A string literal of the catalogue, referred to rather than copied: some 500
+// rows each pass a dozen of them into messages that the units keep.
+QByteArray literal(const char *text);
 
-// Registers unit in category with addUnit, addCommonUnit or addDefaultUnit.
-void registerUnit(UnitCategoryPrivate *category, const Unit &unit, Registration registration);
+// The rows of a category built at run time, and the tables of their texts.
+// A category's own rows are its units' sources; category.units is left empty.
+struct BuiltRows {
+    CategorySource category{};
+    UnitCategoryPrivate *record = nullptr; // which owns the rows
+    std::deque<StoredUnit> units; // never moved once added
+    TextTables tables;
+    // Texts that builders make for a row, until the row is stored.
+    QList<QByteArray> texts;
+    QList<QString> sourceTexts;
+
+    // Keeps text for as long as the rows exist.
+    const char *kept(const QByteArray &text);
+    QStringView kept(const QString &text);
+    MessageText message(const QByteArray &context, const QByteArray &text, const QByteArray &plural = QByteArray());
+    // Points category at the tables as they are now.
+    void tablesChanged();
+};
 
 // One row of a catalogue table. The strings follow the default rule (symbol;
 // description = plural; synonyms = singular;plural;symbol; amounts "%1 "
@@ -43,6 +65,7 @@ public:
     UnitRow &realContext(const char *context);
     UnitRow &integerContext(const char *context);
     UnitRow &valueSymbolContext(const char *context);
+    UnitRow &formula(const Formula *formula);
     // Names that read the same in every language (a currency's code, sign
     // and territory), separated by ";": typed, they find the unit as its
     // rendered synonyms do, and so does its rendered description.
@@ -54,6 +77,7 @@ private:
     UnitId m_id;
     double m_factor;
     Registration m_registration;
+    const Formula *m_formula = nullptr;
     QByteArray m_symbol;
     QByteArray m_description;
     QByteArray m_synonyms;
@@ -77,53 +101,33 @@ UnitRow squareRow(UnitId id, const char *symbol, double factor, Registration reg
 UnitRow cubicRow(UnitId id, const char *symbol, double factor, Registration registration, const char *singular,
                  const char *plural);
 
-// Builds one category from its table rows, in registration order.
+// Builds one category from its table rows, in registration order: the rows
+// of its source, and its record with units rendered in the current language.
+// Without a symbol context the symbols are not translated.
 class CatalogueBuilder
 {
 public:
-    // A category with the plain record; name and description without context.
+    // categoryContext: the context of name and description, null for none.
     CatalogueBuilder(CategoryId id, const char *name, const char *description, const char *valueSymbolContext,
-                     const char *symbolContext);
-    // A category whose record is a subclass, constructed by the caller. Without
-    // a symbol context the symbols are not translated.
-    CatalogueBuilder(UnitCategoryPrivate *record, const char *valueSymbolContext, const char *symbolContext);
+                     const char *symbolContext, const char *categoryContext = nullptr);
+    // A category whose record is a subclass, made by createRecord; name and
+    // description without context.
+    CatalogueBuilder(decltype(CategorySource::createRecord) createRecord, CategoryId id, const char *name,
+                     const char *description, const char *valueSymbolContext, const char *symbolContext);
 
-    // Creates the row's unit record (Record, constructed with the nine
-    // catalogue values followed by any extra arguments), registers it and
-    // returns its handle.
-    template<typename Record = UnitPrivate, typename... Extra>
-    Unit add(const UnitRow &row, Extra &&...extra)
-    {
-        const Texts t = texts(row);
-        const Unit unit(new Record(m_category->id, row.m_id, t.symbol, t.description, t.synonyms,
-                                   t.valueSymbol, t.real, row.m_factor, t.integer,
-                                   std::forward<Extra>(extra)...));
-        registerUnit(m_category, unit, row.m_registration);
-        return unit;
-    }
+    Unit add(const UnitRow &row);
 
     UnitCategory category() const { return m_handle; }
 
 private:
-    struct Texts {
-        QString symbol;
-        QString description;
-        QString synonyms;
-        TranslatableMessage valueSymbol;
-        TranslatableMessage real;
-        TranslatableMessage integer;
-    };
+    CatalogueBuilder(std::shared_ptr<BuiltRows> rows, const char *valueSymbolContext, const char *symbolContext);
 
-    Texts texts(const UnitRow &row) const;
-
+    std::shared_ptr<BuiltRows> m_rows;
     UnitCategoryPrivate *m_category;
     UnitCategory m_handle;
     QByteArray m_symbolContext;
-    TranslatableMessage m_valueSymbol;
+    MessageText m_valueSymbol;
 };
-
-// Renders a category-name or description message at once.
-QString renderedCategoryText(const char *text);
 
 } // namespace Orvane
 

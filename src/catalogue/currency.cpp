@@ -55,7 +55,7 @@ UnitRow currency(UnitId id, const char *code, double factor, Registration regist
 UnitCategory makeCurrencyCategory()
 {
     // Symbols are the untranslated ISO codes.
-    CatalogueBuilder b(new CurrencyCategoryPrivate(renderedCategoryText("Currency"), renderedCategoryText("From ECB")),
+    CatalogueBuilder b(&CurrencyCategoryPrivate::create, CurrencyCategory, "Currency", "From ECB",
                        "%1 value, %2 unit symbol (currency)", nullptr);
     // Not a number until a rate table names the currency.
     const double noRate = qSNaN();

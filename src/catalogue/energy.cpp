@@ -1,29 +1,10 @@
 #include "catalogue.h"
 #include "cataloguerow.h"
+#include "formulas.h"
 
 namespace Orvane
 {
 
-namespace
-{
-
-// A photon's wavelength in nanometers against its energy in joules, E = h·c ÷ λ.
-// The factor is not read.
-class PhotoUnitPrivate : public UnitPrivate
-{
-public:
-    using UnitPrivate::UnitPrivate;
-
-    double toDefault(double value) const override { return planckTimesLight / (value * 1e-9); }
-    double fromDefault(double value) const override { return (planckTimesLight / value) / 1e-9; }
-
-private:
-    // 6.62606896e-34 J·s × 299792458 m/s rounded to a double. The 2006 Planck
-    // constant, not today's: conversions depend on this very double.
-    static constexpr double planckTimesLight = 1.9864455003959036e-25;
-};
-
-} // namespace
 
 UnitCategory makeEnergyCategory()
 {
@@ -78,9 +59,9 @@ UnitCategory makeEnergyCategory()
               .synonyms("Erg;erg;Ergs;ergs")
               .real("%1 ergs"));
     // "nm" resolves to the Length nanometer first in lookups across categories.
-    b.add<PhotoUnitPrivate>(UnitRow{PhotonNanometer, "nm", 1, Plain, "nanometer", "nanometers"}
-                                .description("photon wavelength in nanometers")
-                                .synonyms("nm;photon wavelength"));
+    b.add(UnitRow{PhotonNanometer, "nm", 1, Plain, "nanometer", "nanometers"}
+              .description("photon wavelength in nanometers")
+              .synonyms("nm;photon wavelength").formula(&formulas::photonWavelength));
 
     return b.category();
 }

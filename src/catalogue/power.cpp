@@ -1,31 +1,10 @@
 #include "catalogue.h"
 #include "cataloguerow.h"
-
-#include <cmath>
+#include "formulas.h"
 
 namespace Orvane
 {
 
-namespace
-{
-
-// A power level in decibels relative to the unit's factor, the reference power
-// in watts.
-class DecibelUnitPrivate : public UnitPrivate
-{
-public:
-    using UnitPrivate::UnitPrivate;
-
-    double toDefault(double value) const override { return std::pow(10.0, value / 10.0) * multiplier(); }
-    // Natural logarithm over ln 10 rather than log10: results are kept bit for
-    // bit (1 W is 29.999999999999996 dBm, not 30).
-    double fromDefault(double value) const override
-    {
-        return (std::log(value / multiplier()) * 10.0) / 2.302585092994046;
-    }
-};
-
-} // namespace
 
 UnitCategory makePowerCategory()
 {
@@ -57,17 +36,15 @@ UnitCategory makePowerCategory()
     b.add({Horsepower, "hp", 735.499, Common, "horsepower", "horsepowers"});
 
     // The decibel units are typed only by their symbol forms, never by name.
-    b.add<DecibelUnitPrivate>(UnitRow{DecibelKilowatt, "dBk", 1000, Plain, "decibel kilowatt", "decibel kilowatts"}
-                                  .synonyms("dBk;dBkW;dB(kW)"));
-    b.add<DecibelUnitPrivate>(UnitRow{DecibelWatt, "dBW", 1, Plain, "decibel watt", "decibel watts"}
-                                  .synonyms("dBW;dB(W)"));
-    b.add<DecibelUnitPrivate>(
-        UnitRow{DecibelMilliwatt, "dBm", 0.001, Common, "decibel milliwatt", "decibel milliwatts"}
-            .synonyms("dBm;dBmW;dB(mW)"));
+    b.add(UnitRow{DecibelKilowatt, "dBk", 1000, Plain, "decibel kilowatt", "decibel kilowatts"}
+              .synonyms("dBk;dBkW;dB(kW)").formula(&formulas::decibel));
+    b.add(UnitRow{DecibelWatt, "dBW", 1, Plain, "decibel watt", "decibel watts"}
+              .synonyms("dBW;dB(W)").formula(&formulas::decibel));
+    b.add(UnitRow{DecibelMilliwatt, "dBm", 0.001, Common, "decibel milliwatt", "decibel milliwatts"}
+            .synonyms("dBm;dBmW;dB(mW)").formula(&formulas::decibel));
     // The ASCII form comes first; the symbol itself is the second synonym.
-    b.add<DecibelUnitPrivate>(
-        UnitRow{DecibelMicrowatt, "dBµW", 1e-6, Plain, "decibel microwatt", "decibel microwatts"}
-            .synonyms("dBuW;dBµW;dB(uW);dB(µW)"));
+    b.add(UnitRow{DecibelMicrowatt, "dBµW", 1e-6, Plain, "decibel microwatt", "decibel microwatts"}
+            .synonyms("dBuW;dBµW;dB(uW);dB(µW)").formula(&formulas::decibel));
 
     return b.category();
 }

@@ -1,26 +1,10 @@
 #include "catalogue.h"
 #include "cataloguerow.h"
-
-#include <cmath>
+#include "formulas.h"
 
 namespace Orvane
 {
 
-namespace
-{
-
-// The Beaufort wind force scale, v = 0.836 B^(3/2) m/s. The scale value is not
-// rounded to a whole force; a negative value gives not-a-number. The factor
-// it is built with is not read.
-class BeaufortUnitPrivate final : public UnitPrivate
-{
-public:
-    using UnitPrivate::UnitPrivate;
-    double toDefault(double value) const override { return std::pow(value, 1.5) * 0.836; }
-    double fromDefault(double value) const override { return std::pow(value / 0.836, 2.0 / 3.0); }
-};
-
-} // namespace
 
 UnitCategory makeSpeedCategory()
 {
@@ -48,10 +32,10 @@ UnitCategory makeSpeedCategory()
     b.add(UnitRow{SpeedOfLight, "c", 2.99792458e8, Plain, "speed of light", "speed of light"}
               .synonyms("speed of light;c"));
     // The synonyms leave out the lower-case symbol "bft".
-    b.add<BeaufortUnitPrivate>(UnitRow{OnTheBeaufortScale, "bft", 1, Plain, "on the Beaufort scale",
+    b.add(UnitRow{OnTheBeaufortScale, "bft", 1, Plain, "on the Beaufort scale",
                                        "on the Beaufort scale"}
-                                   .description("Beaufort")
-                                   .synonyms("Beaufort;Bft"));
+              .description("Beaufort")
+              .synonyms("Beaufort;Bft").formula(&formulas::beaufort));
 
     return b.category();
 }

@@ -1,97 +1,102 @@
 #include <orvane/converter.h>
 
-#include "categorybuilders.h"
 #include "converter_p.h"
-#include "translationdomain.h"
 #include "unit_p.h"
 #include "unitcategory_p.h"
 #include "value_p.h"
 
-#include <iterator>
+#include <algorithm>
 #include <utility>
 
 namespace Orvane
 {
 
-ConverterPrivate::ConverterPrivate()
-{
-    const BindingCheckedOnce oneCheck;
-    for (const CategoryBuilder build : categoryBuilders()) {
-        const UnitCategory category = build();
-        categories.insert(category.id(), category);
-    }
-
-    qsizetype names = 0;
-    qsizetype ids = 0;
-    for (const UnitCategory &category : std::as_const(categories)) {
-        names += UnitCategoryPrivate::get(category)->matchMap.size();
-        ids += UnitCategoryPrivate::get(category)->idMap.size();
-    }
-    unitsByName.reserve(names);
-    unitsById.reserve(ids);
-    // In descending CategoryId, so that a name or an identifier that several
-    // categories know is left with the lowest one's unit. A category's name
-    // that the index does not give to it, because it has no valid unit there
-    // or a lower category takes it over, goes to its namesFirstElsewhere.
-    const auto lowest = std::make_reverse_iterator(categories.cbegin());
-    for (auto category = std::make_reverse_iterator(categories.cend()); category != lowest; ++category) {
-        UnitCategoryPrivate *c = UnitCategoryPrivate::get(*category);
-        for (auto it = c->matchMap.cbegin(); it != c->matchMap.cend(); ++it) {
-            const TypedName name(it.key());
-            if (!it->isValid()) {
-                c->namesFirstElsewhere.insert(name, *it);
-                continue;
-            }
-            const auto indexed = unitsByName.find(name);
-            if (indexed == unitsByName.end()) {
-                unitsByName.insert(name, *it);
-                continue;
-            }
-            // The higher category keeps the name under its own key.
-            UnitPrivate::get(*indexed)->category->namesFirstElsewhere.insert(indexed.key(), *indexed);
-            *indexed = *it;
-        }
-        for (const Unit &unit : c->idMap) {
-            if (unit.isValid())
-                unitsById.insert(unit.id(), unit);
-        }
-    }
-    for (const UnitCategory &category : std::as_const(categories))
-        UnitCategoryPrivate::get(category)->registryNames = unitsByName;
-}
-
 namespace
 {
 
-template<typename Key>
-const Unit &foundOrNull(const QHash<Key, Unit> &index, const Key &key)
+QList<UnitCategory> byIdentifier(QList<UnitCategory> categories)
+{
+    std::sort(categories.begin(), categories.end(),
+              [](const UnitCategory &a, const UnitCategory &b) { return a.id() < b.id(); });
+    return categories;
+}
+
+QList<Unit> unitsOf(const QList<UnitCategory> &categories)
+{
+    QList<Unit> units;
+    qsizetype count = 0;
+    for (const UnitCategory &category : categories)
+        count += UnitCategoryPrivate::get(category)->units.size();
+    units.reserve(count);
+    for (const UnitCategory &category : categories)
+        units.append(UnitCategoryPrivate::get(category)->units);
+    return units;
+}
+
+constexpr int identifierBlock = 1000;
+
+const Unit &nullUnit()
 {
     static const Unit null;
-    const auto it = index.constFind(key);
-    return it == index.constEnd() ? null : *it;
+    return null;
 }
 
 } // namespace
 
+ConverterPrivate::ConverterPrivate(QList<UnitCategory> categories, const NameIndex::Data *imageNames)
+    : categories(byIdentifier(std::move(categories)))
+    , units(unitsOf(this->categories))
+    , names(units, imageNames)
+{
+    for (const UnitCategory &category : this->categories)
+        UnitCategoryPrivate::get(category)->names = &names;
+    for (const Unit &unit : units) {
+        const qsizetype block = unit.id() / identifierBlock;
+        if (unit.id() < 0)
+            continue;
+        if (block >= m_categoryByBlock.size())
+            m_categoryByBlock.resize(block + 1, nullptr);
+        if (!m_categoryByBlock.at(block))
+            m_categoryByBlock[block] = UnitPrivate::get(unit)->category;
+    }
+}
+
 const Unit &ConverterPrivate::unitNamed(const QString &unitString) const
 {
-    return foundOrNull(unitsByName, TypedName(unitString));
+    const Unit *unit = names.first(TypedName(unitString));
+    return unit ? *unit : nullUnit();
 }
 
 const Unit &ConverterPrivate::unitWithId(UnitId unitId) const
 {
-    return foundOrNull(unitsById, unitId);
+    const qsizetype block = unitId / identifierBlock;
+    if (unitId >= 0 && block < m_categoryByBlock.size() && m_categoryByBlock.at(block)) {
+        const Unit *unit = m_categoryByBlock.at(block)->unitWithId(unitId);
+        if (unit && unit->isValid())
+            return *unit;
+    }
+    // A unit outside its category's block, or behind an invalid one.
+    for (const UnitCategory &category : categories) {
+        const Unit *unit = UnitCategoryPrivate::get(category)->unitWithId(unitId);
+        if (unit && unit->isValid())
+            return *unit;
+    }
+    return nullUnit();
 }
 
 namespace
 {
 
-// Built on first use under the guard of a function-local static; the static
-// handle's destructor, run at exit, drops the registry's own reference after
-// the caller's last handle is gone.
-const QExplicitlySharedDataPointer<ConverterPrivate> &registry()
+// Built on first use under the guard of a function-local static, and never
+// destroyed: handles stay usable during and after the exit of the process,
+// which spends no time taking the registry apart.
+ConverterPrivate *registry()
 {
-    static const QExplicitlySharedDataPointer<ConverterPrivate> instance(new ConverterPrivate);
+    static ConverterPrivate *const instance = [] {
+        ConverterPrivate *d = ConverterPrivate::fromImage();
+        d->ref.ref(); // its own reference, never released
+        return d;
+    }();
     return instance;
 }
 
@@ -114,12 +119,16 @@ Converter &Converter::operator=(Converter &&other) noexcept
 
 QList<UnitCategory> Converter::categories() const
 {
-    return d->categories.values();
+    return d->categories;
 }
 
 UnitCategory Converter::category(CategoryId categoryId) const
 {
-    return d->categories.value(categoryId);
+    for (const UnitCategory &category : d->categories) {
+        if (category.id() == categoryId)
+            return category;
+    }
+    return UnitCategory();
 }
 
 UnitCategory Converter::category(const QString &categoryName) const

@@ -5,24 +5,30 @@
 #include <orvane/unit.h>
 #include <orvane/unitcategory.h>
 
-#include "typedname.h"
+#include "nameindex.h"
 #include "unit_p.h"
 #include "unitcategory_p.h"
 #include "value_p.h"
 
-#include <QHash>
-#include <QMap>
+#include <QList>
 #include <QSharedData>
 
 namespace Orvane
 {
 
-// The process-wide registry: every category under its identifier. Built once,
-// read-only afterwards.
+// The process-wide registry: every category under its identifier and the
+// index of their names. Built once, read-only afterwards.
 class ConverterPrivate : public QSharedData
 {
 public:
-    ConverterPrivate();
+    // Takes the categories, each with its units registered, and indexes their
+    // names, or takes the image's index of them (see NameIndex).
+    ConverterPrivate(QList<UnitCategory> categories, const NameIndex::Data *imageNames);
+    ConverterPrivate(const ConverterPrivate &) = delete;
+    ConverterPrivate &operator=(const ConverterPrivate &) = delete;
+
+    // The registry of the catalogue's image, texts in the current language.
+    static ConverterPrivate *fromImage();
 
     static const ConverterPrivate *get(const Converter &converter) { return converter.d.data(); }
 
@@ -31,12 +37,14 @@ public:
     const Unit &unitNamed(const QString &unitString) const;
     const Unit &unitWithId(UnitId unitId) const;
 
-    QMap<CategoryId, UnitCategory> categories;
-    // For each typed name and identifier, the first valid unit that the
-    // categories give in ascending CategoryId: what a search through them
-    // would find, without visiting 26 maps.
-    QHash<TypedName, Unit> unitsByName;
-    QHash<UnitId, Unit> unitsById;
+    const QList<UnitCategory> categories; // by ascending identifier
+    const QList<Unit> units; // theirs, category after category
+    const NameIndex names;
+
+private:
+    // Each category owns a block of a thousand identifiers: for each block,
+    // the lowest category with a unit in it.
+    QList<const UnitCategoryPrivate *> m_categoryByBlock;
 };
 
 // The category a value converts in: its unit's; none for a null value or a

@@ -88,9 +88,9 @@ QStringList printedNames(const Unit &unit)
             names.append(rendered);
     };
     for (const int count : {1, 2, 5})
-        append(u->integerString.substitute(count).render(), QLocale().toString(count));
+        append(u->integerString().substitute(count).render(), QLocale().toString(count));
     const QString marker = QStringLiteral("\x01");
-    append(u->realString.substitute(marker).render(), marker);
+    append(u->realString().substitute(marker).render(), marker);
     return names;
 }
 
@@ -136,7 +136,8 @@ LenientNames::LenientNames(const ConverterPrivate &registry)
     };
     for (const UnitCategory &category : registry.categories) {
         const UnitCategoryPrivate *c = UnitCategoryPrivate::get(category);
-        for (auto it = c->matchMap.cbegin(); it != c->matchMap.cend(); ++it) {
+        const QMap<QString, Unit> &matchMap = c->matchMap;
+        for (auto it = matchMap.cbegin(); it != matchMap.cend(); ++it) {
             if (const Unit *unit = c->find(it.key()); unit && unit->isValid()) // what the category gives the name
                 add(it.key(), *unit);
         }

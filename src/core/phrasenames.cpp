@@ -12,8 +12,11 @@ namespace
 
 const UnitCategoryPrivate *categoryRecord(const ConverterPrivate &registry, CategoryId id)
 {
-    const auto it = registry.categories.constFind(id);
-    return it == registry.categories.constEnd() ? nullptr : UnitCategoryPrivate::get(*it);
+    for (const UnitCategory &category : registry.categories) {
+        if (category.id() == id)
+            return UnitCategoryPrivate::get(category);
+    }
+    return nullptr;
 }
 
 bool isUpperAscii(QStringView text)
@@ -39,8 +42,8 @@ const Unit &PhraseNames::lowest(QStringView name) const
             return *looked.unit;
     }
     static const Unit null;
-    const auto it = m_registry.unitsByName.constFind(TypedName(name));
-    const Unit &unit = it == m_registry.unitsByName.constEnd() ? null : *it;
+    const Unit *found = m_registry.names.first(TypedName(name));
+    const Unit &unit = found ? *found : null;
     if (m_looked.size() < lookedCapacity)
         m_looked.append({name, &unit});
     return unit;

@@ -56,15 +56,24 @@ CategoryId commonCategory(const ConverterPrivate &registry, const QVarLengthArra
                           qsizetype first, qsizetype end)
 {
     for (const bool withFallback : {false, true}) {
-        for (auto it = registry.categories.keyBegin(); it != registry.categories.keyEnd(); ++it) {
+        for (const UnitCategory &category : registry.categories) {
             bool all = true;
             for (qsizetype i = first; i < end && all; ++i)
-                all = names[i].in(*it, withFallback) != nullptr;
+                all = names[i].in(category.id(), withFallback) != nullptr;
             if (all)
-                return *it;
+                return category.id();
         }
     }
     return InvalidCategory;
+}
+
+UnitCategory categoryWithId(const ConverterPrivate &registry, CategoryId id)
+{
+    for (const UnitCategory &category : registry.categories) {
+        if (category.id() == id)
+            return category;
+    }
+    return UnitCategory();
 }
 
 // Typed text in a message: on one line, whatever spaces and line breaks the phrase had.
@@ -232,7 +241,7 @@ void QueryPrivate::resolve(const ParsedPhrase &phrase, const PhrasePieces &piece
             qsizetype odd = partCount;
             while (odd + 1 < phraseNames.size() && phraseNames[odd].in(quantity, true))
                 ++odd;
-            const UnitCategory quantityCategory = registry.categories.value(quantity);
+            const UnitCategory quantityCategory = categoryWithId(registry, quantity);
             return spanError(Query::DifferentCategories, QueryMessage::TargetOfAnotherCategory,
                              phrase.targets[odd - partCount],
                              {typed(phraseNames[0].text), quantityCategory.name(), typed(phraseNames[odd].text),
@@ -258,14 +267,14 @@ void QueryPrivate::resolve(const ParsedPhrase &phrase, const PhrasePieces &piece
     for (qsizetype i = partCount; i < units.size(); ++i)
         targets.append(*units[i]);
 
-    const Unit target = targets.isEmpty() ? registry.categories.value(category).defaultUnit() : targets.first();
+    const Unit target = targets.isEmpty() ? categoryWithId(registry, category).defaultUnit() : targets.first();
     const PieceSpan quantitySpan{phrase.parts[0].name.first < phrase.parts[0].amount.first ? phrase.parts[0].name.first
                                                                                           : phrase.parts[0].amount.first,
                                  phrase.parts[partCount - 1].currencySign ? phrase.parts[partCount - 1].amount.end
                                                                           : phrase.parts[partCount - 1].name.end};
     if (target.isNull())
         return spanError(Query::NoDefaultUnit, QueryMessage::NoDefaultUnit, quantitySpan,
-                         {registry.categories.value(category).name()});
+                         {categoryWithId(registry, category).name()});
     result = value.convertTo(target);
     if (!result.isValid()) {
         result = Value();

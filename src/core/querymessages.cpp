@@ -1,5 +1,7 @@
 #include "querymessages.h"
 
+#include "unitsource.h"
+
 namespace Orvane
 {
 
@@ -14,7 +16,7 @@ constexpr char connectorTexts[] = "to;in;into;as;=;->;\u2192";
 
 TranslatableMessage connectorsMessage()
 {
-    return messageWithContext(domain(), literal(connectorsContext), literal(connectorTexts));
+    return MessageText{connectorsContext, connectorTexts}.message();
 }
 
 // Adds the words of a ";"-separated list that @p list lacks.
@@ -51,7 +53,7 @@ TranslatableMessage suggestionMessage(SuggestionMessage which)
         text = "did you mean %1?";
         break;
     }
-    return messageWithContext(domain(), literal(suggestionContext), literal(text));
+    return MessageText{suggestionContext, text}.message();
 }
 
 } // namespace
@@ -64,8 +66,9 @@ TranslatableMessage queryMessage(QueryMessage which)
         text = "nothing to convert";
         break;
     case QueryMessage::TextTooLong:
-        return pluralMessage(domain(), literal(errorContext), literal("the text is longer than %1 character"),
-                             literal("the text is longer than %1 characters"));
+        return MessageText{errorContext, "the text is longer than %1 character",
+                           "the text is longer than %1 characters"}
+            .message();
     case QueryMessage::NoNumber:
         text = "\"%1\" is not a number";
         break;
@@ -97,7 +100,7 @@ TranslatableMessage queryMessage(QueryMessage which)
         text = "\"%1\" in %2 is not a number";
         break;
     }
-    return messageWithContext(domain(), literal(errorContext), literal(text));
+    return MessageText{errorContext, text}.message();
 }
 
 QString suggestionLine(const QStringList &names)

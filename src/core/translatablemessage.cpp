@@ -60,17 +60,6 @@ QString fillPlaceholders(const QString &text, const QList<QString> &arguments)
 
 } // namespace
 
-QByteArray literal(const char *text)
-{
-    return QByteArray::fromRawData(text, qstrlen(text));
-}
-
-const QByteArray &domain()
-{
-    static const QByteArray domain = literal(translationDomain);
-    return domain;
-}
-
 MessageRecorder::MessageRecorder(const QByteArray &domain)
     : m_domain(domain)
 {
@@ -93,7 +82,10 @@ TranslatableMessage TranslatableMessage::created(const QByteArray &domain, const
     m.m_isPlural = isPlural;
     if (MessageRecorder *recorder = activeRecorder.load(std::memory_order_acquire);
         recorder && recorder->m_domain == m.m_domain)
-        recorder->m_entries.append({m.m_context, m.m_text, m.m_plural});
+        // Copied: the texts may belong to rows that are gone before the entries are read.
+        recorder->m_entries.append({QByteArray(m.m_context.constData(), m.m_context.size()),
+                                    QByteArray(m.m_text.constData(), m.m_text.size()),
+                                    QByteArray(m.m_plural.constData(), m.m_plural.size())});
     return m;
 }
 

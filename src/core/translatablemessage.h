@@ -78,15 +78,6 @@ private:
     QList<Entry> m_entries;
 };
 
-// The library's translation domain, of the catalogue's texts and the phrase messages.
-inline constexpr char translationDomain[] = "orvane6";
-
-// A string literal, referred to rather than copied: the catalogue's some 500
-// rows each pass a dozen of them into messages that the units keep.
-QByteArray literal(const char *text);
-// translationDomain as such a literal.
-const QByteArray &domain();
-
 TranslatableMessage message(const QByteArray &domain, const QByteArray &text);
 TranslatableMessage messageWithContext(const QByteArray &domain, const QByteArray &context, const QByteArray &text);
 TranslatableMessage pluralMessage(const QByteArray &domain, const QByteArray &context, const QByteArray &singular,

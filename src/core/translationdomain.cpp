@@ -163,7 +163,8 @@ bool bindDomain(const QByteArray &domain)
         bool hasCatalogue;
     };
     static QBasicMutex mutex;
-    static QHash<QByteArray, Binding> bindings;
+    // Never destroyed: values are rendered in destructors of statics too.
+    static QHash<QByteArray, Binding> &bindings = *new QHash<QByteArray, Binding>;
 
     const char *const current[] = {nl_langinfo(_NL_LOCALE_NAME(LC_MESSAGES)), std::getenv("LANGUAGE"),
                                    std::getenv("XDG_DATA_HOME"), std::getenv("XDG_DATA_DIRS"),
@@ -242,15 +243,24 @@ void BindingCheckedOnce::setHasCatalogue(const QByteArray &domain, bool hasCatal
     m_checked.append({domain, hasCatalogue});
 }
 
-QString translate(const QByteArray &domain, const QByteArray &context, const QByteArray &text)
+bool hasTranslations(const QByteArray &domain)
+{
+    return bindDomain(domain);
+}
+
+const char *translation(const QByteArray &domain, const QByteArray &context, const QByteArray &text)
 {
     if (!bindDomain(domain))
-        return QString();
+        return nullptr;
     const auto id = messageId(context, text);
     const char *translated = dcgettext(domain.constData(), id.constData(), LC_MESSAGES);
-    if (translated == id.constData())
-        return QString();
-    return QString::fromUtf8(translated);
+    return translated == id.constData() ? nullptr : translated;
+}
+
+QString translate(const QByteArray &domain, const QByteArray &context, const QByteArray &text)
+{
+    const char *translated = translation(domain, context, text);
+    return translated ? QString::fromUtf8(translated) : QString();
 }
 
 QString translatePlural(const QByteArray &domain, const QByteArray &context,

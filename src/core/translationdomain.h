@@ -18,8 +18,15 @@ namespace Orvane
 // The translation of msgid (with "context\004" before it when there is a
 // context), or a null QString when the catalogue has none.
 QString translate(const QByteArray &domain, const QByteArray &context, const QByteArray &text);
+// The same as gettext returns it, in UTF-8, or null: for a caller that keeps
+// a text of its own where the translation reads the same.
+const char *translation(const QByteArray &domain, const QByteArray &context, const QByteArray &text);
 QString translatePlural(const QByteArray &domain, const QByteArray &context,
                         const QByteArray &singular, const QByteArray &plural, qint64 count);
+
+// Whether the domain has a catalogue for the user's languages; without one
+// every lookup gives its own text.
+bool hasTranslations(const QByteArray &domain);
 
 // While one exists on a thread, lookups there check each domain's binding at
 // their first only: the registry build renders some 1500 texts at one moment,

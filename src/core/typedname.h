@@ -8,10 +8,11 @@
 namespace Orvane
 {
 
-// A typed unit name as the lookup indexes hold it: a view of a key of a
-// category's matchMap, whose text lives as long as the category, with its hash
-// computed once. A lookup hashes the caller's text once for every index it
-// asks, and slots of other names are mostly passed over on the hash alone.
+// A typed unit name with its hash computed once: a lookup hashes the
+// caller's text once for every index table it asks, and the tables keep each
+// name's hash, so that slots of other names are mostly passed over on the
+// hash alone. The tables are filled once from the catalogue and lookups never
+// insert, so a fixed hash, without a seed, cannot be used to slow them down.
 class TypedName
 {
 public:
@@ -21,13 +22,8 @@ public:
     {
     }
 
-    friend bool operator==(const TypedName &a, const TypedName &b)
-    {
-        return a.m_hash == b.m_hash && a.m_text == b.m_text;
-    }
-    // The index is filled once from the catalogue and lookups never insert,
-    // so a fixed hash, without QHash's seed, cannot be used to slow it down.
-    friend size_t qHash(const TypedName &name, size_t) { return name.m_hash; }
+    QStringView text() const { return m_text; }
+    size_t hash() const { return m_hash; }
 
 private:
     // FNV-1a over the UTF-16 code units, then mixed so that the low bits,

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <type_traits>
 
 namespace Orvane
 {
@@ -31,23 +32,37 @@ int boundedPrecision(int precision)
 
 } // namespace
 
-UnitPrivate::UnitPrivate(CategoryId categoryId, UnitId unitId, const QString &symbol,
-                         const QString &description, const QString &matchString,
-                         const TranslatableMessage &symbolString, const TranslatableMessage &realString,
-                         double multiplier, const TranslatableMessage &integerString)
+// Unit::head() reads the record's first base at its start: single
+// inheritance without virtual functions puts it there.
+static_assert(std::is_base_of_v<Detail::UnitRecordHead, UnitPrivate> && !std::is_polymorphic_v<UnitPrivate>);
+
+UnitPrivate::UnitPrivate(CategoryId categoryId, const StoredUnit &source, const QString &symbol,
+                         const QString &description, const QString &matchString)
     : categoryId(categoryId)
-    , unitId(unitId)
-    , m_multiplier(multiplier)
+    , unitId(source.id)
+    , source(source)
     , symbol(symbol)
     , description(description)
     , matchString(matchString)
-    , symbolString(symbolString)
-    , realString(realString)
-    , integerString(integerString)
 {
+    factor.store(source.factor, std::memory_order_relaxed);
+    formula = source.formula;
 }
 
-UnitPrivate::~UnitPrivate() = default;
+TranslatableMessage UnitPrivate::symbolString() const
+{
+    return category->source->message(source.valueSymbol).message();
+}
+
+TranslatableMessage UnitPrivate::realString() const
+{
+    return category->source->message(source.real).message();
+}
+
+TranslatableMessage UnitPrivate::integerString() const
+{
+    return category->source->message(source.integer).message();
+}
 
 Unit::Unit() = default;
 Unit::Unit(const Unit &other) = default;
@@ -99,12 +114,12 @@ QString Unit::description() const
     return d ? d->description : QString();
 }
 
-double Unit::toDefault(double value) const
+double Unit::formulaToDefault(double value) const
 {
     return d ? d->toDefault(value) : 0.0;
 }
 
-double Unit::fromDefault(double value) const
+double Unit::formulaFromDefault(double value) const
 {
     return d ? d->fromDefault(value) : 0.0;
 }
@@ -120,9 +135,9 @@ QString Unit::toString(double value, int fieldWidth, char format, int precision,
     if (fitsInt && precision <= 0) {
         const int whole = static_cast<int>(value);
         if (double(whole) == value)
-            return d->integerString.substitute(whole, 0, 10, QLatin1Char(' ')).render();
+            return d->integerString().substitute(whole, 0, 10, QLatin1Char(' ')).render();
     }
-    return d->realString
+    return d->realString()
         .substitute(value, boundedFieldWidth(fieldWidth), format, boundedPrecision(precision), fillChar)
         .render();
 }
@@ -132,7 +147,7 @@ QString Unit::toSymbolString(double value, int fieldWidth, char format, int prec
 {
     if (!d)
         return QString();
-    return d->symbolString
+    return d->symbolString()
         .substitute(value, boundedFieldWidth(fieldWidth), format, boundedPrecision(precision), fillChar)
         .substitute(d->symbol, 0, QLatin1Char(' '))
         .render();

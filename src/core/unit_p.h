@@ -4,6 +4,7 @@
 #include <orvane/unit.h>
 
 #include "translatablemessage.h"
+#include "unitsource.h"
 
 #include <QSharedData>
 #include <QString>
@@ -15,28 +16,36 @@ namespace Orvane
 
 class UnitCategoryPrivate;
 
-// The record behind a Unit. Built once by the catalogue and never copied; the
-// formula units of the catalogue override toDefault and fromDefault.
-class UnitPrivate : public QSharedData
+// The record behind a Unit, made from its catalogue row and never copied.
+// The texts rendered at the registry build are kept; the amount messages are
+// made from the row when a value is rendered.
+class UnitPrivate : public Detail::UnitRecordHead
 {
 public:
-    UnitPrivate(CategoryId categoryId, UnitId unitId, const QString &symbol, const QString &description,
-                const QString &matchString, const TranslatableMessage &symbolString,
-                const TranslatableMessage &realString, double multiplier,
-                const TranslatableMessage &integerString);
+    UnitPrivate(CategoryId categoryId, const StoredUnit &source, const QString &symbol, const QString &description,
+                const QString &matchString);
     UnitPrivate(const UnitPrivate &) = delete;
     UnitPrivate &operator=(const UnitPrivate &) = delete;
-    virtual ~UnitPrivate();
 
-    // Defined here so that callers compiled anywhere in the library can call
-    // the plain factor directly when the record is not a formula unit.
-    virtual double toDefault(double value) const { return value * multiplier(); }
-    virtual double fromDefault(double value) const { return value / multiplier(); }
+    double toDefault(double value) const
+    {
+        return unitFormula() ? unitFormula()->toDefault(value, multiplier()) : value * multiplier();
+    }
+    double fromDefault(double value) const
+    {
+        return unitFormula() ? unitFormula()->fromDefault(value, multiplier()) : value / multiplier();
+    }
 
     // Currency rates are rewritten while other threads convert: each reader
     // sees either the old or the new factor, never a torn one.
-    double multiplier() const { return m_multiplier.load(std::memory_order_relaxed); }
-    void setMultiplier(double multiplier) { m_multiplier.store(multiplier, std::memory_order_relaxed); }
+    double multiplier() const { return factor.load(std::memory_order_relaxed); }
+    void setMultiplier(double multiplier) { factor.store(multiplier, std::memory_order_relaxed); }
+    const Formula *unitFormula() const { return static_cast<const Formula *>(formula); }
+
+    // From the row and its category's texts; the unit must be registered.
+    TranslatableMessage symbolString() const;
+    TranslatableMessage realString() const;
+    TranslatableMessage integerString() const;
 
     static UnitPrivate *get(const Unit &unit) { return unit.d.data(); }
 
@@ -45,17 +54,10 @@ public:
 
     const CategoryId categoryId;
     const UnitId unitId;
-
-private:
-    std::atomic<double> m_multiplier;
-
-public:
+    const StoredUnit &source; // lives as long as the record
     const QString symbol;
     const QString description;
     const QString matchString;
-    const TranslatableMessage symbolString;
-    const TranslatableMessage realString;
-    const TranslatableMessage integerString;
     UnitCategoryPrivate *category = nullptr; // set once, at registration; not owning
 };
 

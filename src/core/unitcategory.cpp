@@ -5,7 +5,6 @@
 #include "unitcategory_p.h"
 #include "value_p.h"
 
-#include <QStringTokenizer>
 
 namespace Orvane
 {
@@ -36,40 +35,65 @@ UpdateJob *UnitCategoryPrivate::syncConversionTable(std::chrono::seconds)
     return nullptr;
 }
 
-void UnitCategoryPrivate::addUnit(const Unit &unit)
+UnitCategoryPrivate *UnitCategoryPrivate::create(CategoryId id, const QString &name, const QString &description)
 {
-    UnitPrivate *u = UnitPrivate::get(unit);
+    return new UnitCategoryPrivate(id, name, description);
+}
+
+Unit UnitCategoryPrivate::addUnit(const StoredUnit &row, bool sourceTexts)
+{
+    UnitPrivate *u;
+    if (sourceTexts) {
+        const auto raw = [this](const StoredText &text) {
+            const QStringView view = source->sourceText(text);
+            return QString::fromRawData(view.data(), view.size());
+        };
+        u = new UnitPrivate(id, row, raw(row.symbolText), raw(row.descriptionText), raw(row.matchText));
+    } else {
+        // In the order the translation template lists them.
+        const QString symbol = row.symbol.text ? source->rendered(row.symbol, row.symbolText)
+                                               : source->sourceText(row.symbolText).toString();
+        const QString description = source->rendered(row.description, row.descriptionText);
+        u = new UnitPrivate(id, row, symbol, description, source->renderedMatchString(row, description));
+    }
+    const Unit unit(u);
     u->category = this;
-    for (const QStringView synonym : qTokenize(u->matchString, u';', Qt::SkipEmptyParts))
-        matchMap.insert(synonym.toString(), unit);
-    idMap.insert(u->unitId, unit);
+
+    const int offset = int(row.id) - m_firstId;
+    if (m_positionsById.isEmpty()) {
+        m_firstId = row.id;
+        m_positionsById.append(-1);
+    } else if (offset < 0) {
+        m_positionsById.insert(0, -offset, -1);
+        m_firstId = row.id;
+    } else if (offset >= m_positionsById.size()) {
+        m_positionsById.resize(offset + 1, -1);
+    }
+    m_positionsById[row.id - m_firstId] = qint16(units.size());
     units.append(unit);
-}
-
-void UnitCategoryPrivate::addCommonUnit(const Unit &unit)
-{
-    addUnit(unit);
-    mostCommonUnits.append(unit);
-}
-
-void UnitCategoryPrivate::addDefaultUnit(const Unit &unit)
-{
-    addCommonUnit(unit);
-    defaultUnit = unit;
+    if (row.registration != Plain)
+        mostCommonUnits.append(unit);
+    if (row.registration == Default)
+        defaultUnit = unit;
+    return unit;
 }
 
 const Unit *UnitCategoryPrivate::find(const QString &text) const
 {
-    if (registryNames.isEmpty()) { // a category built on its own
-        const auto it = matchMap.constFind(text);
-        return it == matchMap.constEnd() ? nullptr : &*it;
+    if (!names) { // a category built on its own
+        const QMap<QString, Unit> &map = matchMap;
+        const auto it = map.constFind(text);
+        return it == map.constEnd() ? nullptr : &*it;
     }
-    const TypedName name(text);
-    const auto indexed = registryNames.constFind(name);
-    if (indexed != registryNames.constEnd() && UnitPrivate::get(*indexed)->category == this)
-        return &*indexed;
-    const auto other = namesFirstElsewhere.constFind(name);
-    return other == namesFirstElsewhere.constEnd() ? nullptr : &*other;
+    return names->inCategory(TypedName(text), this);
+}
+
+const Unit *UnitCategoryPrivate::unitWithId(UnitId unitId) const
+{
+    const qsizetype offset = qsizetype(unitId) - m_firstId;
+    if (offset < 0 || offset >= m_positionsById.size() || m_positionsById.at(offset) < 0)
+        return nullptr;
+    return &units.at(m_positionsById.at(offset));
 }
 
 Value UnitCategoryPrivate::checkedConvert(const Value &value, const QString &toUnit)
@@ -82,10 +106,10 @@ Value UnitCategoryPrivate::checkedConvert(const Value &value, const QString &toU
 
 Value UnitCategoryPrivate::checkedConvert(const Value &value, UnitId toUnit)
 {
-    const auto it = idMap.constFind(toUnit);
-    if (it == idMap.constEnd() || !ValuePrivate::unitOf(value).isValid())
+    const Unit *target = unitWithId(toUnit);
+    if (!target || !ValuePrivate::unitOf(value).isValid())
         return Value();
-    return checkedConvert(value, *it);
+    return checkedConvert(value, *target);
 }
 
 
@@ -141,7 +165,7 @@ QList<Unit> UnitCategory::mostCommonUnits() const
 
 QStringList UnitCategory::allUnits() const
 {
-    return d ? QStringList(d->matchMap.keys()) : QStringList();
+    return d ? QStringList(d->matchMap.map().keys()) : QStringList();
 }
 
 bool UnitCategory::hasUnit(const QString &unitString) const
@@ -157,7 +181,8 @@ Unit UnitCategory::unit(const QString &unitString) const
 
 Unit UnitCategory::unit(UnitId unitId) const
 {
-    return d ? d->idMap.value(unitId) : Unit();
+    const Unit *unit = d ? d->unitWithId(unitId) : nullptr;
+    return unit ? *unit : Unit();
 }
 
 Value UnitCategory::convert(const Value &value, const QString &toUnit) const

@@ -5,25 +5,26 @@
 #include <orvane/unitcategory.h>
 #include <orvane/value.h>
 
-#include "typedname.h"
+#include "matchmap.h"
+#include "nameindex.h"
 #include "unit_p.h"
+#include "unitsource.h"
 #include "value_p.h"
 
-#include <QHash>
 #include <QList>
-#include <QMap>
 #include <QSharedData>
 #include <QString>
 
 #include <chrono>
+#include <memory>
 
 namespace Orvane
 {
 
 class UpdateJob;
 
-// The record behind a UnitCategory: its units and the maps that find them.
-// Filled by its catalogue builder, read-only afterwards.
+// The record behind a UnitCategory: its units and how to find them. Filled
+// from its catalogue rows, read-only afterwards.
 class UnitCategoryPrivate : public QSharedData
 {
 public:
@@ -32,18 +33,25 @@ public:
     UnitCategoryPrivate &operator=(const UnitCategoryPrivate &) = delete;
     virtual ~UnitCategoryPrivate();
 
+    // The record of the plain class, as CategorySource::createRecord.
+    static UnitCategoryPrivate *create(CategoryId id, const QString &name, const QString &description);
+
     // Called by checkedConvert only: with a valid value and a target, both of this category.
     virtual Value convert(const Value &value, const Unit &toUnit);
     virtual bool hasOnlineConversionTable() const;
     virtual UpdateJob *syncConversionTable(std::chrono::seconds maxAge);
 
-    void addUnit(const Unit &unit);
-    void addCommonUnit(const Unit &unit);
-    void addDefaultUnit(const Unit &unit);
+    // Makes the row's unit and registers it as the row says; the row's texts
+    // are in the tables of source. With sourceTexts, its texts are the row's
+    // source texts, taken as they are; otherwise they are rendered in the
+    // current language.
+    Unit addUnit(const StoredUnit &row, bool sourceTexts);
 
     // The unit registered under exactly that text, or null: the one lookup
     // behind unit(), hasUnit() and conversions by name.
     const Unit *find(const QString &text) const;
+    // The unit of this category with that identifier, or null.
+    const Unit *unitWithId(UnitId unitId) const;
 
     // UnitCategory::convert on this category: the target is looked up here, and
     // the value's unit and the target must both be of this category.
@@ -57,18 +65,23 @@ public:
     const QString name;
     const QString description;
     Unit defaultUnit;
-    QMap<QString, Unit> matchMap;
-    QMap<UnitId, Unit> idMap;
     QList<Unit> units;
     QList<Unit> mostCommonUnits;
-    // Filled once the registry is built, so that lookups by name take one or
-    // two hash lookups instead of a map search: the registry's name index,
-    // shared by all its categories, which holds most of this category's names
-    // already, and this category's other names, those that the index gives
-    // to a lower category or to no valid unit. Empty for a category built on
-    // its own.
-    QHash<TypedName, Unit> registryNames;
-    QHash<TypedName, Unit> namesFirstElsewhere;
+    // Each name once, in text order, made when first asked for: for
+    // allUnits(), and the lookups of a category built on its own.
+    const MatchMap matchMap{this};
+    // The registry's index, set once the registry is built; null for a
+    // category built on its own.
+    const NameIndex *names = nullptr;
+    // The category's row; set by whoever made the record.
+    const CategorySource *source = nullptr;
+    // Rows made at run time, kept for as long as the units refer to them.
+    std::shared_ptr<const void> ownedRows;
+
+private:
+    // Positions in units by identifier, from m_firstId on; -1 where none.
+    QList<qint16> m_positionsById;
+    int m_firstId = 0;
 };
 
 // Inline: every conversion between units ends here.

@@ -1,12 +1,10 @@
 #include "currencycategory.h"
 
-#include <orvane/updatejob.h>
-
 #include "core/logging.h"
-#include "download.h"
+#include "downloadmodule.h"
 #include "ratecache.h"
 
-#include <QNetworkReply>
+#include <QByteArray>
 #include <QObject>
 
 namespace Orvane
@@ -15,6 +13,11 @@ namespace Orvane
 CurrencyCategoryPrivate::CurrencyCategoryPrivate(const QString &name, const QString &description)
     : UnitCategoryPrivate(CurrencyCategory, name, description)
 {
+}
+
+UnitCategoryPrivate *CurrencyCategoryPrivate::create(CategoryId, const QString &name, const QString &description)
+{
+    return new CurrencyCategoryPrivate(name, description);
 }
 
 CurrencyCategoryPrivate::~CurrencyCategoryPrivate()
@@ -57,41 +60,20 @@ bool CurrencyCategoryPrivate::readConversionTable(const QString &path)
     return true;
 }
 
-bool CurrencyCategoryPrivate::hasOnlineConversionTable() const
-{
-    return true;
-}
-
 UpdateJob *CurrencyCategoryPrivate::syncConversionTable(std::chrono::seconds maxAge)
 {
     // A cache that is no rate document is never fresh, however recent.
-    if (inspectCache(matchMap).isFresh(maxAge) || !downloadAllowed())
+    if (inspectCache(matchMap).isFresh(maxAge))
         return nullptr;
-
-    if (!pendingReply) {
-        QNetworkReply *reply = startRateDownload();
-        if (!reply)
-            return nullptr;
-        pendingReply = reply;
-        // Connected before any job, so that the rates are in use when a job
-        // of this thread signals the end.
-        downloadHandler = QObject::connect(
-            reply, &QNetworkReply::finished, reply, [this, reply] { downloadFinished(reply); },
-            Qt::DirectConnection);
-        // Also when the category has gone in the meantime.
-        QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+    if (qEnvironmentVariableIsSet("ORVANE_NO_DOWNLOAD")) {
+        qCInfo(logCategory()) << "currency conversion table update has no network connection, abort update";
+        return nullptr;
     }
-    return new UpdateJob(pendingReply);
-}
-
-void CurrencyCategoryPrivate::downloadFinished(QNetworkReply *reply)
-{
-    pendingReply = nullptr;
-    if (reply->error() != QNetworkReply::NoError) {
-        qCWarning(logCategory()) << "currency conversion table network error" << downloadFailure(reply);
-        return;
-    }
-    acceptDocument(reply->readAll());
+    const StartDownload start = downloadEntry();
+    return start ? start(this, {[](CurrencyCategoryPrivate *category, const QByteArray &document) {
+                       category->acceptDocument(document);
+                   }})
+                 : nullptr;
 }
 
 void CurrencyCategoryPrivate::acceptDocument(const QByteArray &document)
@@ -115,6 +97,11 @@ void CurrencyCategoryPrivate::acceptDocument(const QByteArray &document)
         return;
     qCInfo(logCategory()) << "currency conversion table data obtained via network";
     tableLoaded.store(readConversionTable(cacheFilePath()), std::memory_order_release);
+}
+
+bool CurrencyCategoryPrivate::hasOnlineConversionTable() const
+{
+    return true;
 }
 
 } // namespace Orvane

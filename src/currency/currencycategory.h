@@ -11,8 +11,6 @@
 
 #include <atomic>
 
-class QNetworkReply;
-
 namespace Orvane
 {
 
@@ -24,6 +22,9 @@ class CurrencyCategoryPrivate : public UnitCategoryPrivate
 public:
     CurrencyCategoryPrivate(const QString &name, const QString &description);
     ~CurrencyCategoryPrivate() override;
+
+    // The record of the currency category, as CategorySource::createRecord.
+    static UnitCategoryPrivate *create(CategoryId id, const QString &name, const QString &description);
 
     Value convert(const Value &value, const Unit &toUnit) override;
     bool hasOnlineConversionTable() const override;
@@ -47,14 +48,14 @@ public:
     // threads may each load the table; reading it twice is harmless.
     std::atomic<bool> tableLoaded{false};
 
-private:
-    void downloadFinished(QNetworkReply *reply);
-
-    // The download in flight, shared by every job until it ends. Cleared by
-    // the manager too when it deletes an unfinished reply at exit.
-    QPointer<QNetworkReply> pendingReply;
+    // The download in flight, a QNetworkReply shared by every job until it
+    // ends; set by the download code, and cleared by the manager too when it
+    // deletes an unfinished reply at exit.
+    QPointer<QObject> pendingReply;
     // Dropped with the category, so that a reply ending later never reaches it.
     QMetaObject::Connection downloadHandler;
+
+private:
     // As a Julian day, so that any thread may read it while another reads a table.
     std::atomic<qint64> m_tableDay{QDate().toJulianDay()};
 };

@@ -1,6 +1,10 @@
 #include "download.h"
 
+#include <orvane/updatejob.h>
+
 #include "core/logging.h"
+#include "currencycategory.h"
+#include "downloadmodule.h"
 #include "ratetable.h"
 
 #include <QCoreApplication>
@@ -162,7 +166,8 @@ void setDownloadBounds(const DownloadBounds &bounds)
 
 bool downloadAllowed()
 {
-    if (qEnvironmentVariableIsSet("ORVANE_NO_DOWNLOAD") || !hasNetwork()) {
+    // ORVANE_NO_DOWNLOAD is the library's to check, before it loads this code.
+    if (!hasNetwork()) {
         qCInfo(logCategory()) << "currency conversion table update has no network connection, abort update";
         return false;
     }
@@ -190,6 +195,34 @@ QString downloadFailure(const QNetworkReply *reply)
 {
     const QVariant abandoned = reply->property(abandonedProperty);
     return abandoned.isValid() ? abandoned.toString() : reply->errorString();
+}
+
+UpdateJob *startDownload(CurrencyCategoryPrivate *category, const DownloadHost &host)
+{
+    if (!downloadAllowed())
+        return nullptr;
+    if (!category->pendingReply) {
+        QNetworkReply *reply = startRateDownload();
+        if (!reply)
+            return nullptr;
+        category->pendingReply = reply;
+        // Connected before any job, so that the rates are in use when a job
+        // of this thread signals the end.
+        category->downloadHandler = QObject::connect(
+            reply, &QNetworkReply::finished, reply,
+            [category, reply, downloaded = host.downloaded] {
+                category->pendingReply = nullptr;
+                if (reply->error() != QNetworkReply::NoError) {
+                    qCWarning(logCategory()) << "currency conversion table network error" << downloadFailure(reply);
+                    return;
+                }
+                downloaded(category, reply->readAll());
+            },
+            Qt::DirectConnection);
+        // Also when the category has gone in the meantime.
+        QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+    }
+    return new UpdateJob(qobject_cast<QNetworkReply *>(category->pendingReply.data()));
 }
 
 } // namespace Orvane

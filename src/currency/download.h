@@ -17,8 +17,8 @@ namespace Orvane
 // and deleted at exit.
 QNetworkAccessManager *networkAccessManager();
 
-// Whether a download may start now: not when ORVANE_NO_DOWNLOAD is set or
-// no interface but loopback is up, which is logged.
+// Whether a download may start now: not when no interface but loopback is
+// up, which is logged.
 bool downloadAllowed();
 
 // A download of the rate feed, bounded in time and size; null when the feed

@@ -1,7 +1,5 @@
 #include <orvane/updatejob.h>
 
-#include <QNetworkReply>
-
 namespace Orvane
 {
 
@@ -9,11 +7,15 @@ UpdateJob::UpdateJob(QNetworkReply *reply)
     : QObject(nullptr)
     , m_reply(reply)
 {
-    connect(reply, &QNetworkReply::finished, this, &UpdateJob::finished);
-    connect(reply, &QNetworkReply::finished, this, &QObject::deleteLater);
+    // The library does not link the network module that defines the reply's
+    // class: it is known here as the QObject it derives from, which is at its
+    // start, and its signal by signature.
+    QObject *const source = reinterpret_cast<QObject *>(reply);
+    connect(source, SIGNAL(finished()), this, SIGNAL(finished()));
+    connect(source, SIGNAL(finished()), this, SLOT(deleteLater()));
     // A reply deleted unfinished, as the manager does at exit, ends nothing
     // that could be signalled; the job goes with it rather than wait forever.
-    connect(reply, &QObject::destroyed, this, [this] { delete this; });
+    connect(source, &QObject::destroyed, this, [this] { delete this; });
 }
 
 UpdateJob::~UpdateJob() = default;

@@ -3,6 +3,7 @@
 // the order of their first creation.
 //   orvane-pot FILE
 #include "catalogue/catalogue.h"
+#include "catalogue/cataloguerow.h"
 #include "core/querymessages.h"
 #include "core/translatablemessage.h"
 

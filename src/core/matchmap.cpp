@@ -1,0 +1,22 @@
+#include "matchmap.h"
+
+#include "unit_p.h"
+#include "unitcategory_p.h"
+
+#include <QStringTokenizer>
+
+namespace Orvane
+{
+
+const QMap<QString, Unit> &MatchMap::map() const
+{
+    std::call_once(m_made, [this] {
+        for (const Unit &unit : m_category->units) {
+            for (const QStringView name : qTokenize(UnitPrivate::get(unit)->matchString, u';', Qt::SkipEmptyParts))
+                m_map.insert(name.toString(), unit);
+        }
+    });
+    return m_map;
+}
+
+} // namespace Orvane

@@ -1,0 +1,39 @@
+#ifndef ORVANE_MATCHMAP_H
+#define ORVANE_MATCHMAP_H
+
+#include <orvane/unit.h>
+
+#include <QMap>
+#include <QString>
+
+#include <mutex>
+
+namespace Orvane
+{
+
+class UnitCategoryPrivate;
+
+// A category's typed names in text order, each with the unit registered last
+// under it; made on first use, once, whichever threads ask.
+class MatchMap
+{
+public:
+    explicit MatchMap(const UnitCategoryPrivate *category)
+        : m_category(category)
+    {
+    }
+
+    const QMap<QString, Unit> &map() const;
+    operator const QMap<QString, Unit> &() const { return map(); }
+    Unit value(const QString &name) const { return map().value(name); }
+    bool contains(const QString &name) const { return map().contains(name); }
+
+private:
+    const UnitCategoryPrivate *const m_category;
+    mutable std::once_flag m_made;
+    mutable QMap<QString, Unit> m_map;
+};
+
+} // namespace Orvane
+
+#endif

@@ -1,0 +1,8 @@
+#include "downloadmodule.h"
+
+// The one symbol the download module exports.
+extern "C" __attribute__((visibility("default"))) Orvane::UpdateJob *
+orvane_start_download(Orvane::CurrencyCategoryPrivate *category, const Orvane::DownloadHost &host)
+{
+    return Orvane::startDownload(category, host);
+}
