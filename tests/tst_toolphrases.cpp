@@ -36,6 +36,8 @@ void TestToolPhrases::run_data()
     QTest::newRow("whole beyond 2^31") << QStringList{"3", "GB", "B"} << c << 0 << "3000000000 bytes\n";
     QTest::newRow("terse") << QStringList{"-t", "5", "km", "mi"} << c << 0 << "3.10686\n";
     QTest::newRow("terse, whole") << QStringList{"--terse", "3", "GB", "B"} << c << 0 << "3000000000\n";
+    QTest::newRow("de: terse in the C form") << QStringList{"-t", "1234,5", "m", "ft"} << "de_DE.UTF-8" << 0
+                                             << "4050.2\n";
     QTest::newRow("list, any case and spacing") << QStringList{"--list", "electrical  current"} << c << 0
                                                 << "Electrical";
     QTest::newRow("de: decimal comma") << QStringList{"0,125", "km", "m"} << "de_DE.UTF-8" << 0 << "125 meters\n";
