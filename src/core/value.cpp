@@ -56,8 +56,10 @@ Value::Value(const Value &other) = default;
 
 Value::~Value()
 {
-    if (d)
-        ValuePrivate::release(d.take());
+    // Not "if (d)": on a non-const pointer that converts through detach(),
+    // which copies a shared record only to drop the copy.
+    if (ValuePrivate *record = d.take())
+        ValuePrivate::release(record);
 }
 
 Value &Value::operator=(const Value &other) = default;
