@@ -9,7 +9,7 @@
 #   ./build.sh fuzz       build the libFuzzer targets with clang and run each for
 #                         FUZZ_SECONDS (default 60); fails on any finding
 #   ./build.sh tsan       the concurrency tests under ThreadSanitizer
-#   ./build.sh bench      the benchmarks beside UDUNITS-2 and their summary table;
+#   ./build.sh bench      the benchmarks beside UDUNITS-2 and libqalculate and their summary table;
 #                        --smoke runs each once (CI), other arguments go to Google Benchmark
 # An existing build directory is reused, so a second run only rebuilds what changed;
 # it is configured afresh when the options build.sh gives it have changed.
@@ -105,7 +105,7 @@ fuzz)
     packages+=(clang-14 libclang-rt-14-dev)
     install_missing_packages
     build build-fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DORVANE_FUZZ=ON -DBUILD_TESTING=OFF
-    for target in ratetable lookup value render; do
+    for target in ratetable lookup value render query; do
         run_fuzzer "$target"
     done
     ;;
@@ -116,7 +116,7 @@ tsan)
         ctest --test-dir build-tsan -L threads --output-on-failure -j "$(nproc)"
     ;;
 bench)
-    packages+=(libbenchmark-dev libudunits2-dev)
+    packages+=(libbenchmark-dev libudunits2-dev libqalculate-dev)
     install_missing_packages
     build build-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DORVANE_BUILD_BENCHMARKS=ON
     build-bench/bin/orvane-bench "${@:2}"

@@ -4,15 +4,18 @@
 // nothing by time; any other argument goes to Google Benchmark.
 
 #include <orvane/converter.h>
+#include <orvane/query.h>
 #include <orvane/unitcategory.h>
 #include <orvane/value.h>
 
+#include "qalculatepeer.h"
 #include "resulttable.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
@@ -21,6 +24,7 @@
 #include <QString>
 
 #include <benchmark/benchmark.h>
+
 #include <udunits2.h>
 
 #include <dlfcn.h>
@@ -475,6 +479,28 @@ void render(benchmark::State &state, double number, const char *unit, Rendering 
         benchmark::DoNotOptimize(rendering == Words ? value.toString() : value.toSymbolString());
 }
 
+// The same phrase parsed and converted by both, checked to agree first.
+void queryPhrase(benchmark::State &state, const char *phrase)
+{
+    loadQalculate();
+    const Query query(QString::fromUtf8(phrase), QLocale::c());
+    const double peer = qalculatePhrase(phrase);
+    if (!query.isValid() || !(std::fabs(query.result().number() - peer) <= 1e-5 * std::fabs(peer))) {
+        state.SkipWithError("Query and libqalculate disagree");
+        return;
+    }
+    const QString text = QString::fromUtf8(phrase);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Query(text).result());
+}
+
+void peerPhrase(benchmark::State &state, const char *phrase)
+{
+    loadQalculate();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(qalculatePhrase(phrase));
+}
+
 class Registrar
 {
 public:
@@ -507,9 +533,9 @@ public:
     }
 
     void row(const std::string &operation, const std::string &ours, const std::string &peer,
-             TableRow::Target target = TableRow::NoTarget, double bound = 0)
+             TableRow::Target target = TableRow::NoTarget, double bound = 0, double secondsBelow = 0)
     {
-        m_table.addRow({operation, ours, peer, target, bound});
+        m_table.addRow({operation, ours, peer, target, bound, secondsBelow});
     }
 
 private:
@@ -576,6 +602,11 @@ void registerBenchmarks(Registrar &r)
         r.row(label + " fromDefault(toDefault(x)) / cv_convert_double", "ours/raw " + label,
               "peer/resolved " + label, TableRow::RatioAtMost, 1.0);
     }
+
+    r.add("ours/Query phrase", queryPhrase, "5 km to mi");
+    r.add("peer/qalculate phrase", peerPhrase, "5 km to mi");
+    r.row("Query(\"5 km to mi\").result() / libqalculate calculate(\"5 km to mi\")", "ours/Query phrase",
+          "peer/qalculate phrase", TableRow::RatioAtMost, 0.01, 1e-6);
 
     r.add("ours/toString integer", render, 5.0, "km", Words);
     r.row("toString(), 5 km (integer message)", "ours/toString integer", "");

@@ -132,6 +132,11 @@ void ResultTable::print() const
             target = formatted("ratio ≤ %g%s", row.bound, "");
             if (ratio >= 0)
                 met = ratio <= row.bound ? "yes" : "no";
+            if (row.secondsBelow > 0) {
+                target += ", < " + duration(row.secondsBelow);
+                if (ours && fastest(ours->seconds) >= row.secondsBelow)
+                    met = "no";
+            }
         } else if (row.target == TableRow::BytesBelow) {
             target = "< " + size(row.bound);
             if (ours)

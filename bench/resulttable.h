@@ -17,6 +17,7 @@ struct TableRow {
     std::string peer; // empty: the peer has nothing comparable
     Target target = NoTarget;
     double bound = 0;
+    double secondsBelow = 0; // with RatioAtMost: our time must also stay under this, when set
 };
 
 // Passes every run on to the console reporter and keeps what the table needs.

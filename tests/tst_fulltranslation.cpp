@@ -1,4 +1,5 @@
 #include <orvane/converter.h>
+#include <orvane/query.h>
 
 #include "categorycount.h"
 #include "messagecatalogue.h"
@@ -106,6 +107,7 @@ private Q_SLOTS:
     void namesDescriptionsAndSymbols();
     void synonyms();
     void amounts();
+    void phrases();
 
 private:
     QTemporaryDir m_dataHome;
@@ -184,6 +186,21 @@ void TestFullTranslation::amounts()
                      qPrintable(translatedTwo));
         }
     }
+}
+
+void TestFullTranslation::phrases()
+{
+    // The connectors are translated like the names: "[to]" between "[km]" and "[mi]".
+    const Query query(QStringLiteral("5 [km] [to] [mi]"));
+    QVERIFY2(query.isValid(), qPrintable(query.errorString()));
+    QCOMPARE(query.result().unit().id(), Mile);
+    for (const QString &text : {QString(), QStringLiteral("five"), QStringLiteral("5"), QStringLiteral("5 [km] [to]"),
+                                QStringLiteral("5 [km] [to] [kg]"), QStringLiteral("5 furlong")}) {
+        const QString error = Query(text).errorString();
+        QVERIFY2(isBracketed(error), qPrintable(error));
+    }
+    const QString suggested = Query(QStringLiteral("5 [kilomter]")).suggestionString();
+    QVERIFY2(isBracketed(suggested), qPrintable(suggested));
 }
 
 QTEST_GUILESS_MAIN(TestFullTranslation)

@@ -1,4 +1,5 @@
 #include <orvane/converter.h>
+#include <orvane/query.h>
 #include <orvane/value.h>
 
 #include "catalogue/catalogue.h"
@@ -147,21 +148,34 @@ const ConversionRow conversionRows[] = {
 struct ToolRow {
     const char *language;
     QStringList arguments;
-    const char *output;
+    const char *output; // all of stdout, or with an exit code a part of stderr
+    int exitCode = 0;
 };
 
 const ToolRow toolRows[] = {
     {"de", {"5", "km", "mi"}, "3.10686 Meilen\n"},
     {"de", {"5", "Kilometer", "Meilen", "--symbol"}, "3.10686 mi\n"},
     {"de", {"0.5", "km"}, "500 Meter\n"},
+    {"de", {"5 km nach mi"}, "3.10686 Meilen\n"},
+    {"de", {"5", "km", "to", "mi"}, "3.10686 Meilen\n"},
+    {"de", {"20 Grad Celsius in Grad Fahrenheit"}, "68 Grad Fahrenheit\n"},
+    {"de", {"5", "km", "nach", "kg"}, "„km“ (Länge) kann nicht in „kg“ (Masse) umgerechnet werden", 2},
+    {"de", {"5", "kilomter", "mi"}, "unbekannte Einheit „kilomter“; meinten Sie „Kilometer“ oder „", 2},
     {"fr", {"5", "km", "nmi"}, "2.69978 milles marins\n"},
     {"fr", {"5", "kilomètres", "milles marins", "--symbol"}, "2.69978 nmi\n"},
     {"fr", {"0.5", "km"}, "500 mètres\n"},
+    {"fr", {"5 km en milles marins"}, "2.69978 milles marins\n"},
+    {"fr", {"20 degrés Celsius en degrés Fahrenheit"}, "68 degrés Fahrenheit\n"},
+    {"fr", {"5", "kilomètres", "vers", "kg"}, "impossible de convertir «\u00a0kilomètres\u00a0» (Longueur)", 2},
+    {"fr", {"5 km en kilomtres"}, "unité cible inconnue «\u00a0kilomtres\u00a0»; vouliez-vous dire «\u00a0kilomètres\u00a0» ou", 2},
     {"pl", {"5", "km", "mi"}, "3.10686 mili\n"},
     {"pl", {"2", "km", "mi", "--precision", "2"}, "1.2 mili\n"},
     {"pl", {"1", "godzina", "minuty"}, "60 minut\n"},
     {"pl", {"22", "m", "m"}, "22 metry\n"},
     {"pl", {"25", "m", "m"}, "25 metrów\n"},
+    {"pl", {"5 km na mile"}, "3.10686 mili\n"},
+    {"pl", {"5 km to kg"}, "nie można przeliczyć „km” (Długość) na „kg” (Masa)", 2},
+    {"pl", {"5", "kilomter", "mi"}, "nieznana jednostka „kilomter”; czy chodziło o „kilometr” lub „", 2},
 };
 
 } // namespace
@@ -185,6 +199,8 @@ private Q_SLOTS:
     void typedNamesConvert();
     void tool_data();
     void tool();
+    void englishConnectors_data();
+    void englishConnectors();
     void everyUnitCanBeTyped();
     void sourceNamesStillFindTheirUnits();
 
@@ -289,10 +305,11 @@ void TestShippedTranslations::tool_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("output");
+    QTest::addColumn<int>("exitCode");
     for (const ToolRow &row : toolRows) {
         if (row.language == language())
-            QTest::addRow("%s", qPrintable(row.arguments.join(QLatin1Char(' ')))) << row.arguments
-                                                                                  << QString::fromUtf8(row.output);
+            QTest::addRow("%s", qPrintable(row.arguments.join(QLatin1Char(' '))))
+                << row.arguments << QString::fromUtf8(row.output) << row.exitCode;
     }
 }
 
@@ -301,13 +318,35 @@ void TestShippedTranslations::tool()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, output);
+    QFETCH(int, exitCode);
     QProcess tool;
     tool.start(QStringLiteral(ORVANE_TOOL), arguments);
     QVERIFY(tool.waitForFinished());
     QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(QString::fromUtf8(tool.readAllStandardError()), QString());
-    QCOMPARE(tool.exitCode(), 0);
-    QCOMPARE(QString::fromUtf8(tool.readAllStandardOutput()), output);
+    const QString err = QString::fromUtf8(tool.readAllStandardError());
+    QCOMPARE(tool.exitCode(), exitCode);
+    if (exitCode == 0) {
+        QCOMPARE(err, QString());
+        QCOMPARE(QString::fromUtf8(tool.readAllStandardOutput()), output);
+    } else {
+        QVERIFY2(err.contains(output), qPrintable(err));
+    }
+}
+
+// People who type English phrases keep doing so under any language.
+void TestShippedTranslations::englishConnectors_data()
+{
+    QTest::addColumn<QString>("connector");
+    for (const char *connector : {"to", "in", "into", "as", "=", "->", "\u2192"})
+        QTest::newRow(connector) << QString::fromUtf8(connector);
+}
+
+void TestShippedTranslations::englishConnectors()
+{
+    QFETCH(QString, connector);
+    const Query query(QStringLiteral("5 km %1 m").arg(connector), QLocale::c());
+    QVERIFY2(query.isValid(), qPrintable(query.errorString()));
+    QCOMPARE(query.result(), Value(5000, Meter));
 }
 
 // Where two categories list one text, the lower one owns it; a translated

@@ -29,8 +29,8 @@ void TestTool::run_data()
 
     QTest::newRow("not a number") << QStringList{"five", "km", "mi"} << 2 << QStringLiteral("\"five\" is not a number");
     QTest::newRow("unknown unit") << QStringList{"5", "furlong", "m"} << 2 << QStringLiteral("unknown unit \"furlong\"");
-    QTest::newRow("case hint") << QStringList{"5", "KM", "mi"} << 2 << QStringLiteral("did you mean \"km\"?");
-    QTest::newRow("unknown target") << QStringList{"5", "km", "MI"} << 2 << QStringLiteral("did you mean \"mi\"?");
+    QTest::newRow("case hint") << QStringList{"5", "mB", "B"} << 2 << QStringLiteral("did you mean \"MB\" or");
+    QTest::newRow("unknown target") << QStringList{"5", "MB", "mB"} << 2 << QStringLiteral("did you mean \"MB\" or");
     QTest::newRow("too few arguments") << QStringList{"5"} << 2 << QStringLiteral("expected an amount, a unit");
     QTest::newRow("too many arguments") << QStringList{"5", "km", "mi", "m"} << 2
                                         << QStringLiteral("expected an amount, a unit");

@@ -57,8 +57,8 @@ Value::Value(Value &&other) noexcept = default;
 
 Value::~Value()
 {
-    // Not "if (d)": on the non-const pointer that converts through a
-    // detaching operator, copying a shared record just to drop it.
+    // Not "if (d)": on a non-const pointer that converts through detach(),
+    // which copies a shared record only to drop the copy.
     if (ValuePrivate *record = d.take())
         ValuePrivate::release(record);
 }

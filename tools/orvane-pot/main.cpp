@@ -1,8 +1,10 @@
 // Writes the translation template of the library's domain: every message the
-// catalogue builders create, each once, in the order of their first creation.
+// catalogue builders create, then those of quantity phrases, each once, in
+// the order of their first creation.
 //   orvane-pot FILE
 #include "catalogue/catalogue.h"
 #include "catalogue/cataloguerow.h"
+#include "core/querymessages.h"
 #include "core/translatablemessage.h"
 
 #include <QByteArray>
@@ -112,6 +114,7 @@ int main(int argc, char *argv[])
     MessageRecorder recorder(translationDomain);
     for (const CategoryBuilder build : categoryBuilders())
         build();
+    queryMessages();
 
     QList<TemplateEntry> entries;
     QHash<QByteArray, qsizetype> indexByKey;

@@ -19,6 +19,32 @@ QMap<UnitId, QStringList> typedNames(const UnitCategory &category)
     return names;
 }
 
+QString withoutSpaces(const QString &text)
+{
+    QString result;
+    for (const QChar c : text) {
+        if (!c.isSpace())
+            result.append(c);
+    }
+    return result;
+}
+
+// The category named exactly so, or else the one whose name differs only in
+// case and spaces ("length", "ElectricalCurrent").
+UnitCategory categoryNamed(const QString &name)
+{
+    const Converter converter;
+    const UnitCategory exact = converter.category(name);
+    if (!exact.isNull())
+        return exact;
+    const QString loose = withoutSpaces(name);
+    for (const UnitCategory &category : converter.categories()) {
+        if (withoutSpaces(category.name()).compare(loose, Qt::CaseInsensitive) == 0)
+            return category;
+    }
+    return UnitCategory();
+}
+
 } // namespace
 
 void listCategories(QTextStream &out)
@@ -33,7 +59,7 @@ void listCategories(QTextStream &out)
 
 bool listCategory(QTextStream &out, const QString &categoryName)
 {
-    const UnitCategory category = Converter().category(categoryName);
+    const UnitCategory category = categoryNamed(categoryName);
     if (category.isNull())
         return false;
     const QMap<UnitId, QStringList> names = typedNames(category);

@@ -8,8 +8,8 @@
 void listCategories(QTextStream &out);
 
 // Writes the units of the category named categoryName, one per line, with
-// symbol, description and the names they can be typed as. False if no
-// category has that name.
+// symbol, description and the names they can be typed as. The name may
+// differ from the category's in case and spaces. False if no category has it.
 bool listCategory(QTextStream &out, const QString &categoryName);
 
 #endif

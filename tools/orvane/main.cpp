@@ -1,54 +1,95 @@
-// orvane: converts a quantity between units from the command line.
+// orvane: converts a quantity phrase between units from the command line.
 
 #include "listing.h"
 #include "quantity.h"
 #include "update.h"
-
-#include <orvane/value.h>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QLocale>
 #include <QTextStream>
 
-#include <limits>
-
-using Orvane::Value;
+#include <utility>
 
 namespace
 {
 
 enum ExitCode { Success = 0, UpdateFailed = 1, UsageError = 2 };
 
-int fail(const QString &message)
+// One line whatever the arguments quoted in the message hold: scripts read
+// an error as the last line of stderr.
+int fail(QString message)
 {
+    message.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     QTextStream(stderr) << "orvane: " << message << '\n';
     return UsageError;
 }
 
-// A leading minus would make a negative amount look like an option; such
-// arguments are taken out before parsing and stand for the amount.
-QStringList takeNegativeNumbers(QStringList *arguments)
+// Arguments that start with a minus but are parts of the phrase, which the
+// option parser would take for options: amounts ("-40", "-1.5e3", "-inf",
+// "-5km") and the connector "->". Options start with a letter or "-".
+bool isPhraseWithMinus(const QString &argument)
 {
-    QStringList numbers;
-    for (auto it = arguments->begin() + 1; it != arguments->end();) {
-        double number = 0;
-        if (it->startsWith(QLatin1Char('-')) && it->size() > 1 && !it->at(1).isLetter()
-            && it->at(1) != QLatin1Char('-') && parseNumber(*it, &number)) {
-            numbers.append(*it);
-            it = arguments->erase(it);
-        } else {
-            ++it;
-        }
-    }
-    return numbers;
+    if (argument.size() < 2 || argument.at(0) != QLatin1Char('-'))
+        return false;
+    const QStringView rest = QStringView(argument).mid(1);
+    return (!rest.front().isLetter() && rest.front() != QLatin1Char('-'))
+        || rest.startsWith(QLatin1String("inf"), Qt::CaseInsensitive)
+        || rest.startsWith(QLatin1String("nan"), Qt::CaseInsensitive);
 }
 
-bool isWholeInt(double number)
+// The arguments for the option parser, without those that start with a
+// minus but belong to the phrase, which are put back among its positional
+// arguments where they stood. One pass: an option's value is never an
+// amount ("--precision -3").
+class PhraseWithMinus
 {
-    return number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max()
-        && double(int(number)) == number;
-}
+public:
+    PhraseWithMinus(const QStringList &arguments, const QStringList &optionsWithValues)
+    {
+        m_forParser.reserve(arguments.size());
+        m_forParser.append(arguments.value(0));
+        int positional = 0;
+        bool onlyPositional = false;
+        for (qsizetype i = 1; i < arguments.size(); ++i) {
+            const QString &argument = arguments.at(i);
+            if (onlyPositional || !argument.startsWith(QLatin1Char('-')) || argument.size() == 1) {
+                m_forParser.append(argument);
+                ++positional;
+            } else if (argument == QLatin1String("--")) {
+                m_forParser.append(argument);
+                onlyPositional = true;
+            } else if (isPhraseWithMinus(argument)) {
+                m_amounts.append({positional++, argument});
+            } else {
+                m_forParser.append(argument);
+                if (optionsWithValues.contains(argument) && i + 1 < arguments.size())
+                    m_forParser.append(arguments.at(++i));
+            }
+        }
+    }
+
+    const QStringList &forParser() const { return m_forParser; }
+
+    QStringList positional(const QStringList &parsed) const
+    {
+        QStringList all;
+        all.reserve(parsed.size() + m_amounts.size());
+        qsizetype next = 0;
+        for (const auto &amount : m_amounts) {
+            while (all.size() < amount.first && next < parsed.size())
+                all.append(parsed.at(next++));
+            all.append(amount.second);
+        }
+        while (next < parsed.size())
+            all.append(parsed.at(next++));
+        return all;
+    }
+
+private:
+    QStringList m_forParser;
+    QList<std::pair<int, QString>> m_amounts;
+};
 
 } // namespace
 
@@ -66,12 +107,15 @@ int main(int argc, char *argv[])
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption symbolOption(QStringLiteral("symbol"), QStringLiteral("Show the result with the unit symbol."));
+    const QCommandLineOption terseOption(QStringList{QStringLiteral("t"), QStringLiteral("terse")},
+                                         QStringLiteral("Print only the number, in the first target unit."));
     const QCommandLineOption precisionOption(QStringLiteral("precision"),
                                              QStringLiteral("Significant digits of the result (default 6)."),
                                              QStringLiteral("N"), QStringLiteral("6"));
     const QCommandLineOption listOption(QStringLiteral("list"),
                                         QStringLiteral("List the categories, or with a category name its units."));
     parser.addOption(symbolOption);
+    parser.addOption(terseOption);
     parser.addOption(precisionOption);
     const QCommandLineOption updateOption(QStringLiteral("update-rates"),
                                           QStringLiteral("Download the currency rates unless the cached ones are recent."));
@@ -82,15 +126,18 @@ int main(int argc, char *argv[])
     parser.addOption(listOption);
     parser.addOption(updateOption);
     parser.addOption(maxAgeOption);
-    parser.addPositionalArgument(QStringLiteral("amount"), QStringLiteral("The number to convert, such as 5 or -1.5."));
-    parser.addPositionalArgument(QStringLiteral("unit"), QStringLiteral("The unit of the amount, as typed: km, mile, °C."));
+    parser.addPositionalArgument(QStringLiteral("quantity"),
+                                 QStringLiteral("The amount and its unit as typed: 5 km, -1.5 mile, 5'10\", "
+                                                "1 h 30 min."));
     parser.addPositionalArgument(QStringLiteral("target"),
-                                 QStringLiteral("The unit to convert to; the category's default unit if left out."),
-                                 QStringLiteral("[target]"));
+                                 QStringLiteral("The unit to convert to, after \"to\", \"in\" or nothing; several "
+                                                "for a mixed result (to ft in); the category's default unit if left "
+                                                "out."),
+                                 QStringLiteral("[[to] target...]"));
 
-    QStringList arguments = QCoreApplication::arguments();
-    const QStringList negativeNumbers = takeNegativeNumbers(&arguments);
-    if (!parser.parse(arguments))
+    const PhraseWithMinus amounts(QCoreApplication::arguments(),
+                                  {QStringLiteral("--precision"), QStringLiteral("--max-age")});
+    if (!parser.parse(amounts.forParser()))
         return fail(parser.errorText());
     if (parser.isSet(QStringLiteral("help")))
         parser.showHelp(Success);
@@ -98,7 +145,7 @@ int main(int argc, char *argv[])
         parser.showVersion();
 
     QTextStream out(stdout);
-    const QStringList positional = negativeNumbers + parser.positionalArguments();
+    const QStringList positional = amounts.positional(parser.positionalArguments());
 
     if (parser.isSet(updateOption)) {
         if (!positional.isEmpty())
@@ -125,29 +172,20 @@ int main(int argc, char *argv[])
         return Success;
     }
 
-    if (positional.size() < 2 || positional.size() > 3)
-        return fail(QStringLiteral("expected an amount, a unit and optionally a target unit; see orvane --help"));
-
     bool precisionOk = false;
     const int precision = parser.value(precisionOption).toInt(&precisionOk);
     if (!precisionOk || precision < 1 || precision > 17)
         return fail(QStringLiteral("the precision must be a whole number from 1 to 17, not \"%1\"")
                         .arg(parser.value(precisionOption)));
 
-    double number = 0;
-    if (!parseNumber(positional.at(0), &number))
-        return fail(QStringLiteral("\"%1\" is not a number").arg(positional.at(0)));
-
-    const Conversion conversion = convertQuantity(number, positional.at(1), positional.value(2));
+    const Conversion conversion = convertPhrase(positional.join(QLatin1Char(' ')));
     if (!conversion.error.isEmpty())
         return fail(conversion.error);
-
-    const Value &result = conversion.value;
-    if (parser.isSet(symbolOption))
-        out << result.toSymbolString(0, 'g', precision) << '\n';
-    else // a whole amount takes the singular or plural words: "1 meter", "2 meters"
-        out << result.toString(0, 'g', isWholeInt(result.number()) ? 0 : precision) << '\n';
+    if (parser.isSet(terseOption))
+        out << terseResult(conversion.query, precision) << '\n';
+    else
+        out << conversion.query.resultString(precision, parser.isSet(symbolOption)) << '\n';
     QTextStream err(stderr);
-    reportOldRates(result, err);
+    reportOldRates(conversion.query.result(), err);
     return Success;
 }

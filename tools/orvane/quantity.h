@@ -1,22 +1,23 @@
 #ifndef ORVANE_TOOL_QUANTITY_H
 #define ORVANE_TOOL_QUANTITY_H
 
-#include <orvane/value.h>
+#include <orvane/query.h>
 
 #include <QString>
 
-// The outcome of converting a typed quantity: the value, or the one line that
+// The outcome of converting a typed phrase: the query, or the one line that
 // tells the user what is wrong with the input.
 struct Conversion {
-    Orvane::Value value;
+    Orvane::Query query;
     QString error;
 };
 
-// Reads a number as typed, in the C locale or the user's own ("1.5", "1,5").
-bool parseNumber(const QString &text, double *number);
+// Converts a phrase such as "5 km to mi", its amounts read in the user's
+// locale.
+Conversion convertPhrase(const QString &phrase);
 
-// Converts number in the unit typed as fromText to the unit typed as toText,
-// or to the category's default unit when toText is empty.
-Conversion convertQuantity(double number, const QString &fromText, const QString &toText);
+// The result as a number alone, for scripts: in the first target unit,
+// without group separators.
+QString terseResult(const Orvane::Query &query, int precision);
 
 #endif

@@ -1,0 +1,142 @@
+#ifndef ORVANE_QUERY_H
+#define ORVANE_QUERY_H
+
+#include <orvane/orvane_export.h>
+#include <orvane/unit.h>
+#include <orvane/value.h>
+
+#include <QList>
+#include <QLocale>
+#include <QSharedDataPointer>
+#include <QString>
+#include <QStringList>
+
+namespace Orvane
+{
+
+class QueryPrivate;
+
+/**
+ * A quantity phrase as people type it, parsed and converted: "5 km to mi",
+ * "5km mi", "5'10\" in cm", "1 h 30 min 15 s to min", "€20 in USD".
+ *
+ * A phrase is a quantity, optionally followed by a connector ("to", "in",
+ * "into", "as", "=", "->", "→", or their translations) and a target: one unit,
+ * or after a connector several of one category ("to ft in"). Without a target
+ * the quantity converts to its category's default unit.
+ *
+ * The quantity is an amount with its unit, or several of one category that
+ * add up ("5 ft 10 in", "2 lb 3 oz"). An amount is written as the given
+ * locale writes numbers, in its digits and with its group separators only
+ * where it puts them; the C locale's form is read as well where it cannot
+ * mean anything else.
+ * Fractions ("1/2", "1 1/2") and infinities are amounts; the amount may touch
+ * its unit ("5km") and a currency sign may stand before it ("€20", "US$20").
+ *
+ * Names resolve as Converter::unit() finds them. Only when that finds
+ * nothing, or to choose between the categories that know a name, do these
+ * apply: the category that knows every name of the phrase, the target's
+ * included, wins over a lower one ("10 N to lbf" is a force); Unicode
+ * lookalikes match after compatibility normalisation ("μm", "℃", "W/m²",
+ * "m/s^2"); spaces inside a name do not count ("l/100km"); the spellings
+ * "metre", "litre" and "gramme" match "meter", "liter" and "gram"; a name
+ * that matches exactly one unit ignoring case matches that unit ("KM").
+ *
+ * Queries are implicitly shared and immutable: copies are cheap and may be
+ * used on any thread. Constructing one builds the unit registry if nothing
+ * has yet.
+ */
+class ORVANE_EXPORT Query
+{
+public:
+    /** Why a query is not valid. */
+    enum Error {
+        NoError,            ///< The query is valid.
+        EmptyText,          ///< The text holds nothing but spaces.
+        TextTooLong,        ///< The text is longer than maximumLength.
+        NoNumber,           ///< The phrase does not start with an amount, or an amount does not parse.
+        NotANumber,         ///< The amount is not-a-number ("nan").
+        NoUnit,             ///< An amount has no unit after it.
+        UnknownUnit,        ///< A unit of the quantity is known to no category.
+        UnknownTarget,      ///< A unit of the target is known to no category.
+        MissingTarget,      ///< A connector is followed by nothing.
+        UnexpectedText,     ///< Text follows a complete phrase.
+        DifferentCategories,///< The units are of categories that do not convert into each other.
+        NoDefaultUnit,      ///< No target was named and the category has no default unit.
+        NoResult,           ///< The conversion gives not-a-number (a currency without a rate).
+    };
+
+    /** The longest text a query reads, in UTF-16 code units; longer texts give TextTooLong. */
+    static constexpr int maximumLength = 1024;
+
+    /** Constructs an invalid query with error EmptyText. */
+    Query();
+    /** Parses and converts @p text at once, reading amounts as @p locale writes numbers. */
+    explicit Query(const QString &text, const QLocale &locale = QLocale());
+    /** Shares @p other's record. */
+    Query(const Query &other);
+    /** Releases the query's reference on its record. */
+    ~Query();
+    /** Shares @p other's record. */
+    Query &operator=(const Query &other);
+
+    /** True if the phrase parsed and converted to a number. */
+    bool isValid() const;
+    /** The text the query was constructed with. */
+    QString text() const;
+
+    /**
+     * The typed quantity: for several parts their sum, in the unit of the
+     * last part. Null when the phrase did not parse; also set when only the
+     * conversion failed (NoResult).
+     */
+    Value value() const;
+    /**
+     * The units of the target, in the order typed; empty when no target was
+     * named. Also set when only the conversion failed (NoResult).
+     */
+    QList<Unit> targetUnits() const;
+    /**
+     * The quantity in the first target unit, or in the category's default
+     * unit when no target was named; null when the query is not valid.
+     */
+    Value result() const;
+    /**
+     * The result in words, or with unit symbols if @p symbols is true, with
+     * @p precision significant digits ("3.10686 miles", "3.10686 mi"). Whole
+     * numbers up to 2^53 are written whole. For several target units every
+     * part but the last is whole: "5 feet 8.11024 inches", "1 hour 30 minutes".
+     * Empty when the query is not valid.
+     */
+    QString resultString(int precision = 6, bool symbols = false) const;
+
+    /** Why the query is not valid, or NoError. */
+    Error error() const;
+    /** The reason in one line of the current language, naming the text at fault; empty for a valid query. */
+    QString errorString() const;
+    /** Where in text() the text at fault starts, in UTF-16 code units; -1 for a valid query. */
+    int errorPosition() const;
+    /** The length of the text at fault; 0 for a valid query. */
+    int errorLength() const;
+    /**
+     * What the user probably meant. For an unknown name, the names that match
+     * it ignoring case, then those within a small edit distance, best first,
+     * at most five. For a valid query without a target whose unit name other
+     * categories know as well, the names of those categories.
+     */
+    QStringList suggestions() const;
+    /**
+     * The suggestions of a query that is not valid as one line of the
+     * current language: did you mean "kilometer" or "kiloliter"? Empty for
+     * a valid query or when there are none.
+     */
+    QString suggestionString() const;
+
+private:
+    friend class QueryPrivate;
+    QSharedDataPointer<QueryPrivate> d;
+};
+
+} // namespace Orvane
+
+#endif

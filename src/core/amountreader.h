@@ -1,0 +1,43 @@
+#ifndef ORVANE_AMOUNTREADER_H
+#define ORVANE_AMOUNTREADER_H
+
+#include "phrasepieces.h"
+
+#include <QLocale>
+#include <QStringView>
+
+namespace Orvane
+{
+
+// Reads the amounts of a phrase as one locale writes numbers.
+class AmountReader
+{
+public:
+    struct Amount {
+        bool ok = false;
+        double number = 0;
+        int endPiece = 0; // the first piece after the amount
+    };
+
+    AmountReader(QStringView text, const PhrasePieces &pieces, const QLocale &locale);
+
+    // The amount starting with the number piece @p first: a number, a
+    // fraction ("1/2") or a whole number and a fraction ("1 1/2"). Not ok
+    // when the number does not parse in the locale's form or the C locale's,
+    // or divides by zero; endPiece is then past the number that failed.
+    Amount read(int first) const;
+
+private:
+    bool readNumber(QStringView number, double *value) const;
+    bool isWhole(int piece, bool signAllowed) const;
+    bool isFraction(int piece, bool signAllowed) const;
+    double pieceNumber(int piece) const;
+
+    QStringView m_text;
+    const PhrasePieces &m_pieces;
+    const QLocale &m_locale;
+};
+
+} // namespace Orvane
+
+#endif

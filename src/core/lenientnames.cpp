@@ -1,0 +1,205 @@
+#include "lenientnames.h"
+
+#include "converter_p.h"
+#include "unit_p.h"
+#include "unitcategory_p.h"
+
+#include <QLocale>
+
+#include <QSet>
+#include <QVarLengthArray>
+
+#include <algorithm>
+
+namespace Orvane
+{
+
+namespace
+{
+
+void addOnce(QList<Unit> *units, const Unit &unit)
+{
+    if (!units->contains(unit))
+        units->append(unit);
+}
+
+// The optimal-string-alignment distance (an adjacent swap is one edit), or
+// limit + 1 when it exceeds @p limit.
+int editDistance(QStringView a, QStringView b, int limit)
+{
+    if (qAbs(a.size() - b.size()) > limit)
+        return limit + 1;
+    const qsizetype columns = b.size() + 1;
+    // Three rows, rotated by pointer rather than copied.
+    QVarLengthArray<int, 3 * 66> rows(3 * columns);
+    int *previous2 = rows.data();
+    int *previous = previous2 + columns;
+    int *current = previous + columns;
+    for (qsizetype j = 0; j < columns; ++j)
+        previous[j] = int(j);
+    for (qsizetype i = 1; i <= a.size(); ++i) {
+        current[0] = int(i);
+        int rowMinimum = current[0];
+        for (qsizetype j = 1; j < columns; ++j) {
+            const int cost = a.at(i - 1) == b.at(j - 1) ? 0 : 1;
+            int d = std::min({previous[j] + 1, current[j - 1] + 1, previous[j - 1] + cost});
+            if (i > 1 && j > 1 && a.at(i - 1) == b.at(j - 2) && a.at(i - 2) == b.at(j - 1))
+                d = std::min(d, previous2[j - 2] + 1);
+            current[j] = d;
+            rowMinimum = std::min(rowMinimum, d);
+        }
+        if (rowMinimum > limit)
+            return limit + 1;
+        int *const oldest = previous2;
+        previous2 = previous;
+        previous = current;
+        current = oldest;
+    }
+    return std::min(previous[columns - 1], limit + 1);
+}
+
+// Short names are near too many others for an edit to say anything.
+int editLimit(qsizetype length)
+{
+    return length < 3 ? 0 : length < 6 ? 1 : 2;
+}
+
+// The catalogue's spellings for the British ones, in lower case: "kilometre"
+// is "kilometer", but "METRE" only ignoring case.
+QString &withCatalogueSpelling(QString &key)
+{
+    return key.replace(QLatin1String("metre"), QLatin1String("meter"))
+        .replace(QLatin1String("litre"), QLatin1String("liter"))
+        .replace(QLatin1String("gramme"), QLatin1String("gram"));
+}
+
+// The symbol and the names the unit's amounts print, in the current
+// language: every plural form, and the form of fractional amounts.
+QStringList printedNames(const Unit &unit)
+{
+    const UnitPrivate *u = UnitPrivate::get(unit);
+    QStringList names{u->symbol};
+    const auto append = [&names](QString rendered, const QString &number) {
+        const qsizetype at = rendered.indexOf(number);
+        if (at >= 0)
+            rendered.remove(at, number.size());
+        rendered = rendered.simplified();
+        if (!names.contains(rendered))
+            names.append(rendered);
+    };
+    for (const int count : {1, 2, 5})
+        append(u->integerString().substitute(count).render(), QLocale().toString(count));
+    const QString marker = QStringLiteral("\x01");
+    append(u->realString().substitute(marker).render(), marker);
+    return names;
+}
+
+} // namespace
+
+QString lenientKey(QStringView name)
+{
+    QString text = name.toString();
+    text.replace(u'\u2032', u'\'').replace(u'\u2033', u'"');
+    text = text.normalized(QString::NormalizationForm_KC);
+    QString key;
+    key.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isSpace())
+            continue;
+        if (c == u'^' && i + 1 < text.size() && text.at(i + 1).isDigit())
+            continue;
+        key.append(c == u'\u2212' ? QChar(u'-') : c);
+    }
+    return withCatalogueSpelling(key);
+}
+
+const LenientNames &LenientNames::instance(const ConverterPrivate &registry)
+{
+    static const LenientNames names(registry);
+    return names;
+}
+
+LenientNames::LenientNames(const ConverterPrivate &registry)
+{
+    QSet<QString> seen;
+    const auto add = [&](const QString &name, const Unit &unit) {
+        if (name.isEmpty())
+            return;
+        const QString key = lenientKey(name);
+        addOnce(&m_byKey[key], unit);
+        addOnce(&m_byFoldedKey[key.toCaseFolded()], unit);
+        if (!seen.contains(name)) {
+            seen.insert(name);
+            m_names.append({key.toCaseFolded(), name});
+        }
+    };
+    for (const UnitCategory &category : registry.categories) {
+        const UnitCategoryPrivate *c = UnitCategoryPrivate::get(category);
+        const QMap<QString, Unit> &matchMap = c->matchMap;
+        for (auto it = matchMap.cbegin(); it != matchMap.cend(); ++it) {
+            if (const Unit *unit = c->find(it.key()); unit && unit->isValid()) // what the category gives the name
+                add(it.key(), *unit);
+        }
+        // What the library prints can be typed back, also where the catalogue
+        // leaves a symbol untyped ("J/mol") or a printed name unlisted
+        // ("degrees Celsius").
+        for (const Unit &unit : c->units) {
+            if (!unit.isValid())
+                continue;
+            for (const QString &name : printedNames(unit))
+                add(name, unit);
+        }
+    }
+    // By length, so that suggestions look only at names near the typed one's.
+    std::stable_sort(m_names.begin(), m_names.end(),
+                     [](const Name &a, const Name &b) { return a.folded.size() < b.folded.size(); });
+}
+
+QList<Unit> LenientNames::unitsIgnoringCase(const QString &key) const
+{
+    QString folded = key.toCaseFolded();
+    return m_byFoldedKey.value(withCatalogueSpelling(folded));
+}
+
+QStringList LenientNames::suggestions(const QString &key, int count) const
+{
+    QString folded = key.toCaseFolded();
+    withCatalogueSpelling(folded);
+    const int limit = editLimit(folded.size());
+    struct Near {
+        int distance;
+        qsizetype lengthDifference;
+        QString name;
+    };
+    QList<Near> near;
+    if (folded.size() <= 64) {
+        const auto first = std::lower_bound(m_names.cbegin(), m_names.cend(), folded.size() - limit,
+                                            [](const Name &name, qsizetype size) { return name.folded.size() < size; });
+        for (auto it = first; it != m_names.cend() && it->folded.size() <= folded.size() + limit; ++it) {
+            const Name &name = *it;
+            const int distance = name.folded == folded ? 0 : editDistance(folded, name.folded, limit);
+            if (distance <= limit)
+                near.append({distance, qAbs(name.folded.size() - folded.size()), name.name});
+        }
+    }
+    std::sort(near.begin(), near.end(), [](const Near &a, const Near &b) {
+        if (a.distance != b.distance)
+            return a.distance < b.distance;
+        if (a.lengthDifference != b.lengthDifference)
+            return a.lengthDifference < b.lengthDifference;
+        return a.name < b.name;
+    });
+    // Names that match ignoring case are different units ("MB", "mb"); among
+    // the misspelt ones a second case of a name says nothing new.
+    QStringList names;
+    for (const Near &n : std::as_const(near)) {
+        if (names.size() == count)
+            break;
+        if (n.distance == 0 || !names.contains(n.name, Qt::CaseInsensitive))
+            names.append(n.name);
+    }
+    return names;
+}
+
+} // namespace Orvane

@@ -1,0 +1,55 @@
+#ifndef ORVANE_LENIENTNAMES_H
+#define ORVANE_LENIENTNAMES_H
+
+#include <orvane/unit.h>
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+namespace Orvane
+{
+
+class ConverterPrivate;
+
+// What a typed name is compared as when it matches no name exactly:
+// compatibility-normalised (µ and μ, Ω and the ohm sign, ℃, ²), primes as
+// the quote marks, U+2212 as a minus, "^2" as "2", without spaces, with the
+// British spellings metre, litre and gramme as the catalogue's (in lower
+// case; the same in any case where case is ignored).
+QString lenientKey(QStringView name);
+
+// Every name of the registry under its lenient key, with and without case,
+// and what the units print: symbols and the names of their amounts. Built on
+// first use, in the language then current.
+class LenientNames
+{
+public:
+    static const LenientNames &instance(const ConverterPrivate &registry);
+
+    // The units whose names have this lenient key, each once, lowest category first.
+    QList<Unit> units(const QString &key) const { return m_byKey.value(key); }
+    // The same ignoring case.
+    QList<Unit> unitsIgnoringCase(const QString &key) const;
+    // The names that match @p key ignoring case, then those within a small
+    // edit distance of it, best first, at most @p count.
+    QStringList suggestions(const QString &key, int count) const;
+
+private:
+    explicit LenientNames(const ConverterPrivate &registry);
+
+    struct Name {
+        QString folded; // lenient key, case-folded
+        QString name;
+    };
+
+    QHash<QString, QList<Unit>> m_byKey;
+    QHash<QString, QList<Unit>> m_byFoldedKey;
+    QList<Name> m_names;
+};
+
+} // namespace Orvane
+
+#endif

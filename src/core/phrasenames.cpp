@@ -1,0 +1,135 @@
+#include "phrasenames.h"
+
+#include "converter_p.h"
+#include "lenientnames.h"
+#include "unitcategory_p.h"
+
+namespace Orvane
+{
+
+namespace
+{
+
+const UnitCategoryPrivate *categoryRecord(const ConverterPrivate &registry, CategoryId id)
+{
+    for (const UnitCategory &category : registry.categories) {
+        if (category.id() == id)
+            return UnitCategoryPrivate::get(category);
+    }
+    return nullptr;
+}
+
+bool isUpperAscii(QStringView text)
+{
+    for (const QChar c : text) {
+        if (c < u'A' || c > u'Z')
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+PhraseNames::PhraseNames(const ConverterPrivate &registry)
+    : m_registry(registry)
+{
+}
+
+const Unit &PhraseNames::lowest(QStringView name) const
+{
+    for (const Looked &looked : m_looked) {
+        if (looked.name.data() == name.data() && looked.name.size() == name.size())
+            return *looked.unit;
+    }
+    static const Unit null;
+    const Unit *found = m_registry.names.first(TypedName(name));
+    const Unit &unit = found ? *found : null;
+    if (m_looked.size() < lookedCapacity)
+        m_looked.append({name, &unit});
+    return unit;
+}
+
+bool PhraseNames::isName(QStringView name, bool lenient) const
+{
+    if (lowest(name).isValid())
+        return true;
+    if (!lenient)
+        return false;
+    const LenientNames &names = LenientNames::instance(m_registry);
+    const QString key = lenientKey(name);
+    if (!names.units(key).isEmpty())
+        return true;
+    return names.unitsIgnoringCase(key).size() == 1;
+}
+
+Unit PhraseNames::currencyBefore(QStringView name) const
+{
+    const UnitCategoryPrivate *currency = categoryRecord(m_registry, CurrencyCategory);
+    if (!currency)
+        return Unit();
+    if (const Unit *unit = currency->find(name.toString()); unit && unit->isValid())
+        return *unit;
+    // "US$", "A$", "NZ$": the dollar whose code starts with the territory's letters.
+    if (name.size() < 2 || name.size() > 3 || name.back() != u'$' || !isUpperAscii(name.chopped(1)))
+        return Unit();
+    Unit found;
+    for (const Unit &unit : currency->units) {
+        const QString code = unit.symbol();
+        if (code.size() == 3 && code.startsWith(name.chopped(1)) && code.endsWith(QLatin1Char('D'))) {
+            if (!found.isNull())
+                return Unit(); // two dollars of those letters
+            found = unit;
+        }
+    }
+    return found;
+}
+
+PhraseNames::Meanings PhraseNames::meanings(QStringView name) const
+{
+    Meanings meanings;
+    const QString text = name.toString();
+    for (const UnitCategory &category : m_registry.categories) {
+        if (const Unit *unit = UnitCategoryPrivate::get(category)->find(text); unit && unit->isValid())
+            meanings.units.append(*unit);
+    }
+    const LenientNames &names = LenientNames::instance(m_registry);
+    const QString key = lenientKey(name);
+    if (meanings.units.isEmpty()) {
+        meanings.units = names.units(key);
+        if (meanings.units.isEmpty()) {
+            meanings.units = names.unitsIgnoringCase(key);
+            if (meanings.units.size() != 1)
+                meanings.units.clear();
+        }
+    } else {
+        // An exact name keeps its meanings; what it also looks like counts
+        // only where none of them fits: "w" is the watt, but "2 weeks to w".
+        for (const Unit &unit : names.units(key)) {
+            if (!meanings.units.contains(unit))
+                meanings.fallback.append(unit);
+        }
+    }
+    const Unit foot = feetOrInches(name);
+    if (!foot.isNull() && !meanings.units.contains(foot) && !meanings.fallback.contains(foot))
+        meanings.fallback.append(foot);
+    return meanings;
+}
+
+Unit PhraseNames::feetOrInches(QStringView name) const
+{
+    if (name.size() != 1)
+        return Unit();
+    const QChar c = name.front();
+    if (c == u'\'' || c == u'\u2032')
+        return m_registry.unitWithId(Foot);
+    if (c == u'"' || c == u'\u2033')
+        return m_registry.unitWithId(Inch);
+    return Unit();
+}
+
+QStringList PhraseNames::suggestions(QStringView name) const
+{
+    return LenientNames::instance(m_registry).suggestions(lenientKey(name), 5);
+}
+
+} // namespace Orvane

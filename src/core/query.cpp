@@ -1,0 +1,383 @@
+#include <orvane/converter.h>
+#include <orvane/query.h>
+
+#include "amountreader.h"
+#include "converter_p.h"
+#include "phrasenames.h"
+#include "phraseparser.h"
+#include "phrasepieces.h"
+#include "query_p.h"
+#include "resulttext.h"
+#include "unitcategory_p.h"
+
+#include <cmath>
+
+namespace Orvane
+{
+
+namespace
+{
+
+QString categoryName(const Unit &unit)
+{
+    const UnitPrivate *u = UnitPrivate::get(unit);
+    return u && u->category ? u->category->name : QString();
+}
+
+// One name of the phrase with what it may stand for.
+struct PhraseName {
+    QStringView text;
+    PhraseNames::Meanings meanings;
+
+    const Unit *in(CategoryId category, bool withFallback) const
+    {
+        for (const Unit &unit : meanings.units) {
+            if (unit.categoryId() == category)
+                return &unit;
+        }
+        if (withFallback) {
+            for (const Unit &unit : meanings.fallback) {
+                if (unit.categoryId() == category)
+                    return &unit;
+            }
+        }
+        return nullptr;
+    }
+    const Unit &lowest() const
+    {
+        static const Unit null;
+        return !meanings.units.isEmpty() ? meanings.units.first()
+                                         : !meanings.fallback.isEmpty() ? meanings.fallback.first() : null;
+    }
+};
+
+// The lowest category in which every name of [first, end) has a meaning, or InvalidCategory.
+CategoryId commonCategory(const ConverterPrivate &registry, const QVarLengthArray<PhraseName, 4> &names,
+                          qsizetype first, qsizetype end)
+{
+    for (const bool withFallback : {false, true}) {
+        for (const UnitCategory &category : registry.categories) {
+            bool all = true;
+            for (qsizetype i = first; i < end && all; ++i)
+                all = names[i].in(category.id(), withFallback) != nullptr;
+            if (all)
+                return category.id();
+        }
+    }
+    return InvalidCategory;
+}
+
+UnitCategory categoryWithId(const ConverterPrivate &registry, CategoryId id)
+{
+    for (const UnitCategory &category : registry.categories) {
+        if (category.id() == id)
+            return category;
+    }
+    return UnitCategory();
+}
+
+// Typed text in a message: on one line, whatever spaces and line breaks the phrase had.
+QString shown(QStringView text)
+{
+    return text.toString().simplified();
+}
+
+bool isMark(QStringView name)
+{
+    return name == u"'" || name == u"\"" || name == u"\u2032" || name == u"\u2033";
+}
+
+} // namespace
+
+QueryPrivate::QueryPrivate(const QString &text, const QLocale &locale)
+    : text(text)
+{
+    if (text.size() > Query::maximumLength) {
+        setError(Query::TextTooLong, QueryMessage::TextTooLong, 0, int(text.size()), {});
+        return;
+    }
+    const QString plain = withPlainDigits(text, locale);
+    const PhrasePieces pieces = splitPhrase(plain);
+    if (pieces.isEmpty()) {
+        setError(Query::EmptyText, QueryMessage::EmptyText, 0, int(text.size()), {});
+        return;
+    }
+    const Converter converter;
+    const AmountReader amounts(plain, pieces, locale);
+    const PhraseNames names(*ConverterPrivate::get(converter));
+    PhraseParser parser(plain, pieces, amounts, names);
+    const ParsedPhrase phrase = parser.parse();
+    if (phrase.error == Query::NoError) {
+        resolve(phrase, pieces, names, plain);
+        ParsedPhrase lenient;
+        if (error == Query::DifferentCategories && !phrase.lenient && parser.parseLeniently(&lenient)) {
+            // Exact names that do not go together may be parts of one that is
+            // matched leniently; if that does not resolve either, the first
+            // reason stands.
+            const Query::Error exactError = error;
+            const QueryMessage exactMessage = message;
+            const QStringList exactArguments = messageArguments;
+            const int exactPosition = errorPosition;
+            const int exactLength = errorLength;
+            resolve(lenient, pieces, names, plain);
+            if (error != Query::NoError)
+                setError(exactError, exactMessage, exactPosition, exactLength, exactArguments);
+        }
+        return;
+    }
+
+    const int start = pieces[phrase.errorSpan.first].start;
+    const int length = pieces[phrase.errorSpan.end - 1].end() - start;
+    const QString atFault = text.mid(start, length);
+    QueryMessage message = QueryMessage::NoNumber;
+    switch (phrase.error) {
+    case Query::NoUnit:
+        message = QueryMessage::NoUnit;
+        break;
+    case Query::UnknownUnit:
+        message = QueryMessage::UnknownUnit;
+        break;
+    case Query::UnknownTarget:
+        message = QueryMessage::UnknownTarget;
+        break;
+    case Query::MissingTarget:
+        message = QueryMessage::MissingTarget;
+        break;
+    case Query::UnexpectedText:
+        message = QueryMessage::UnexpectedText;
+        break;
+    default:
+        break;
+    }
+    setError(phrase.error, message, start, length, {shown(atFault)});
+    if (phrase.error == Query::UnknownUnit || phrase.error == Query::UnknownTarget)
+        suggestions = names.suggestions(atFault);
+}
+
+void QueryPrivate::setError(Query::Error error, QueryMessage message, int position, int length,
+                            const QStringList &arguments)
+{
+    this->error = error;
+    this->message = message;
+    errorPosition = position;
+    errorLength = length;
+    messageArguments = arguments;
+}
+
+void QueryPrivate::resolve(const ParsedPhrase &phrase, const PhrasePieces &pieces, const PhraseNames &names,
+                           QStringView plain)
+{
+    // Names are looked up as parsed; messages quote them as typed.
+    const auto spanText = [&](const PieceSpan &span) {
+        const int start = pieces[span.first].start;
+        return plain.mid(start, pieces[span.end - 1].end() - start);
+    };
+    const auto typed = [&](QStringView parsed) {
+        return shown(QStringView(text).mid(parsed.data() - plain.data(), parsed.size()));
+    };
+    const auto spanError = [&](Query::Error error, QueryMessage message, const PieceSpan &span,
+                               const QStringList &arguments) {
+        const int start = pieces[span.first].start;
+        setError(error, message, start, pieces[span.end - 1].end() - start, arguments);
+    };
+    for (const ParsedPhrase::Part &part : phrase.parts) {
+        if (std::isnan(part.number))
+            return spanError(Query::NotANumber, QueryMessage::NoNumber, part.amount,
+                             {typed(spanText(part.amount))});
+    }
+
+    const qsizetype partCount = phrase.parts.size();
+    QVarLengthArray<PhraseName, 4> phraseNames;
+    for (const ParsedPhrase::Part &part : phrase.parts)
+        phraseNames.append({spanText(part.name), {}});
+    for (const PieceSpan &target : phrase.targets)
+        phraseNames.append({spanText(target), {}});
+
+    // Primes between feet and inches: 5'10".
+    bool feetAndInches = partCount > 1;
+    for (qsizetype i = 0; i < partCount && feetAndInches; ++i)
+        feetAndInches = isMark(phraseNames[i].text);
+
+    // Usually every name is known exactly, and in one category: no other
+    // needs asking. Pointers into the registry and the meanings below, which
+    // outlive them: copies of Unit handles would cost reference counts.
+    QVarLengthArray<const Unit *, 4> units;
+    CategoryId category = InvalidCategory;
+    for (qsizetype i = 0; i < phraseNames.size() && !feetAndInches; ++i) {
+        const Unit &unit = names.lowest(phraseNames[i].text);
+        if ((i < partCount && phrase.parts[i].currencySign) || !unit.isValid()
+            || (category != InvalidCategory && unit.categoryId() != category)) {
+            units.clear();
+            break;
+        }
+        category = unit.categoryId();
+        units.append(&unit);
+    }
+
+    const ConverterPrivate &registry = names.registry();
+    if (units.isEmpty()) {
+        for (qsizetype i = 0; i < phraseNames.size(); ++i) {
+            PhraseName &name = phraseNames[i];
+            if (i < partCount && phrase.parts[i].currencySign)
+                name.meanings.units.append(names.currencyBefore(name.text));
+            else if (i < partCount && feetAndInches)
+                name.meanings.units.append(names.feetOrInches(name.text));
+            else
+                name.meanings = names.meanings(name.text);
+        }
+        category = commonCategory(registry, phraseNames, 0, phraseNames.size());
+        if (category == InvalidCategory) {
+            const CategoryId quantity = commonCategory(registry, phraseNames, 0, partCount);
+            if (quantity == InvalidCategory) {
+                qsizetype odd = 1;
+                while (odd < partCount && commonCategory(registry, phraseNames, 0, odd + 1) != InvalidCategory)
+                    ++odd;
+                const PhraseName &first = phraseNames[0];
+                return spanError(Query::DifferentCategories, QueryMessage::PartsOfDifferentCategories,
+                                 phrase.parts[odd].name,
+                                 {typed(phraseNames[odd].text), categoryName(phraseNames[odd].lowest()),
+                                  typed(first.text), categoryName(first.lowest())});
+            }
+            qsizetype odd = partCount;
+            while (odd + 1 < phraseNames.size() && phraseNames[odd].in(quantity, true))
+                ++odd;
+            const UnitCategory quantityCategory = categoryWithId(registry, quantity);
+            return spanError(Query::DifferentCategories, QueryMessage::TargetOfAnotherCategory,
+                             phrase.targets[odd - partCount],
+                             {typed(phraseNames[0].text), quantityCategory.name(), typed(phraseNames[odd].text),
+                              categoryName(phraseNames[odd].lowest())});
+        }
+        for (const PhraseName &name : phraseNames)
+            units.append(name.in(category, true));
+    }
+
+    // The parts add up in the last one's unit; after a negative first part
+    // the others count negative too: -5 ft 10 in is -70 in.
+    const Unit &last = *units[partCount - 1];
+    const bool negative = std::signbit(phrase.parts[0].number);
+    double sum = phrase.parts[partCount - 1].number;
+    if (partCount > 1) {
+        sum = negative ? -std::fabs(sum) : std::fabs(sum);
+        for (qsizetype i = 0; i + 1 < partCount; ++i) {
+            const double magnitude = std::fabs(phrase.parts[i].number);
+            sum += Value(negative ? -magnitude : magnitude, *units[i]).convertTo(last).number();
+        }
+    }
+    value = Value(sum, last);
+    for (qsizetype i = partCount; i < units.size(); ++i)
+        targets.append(*units[i]);
+
+    const Unit target = targets.isEmpty() ? categoryWithId(registry, category).defaultUnit() : targets.first();
+    const PieceSpan quantitySpan{phrase.parts[0].name.first < phrase.parts[0].amount.first ? phrase.parts[0].name.first
+                                                                                          : phrase.parts[0].amount.first,
+                                 phrase.parts[partCount - 1].currencySign ? phrase.parts[partCount - 1].amount.end
+                                                                          : phrase.parts[partCount - 1].name.end};
+    if (target.isNull())
+        return spanError(Query::NoDefaultUnit, QueryMessage::NoDefaultUnit, quantitySpan,
+                         {categoryWithId(registry, category).name()});
+    result = value.convertTo(target);
+    if (!result.isValid()) {
+        result = Value();
+        return spanError(Query::NoResult, QueryMessage::NoResult, quantitySpan,
+                         {typed(spanText(quantitySpan)), target.symbol()});
+    }
+    error = Query::NoError;
+    errorPosition = -1;
+    errorLength = 0;
+
+    // A name that several categories know went to the lowest: say which others know it.
+    if (targets.isEmpty() && partCount == 1 && !phrase.parts[0].currencySign) {
+        const QString name = phraseNames[0].text.toString();
+        for (const UnitCategory &other : registry.categories) {
+            if (other.id() == category)
+                continue;
+            if (const Unit *unit = UnitCategoryPrivate::get(other)->find(name); unit && unit->isValid())
+                suggestions.append(other.name());
+        }
+    }
+}
+
+Query::Query()
+    : d(new QueryPrivate(QString(), QLocale::c()))
+{
+}
+
+Query::Query(const QString &text, const QLocale &locale)
+    : d(new QueryPrivate(text, locale))
+{
+}
+
+Query::Query(const Query &other) = default;
+Query::~Query() = default;
+Query &Query::operator=(const Query &other) = default;
+
+bool Query::isValid() const
+{
+    return d->error == NoError;
+}
+
+QString Query::text() const
+{
+    return d->text;
+}
+
+Value Query::value() const
+{
+    return d->value;
+}
+
+QList<Unit> Query::targetUnits() const
+{
+    return d->targets;
+}
+
+Value Query::result() const
+{
+    return d->result;
+}
+
+QString Query::resultString(int precision, bool symbols) const
+{
+    if (!isValid())
+        return QString();
+    return splitAmountText(d->result, d->targets, precision, symbols);
+}
+
+Query::Error Query::error() const
+{
+    return d->error;
+}
+
+QString Query::errorString() const
+{
+    if (isValid())
+        return QString();
+    TranslatableMessage message = queryMessage(d->message);
+    if (d->message == QueryMessage::TextTooLong)
+        message = message.substitute(Query::maximumLength);
+    for (const QString &argument : d->messageArguments)
+        message = message.substitute(argument);
+    return message.render();
+}
+
+int Query::errorPosition() const
+{
+    return d->errorPosition;
+}
+
+int Query::errorLength() const
+{
+    return d->errorLength;
+}
+
+QStringList Query::suggestions() const
+{
+    return d->suggestions;
+}
+
+QString Query::suggestionString() const
+{
+    return isValid() ? QString() : suggestionLine(d->suggestions);
+}
+
+} // namespace Orvane

@@ -1,0 +1,50 @@
+#ifndef ORVANE_QUERY_P_H
+#define ORVANE_QUERY_P_H
+
+#include <orvane/query.h>
+#include <orvane/unit.h>
+#include <orvane/value.h>
+
+#include "phrasepieces.h"
+#include "querymessages.h"
+
+#include <QList>
+#include <QSharedData>
+#include <QString>
+#include <QStringList>
+
+namespace Orvane
+{
+
+class PhraseNames;
+struct ParsedPhrase;
+
+// The record behind a Query: the phrase, what it resolved to, or why not.
+// Filled by the constructor, read-only afterwards.
+class QueryPrivate : public QSharedData
+{
+public:
+    QueryPrivate(const QString &text, const QLocale &locale);
+
+    QString text;
+    Value value;
+    Value result;
+    QList<Unit> targets;
+    Query::Error error = Query::EmptyText;
+    QueryMessage message = QueryMessage::EmptyText;
+    QStringList messageArguments;
+    int errorPosition = 0;
+    int errorLength = 0;
+    QStringList suggestions;
+
+private:
+    // Resolves the names of a parsed phrase and converts; @p plain is the
+    // text as parsed (see withPlainDigits).
+    void resolve(const ParsedPhrase &phrase, const PhrasePieces &pieces, const PhraseNames &names, QStringView plain);
+    void setError(Query::Error error, QueryMessage message, int position, int length,
+                  const QStringList &arguments);
+};
+
+} // namespace Orvane
+
+#endif

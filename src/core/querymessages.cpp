@@ -1,0 +1,140 @@
+#include "querymessages.h"
+
+#include "unitsource.h"
+
+namespace Orvane
+{
+
+namespace
+{
+
+constexpr char errorContext[] = "error in a typed quantity phrase";
+constexpr char suggestionContext[] = "names suggested after an error in a typed quantity phrase";
+constexpr char connectorsContext[] =
+    "words that may stand between a quantity and the unit to convert it to, separated by \";\"";
+constexpr char connectorTexts[] = "to;in;into;as;=;->;\u2192";
+
+TranslatableMessage connectorsMessage()
+{
+    return MessageText{connectorsContext, connectorTexts}.message();
+}
+
+// Adds the words of a ";"-separated list that @p list lacks.
+void addConnectors(QStringList *list, const QString &texts)
+{
+    for (const QString &word : texts.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString trimmed = word.trimmed();
+        if (!trimmed.isEmpty() && !list->contains(trimmed, Qt::CaseInsensitive))
+            list->append(trimmed);
+    }
+}
+
+QStringList connectorList()
+{
+    QStringList list;
+    addConnectors(&list, connectorsMessage().render());
+    addConnectors(&list, QString::fromUtf8(connectorTexts));
+    return list;
+}
+
+enum class SuggestionMessage { Quoted, Either, Line };
+
+TranslatableMessage suggestionMessage(SuggestionMessage which)
+{
+    const char *text = "";
+    switch (which) {
+    case SuggestionMessage::Quoted:
+        text = "\"%1\"";
+        break;
+    case SuggestionMessage::Either:
+        text = "%1 or %2";
+        break;
+    case SuggestionMessage::Line:
+        text = "did you mean %1?";
+        break;
+    }
+    return MessageText{suggestionContext, text}.message();
+}
+
+} // namespace
+
+TranslatableMessage queryMessage(QueryMessage which)
+{
+    const char *text = "";
+    switch (which) {
+    case QueryMessage::EmptyText:
+        text = "nothing to convert";
+        break;
+    case QueryMessage::TextTooLong:
+        return MessageText{errorContext, "the text is longer than %1 character",
+                           "the text is longer than %1 characters"}
+            .message();
+    case QueryMessage::NoNumber:
+        text = "\"%1\" is not a number";
+        break;
+    case QueryMessage::NoUnit:
+        text = "\"%1\" has no unit";
+        break;
+    case QueryMessage::UnknownUnit:
+        text = "unknown unit \"%1\"";
+        break;
+    case QueryMessage::UnknownTarget:
+        text = "unknown target unit \"%1\"";
+        break;
+    case QueryMessage::MissingTarget:
+        text = "no unit follows \"%1\"";
+        break;
+    case QueryMessage::UnexpectedText:
+        text = "unexpected \"%1\" after the target";
+        break;
+    case QueryMessage::PartsOfDifferentCategories:
+        text = "cannot add \"%1\" (%2) to \"%3\" (%4)";
+        break;
+    case QueryMessage::TargetOfAnotherCategory:
+        text = "cannot convert \"%1\" (%2) to \"%3\" (%4)";
+        break;
+    case QueryMessage::NoDefaultUnit:
+        text = "%1 has no default unit; name the unit to convert to";
+        break;
+    case QueryMessage::NoResult:
+        text = "\"%1\" in %2 is not a number";
+        break;
+    }
+    return MessageText{errorContext, text}.message();
+}
+
+QString suggestionLine(const QStringList &names)
+{
+    if (names.isEmpty())
+        return QString();
+    const TranslatableMessage quoted = suggestionMessage(SuggestionMessage::Quoted);
+    const TranslatableMessage either = suggestionMessage(SuggestionMessage::Either);
+    QString list = quoted.substitute(names.first()).render();
+    for (qsizetype i = 1; i < names.size(); ++i)
+        list = either.substitute(list).substitute(quoted.substitute(names.at(i)).render()).render();
+    return suggestionMessage(SuggestionMessage::Line).substitute(list).render();
+}
+
+QList<TranslatableMessage> queryMessages()
+{
+    QList<TranslatableMessage> messages;
+    for (int which = int(QueryMessage::EmptyText); which <= int(QueryMessage::NoResult); ++which)
+        messages.append(queryMessage(QueryMessage(which)));
+    for (int which = int(SuggestionMessage::Quoted); which <= int(SuggestionMessage::Line); ++which)
+        messages.append(suggestionMessage(SuggestionMessage(which)));
+    messages.append(connectorsMessage());
+    return messages;
+}
+
+bool isConnector(QStringView word)
+{
+    // Like the names, rendered in the language of the first use.
+    static const QStringList connectors = connectorList();
+    for (const QString &connector : connectors) {
+        if (connector.size() == word.size() && word.compare(connector, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace Orvane

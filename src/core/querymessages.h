@@ -1,0 +1,47 @@
+#ifndef ORVANE_QUERYMESSAGES_H
+#define ORVANE_QUERYMESSAGES_H
+
+#include "translatablemessage.h"
+
+#include <QList>
+#include <QStringList>
+#include <QStringView>
+
+namespace Orvane
+{
+
+// The texts a quantity phrase can show, in the library's translation domain.
+enum class QueryMessage {
+    EmptyText,
+    TextTooLong,
+    NoNumber,
+    NoUnit,
+    UnknownUnit,
+    UnknownTarget,
+    MissingTarget,
+    UnexpectedText,
+    PartsOfDifferentCategories,
+    TargetOfAnotherCategory,
+    NoDefaultUnit,
+    NoResult,
+};
+
+// The message; TextTooLong takes the length as a number, the others texts.
+TranslatableMessage queryMessage(QueryMessage which);
+
+// "did you mean "kilometer" or "kiloliter"?" in the current language, each
+// name quoted as the language quotes; empty for no names.
+QString suggestionLine(const QStringList &names);
+
+// Every message above, those of suggestionLine() and the connector list, created once each: what the
+// translation template lists of phrases.
+QList<TranslatableMessage> queryMessages();
+
+// Whether @p word connects a quantity and its target ("to", "in", "->"):
+// one of the translated connector list, rendered once per process, or of
+// the source texts.
+bool isConnector(QStringView word);
+
+} // namespace Orvane
+
+#endif

@@ -1,0 +1,24 @@
+#ifndef ORVANE_RESULTTEXT_H
+#define ORVANE_RESULTTEXT_H
+
+#include <orvane/unit.h>
+#include <orvane/value.h>
+
+#include <QString>
+#include <QList>
+
+namespace Orvane
+{
+
+// A converted amount through the unit's amount messages, with @p precision
+// significant digits: the integer message for whole numbers of the 32-bit
+// range, whole numbers up to 2^53 written out, or with the unit symbol.
+QString amountText(const Value &value, int precision, bool symbols);
+
+// @p value, in the first of @p units, split over all of them: every part
+// but the last whole ("5 feet 8.11024 inches").
+QString splitAmountText(const Value &value, const QList<Unit> &units, int precision, bool symbols);
+
+} // namespace Orvane
+
+#endif

@@ -1,0 +1,404 @@
+#include <orvane/converter.h>
+#include <orvane/query.h>
+
+#include <QLocale>
+#include <QTest>
+
+#include <cmath>
+#include <thread>
+#include <vector>
+
+using namespace Orvane;
+
+Q_DECLARE_METATYPE(Orvane::Query::Error)
+
+namespace
+{
+
+bool close(double actual, double expected)
+{
+    if (std::isinf(expected))
+        return actual == expected;
+    return std::fabs(actual - expected) <= 1e-9 * std::max(1.0, std::fabs(expected));
+}
+
+} // namespace
+
+// Phrases as people type them, parsed and converted.
+class TestQuery : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void firstLenientQueriesOnManyThreads();
+    void results_data();
+    void results();
+    void errors_data();
+    void errors();
+    void suggestions_data();
+    void suggestions();
+    void resultStrings_data();
+    void resultStrings();
+    void currencySigns_data();
+    void currencySigns();
+    void otherCategoriesOfAName();
+    void everyExactNameKeepsItsUnit();
+    void printedAmountsTypeBack();
+};
+
+void TestQuery::initTestCase()
+{
+    QLocale::setDefault(QLocale::c()); // results rendered without group separators
+}
+
+// The first queries that need lenient names build their index at once on
+// every thread; each sees it whole. Runs before any other slot needs it.
+void TestQuery::firstLenientQueriesOnManyThreads()
+{
+    const QStringList phrases = {QStringLiteral("5 KM to mi"), QStringLiteral("1 μm to nm"),
+                                 QStringLiteral("5 kilomter to mi"), QStringLiteral("5 km to mi")};
+    QList<Query> results(16);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < results.size(); ++i)
+        threads.emplace_back([&results, &phrases, i] { results[i] = Query(phrases.at(i % phrases.size())); });
+    for (std::thread &thread : threads)
+        thread.join();
+    for (int i = 0; i < results.size(); ++i) {
+        const Query expected(phrases.at(i % phrases.size()));
+        QCOMPARE(results.at(i).error(), expected.error());
+        QCOMPARE(results.at(i).result(), expected.result());
+        QCOMPARE(results.at(i).suggestions(), expected.suggestions());
+    }
+}
+
+void TestQuery::results_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("unit"); // of the result
+    QTest::addColumn<double>("number");
+
+    const QString c = QStringLiteral("C");
+    const double miles = 5000 / 1609.34;
+    QTest::newRow("to") << "5 km to mi" << c << int(Mile) << miles;
+    QTest::newRow("in") << "5 km in mi" << c << int(Mile) << miles;
+    QTest::newRow("into") << "5 km into mi" << c << int(Mile) << miles;
+    QTest::newRow("as") << "5 km as mi" << c << int(Mile) << miles;
+    QTest::newRow("=") << "5 km = mi" << c << int(Mile) << miles;
+    QTest::newRow("->") << "5km->mi" << c << int(Mile) << miles;
+    QTest::newRow("arrow") << "5 km → mi" << c << int(Mile) << miles;
+    QTest::newRow("no connector, touching") << "5km mi" << c << int(Mile) << miles;
+    QTest::newRow("connector in capitals") << "5 km TO mi" << c << int(Mile) << miles;
+    QTest::newRow("no target: default unit") << "5 km" << c << int(Meter) << 5000.0;
+    QTest::newRow("name with spaces before the target") << "1 nautical mile m" << c << int(Meter) << 1852.0;
+
+    QTest::newRow("inch, then in as connector") << "5 in in cm" << c << int(Centimeter) << 12.7;
+    QTest::newRow("in as the target") << "5 km in" << c << int(Inch) << 5000 / 0.0254;
+    QTest::newRow("time, not speed") << "500 ms to s" << c << int(Second) << 0.5;
+    QTest::newRow("force, not temperature") << "10 N lbf" << c << int(PoundForce)
+                                            << Value(10, Newton).convertTo(PoundForce).number();
+    QTest::newRow("acceleration, not mass") << "1 g to m/s^2" << c << int(MeterPerSecondSquared) << 9.80665;
+    QTest::newRow("arc minutes stay") << "30 ' to °" << c << int(Degree) << 0.5;
+
+    QTest::newRow("feet and inches") << "5 ft 10 in cm" << c << int(Centimeter) << 177.8;
+    QTest::newRow("marks") << "5'10\" cm" << c << int(Centimeter) << 177.8;
+    QTest::newRow("primes") << "5′10″ to cm" << c << int(Centimeter) << 177.8;
+    QTest::newRow("a prime alone, to a length") << "6' to in" << c << int(Inch) << 72.0;
+    QTest::newRow("hours, minutes, seconds") << "1 h 30 min 15 s to min" << c << int(Minute) << 90.25;
+    QTest::newRow("pounds and ounces") << "2 lb 3 oz to oz" << c << int(Ounce) << 35.0;
+    QTest::newRow("negative mixed") << "-5 ft 10 in to in" << c << int(Inch) << -70.0;
+
+    QTest::newRow("Greek mu") << "1 μm to nm" << c << int(Nanometer) << 1000.0;
+    QTest::newRow("ohm sign") << "1 k\u2126 to \u2126" << c << int(Ohm) << 1000.0;
+    QTest::newRow("degree signs") << "20 ℃ to ℉" << c << int(DegreeFahrenheit) << 68.0;
+    QTest::newRow("Kelvin sign") << "300 \u212a to K" << c << int(Kelvin) << 300.0;
+    QTest::newRow("printed symbol typed back") << "1 W/m² to W/m2" << c << int(WattPerSquareMeter) << 1.0;
+    QTest::newRow("superscript against caret") << "1 km^2 to m²" << c << int(SquareMeter) << 1e6;
+    QTest::newRow("minus sign") << "\u22125 km to m" << c << int(Meter) << -5000.0;
+    QTest::newRow("spacing inside a name") << "5 l/100km to mpg" << c << int(MilePerUSGallon)
+                                           << Value(5, LitersPer100Kilometers).convertTo(MilePerUSGallon).number();
+    QTest::newRow("case, one match") << "5 KM to mi" << c << int(Mile) << miles;
+    QTest::newRow("case of a scale") << "0 celsius to K" << c << int(Kelvin) << 273.15;
+    QTest::newRow("metre") << "1 kilometre to metres" << c << int(Meter) << 1000.0;
+    QTest::newRow("litre") << "1 litre to ml" << c << int(Milliliter) << 1000.0;
+    QTest::newRow("metre in capitals") << "1 KILOMETRE to m" << c << int(Meter) << 1000.0;
+    QTest::newRow("printed symbol the catalogue does not type") << "1 J/mol to kJ/mol" << c << int(KilojoulePerMole)
+                                                               << 0.001;
+    QTest::newRow("printed names") << "20 degrees Celsius to degrees Fahrenheit" << c << int(DegreeFahrenheit) << 68.0;
+    QTest::newRow("printed name, not two exact ones") << "20 degree celsius in fahrenheit" << c
+                                                      << int(DegreeFahrenheit) << 68.0;
+    QTest::newRow("printed symbol, another unit's name") << "2 weeks to w" << c << int(Week) << 2.0;
+    QTest::newRow("mb keeps its meaning") << "5 mb to Pa" << c << int(Pascal) << 500.0;
+    QTest::newRow("MB keeps its meaning") << "5 MB to B" << c << int(Byte) << 5e6;
+
+    QTest::newRow("fraction") << "1/2 mi to ft" << c << int(Foot) << 2640.0 * 1609.34 / 1609.344;
+    QTest::newRow("whole and fraction") << "1 1/2 h to min" << c << int(Minute) << 90.0;
+    QTest::newRow("negative touching") << "-5km m" << c << int(Meter) << -5000.0;
+    QTest::newRow("exponent") << "1.5e3 m to km" << c << int(Kilometer) << 1.5;
+    QTest::newRow("leading point") << ".5 km to m" << c << int(Meter) << 500.0;
+    QTest::newRow("infinity") << "-inf km to m" << c << int(Meter) << -qInf();
+    QTest::newRow("beyond the double range") << "-1e999 km to m" << c << int(Meter) << -qInf();
+
+    const QString de = QStringLiteral("de_DE");
+    QTest::newRow("de: decimal comma") << "0,125 km m" << de << int(Meter) << 125.0;
+    QTest::newRow("de: groups and comma") << "1.234,5 m km" << de << int(Kilometer) << 1.2345;
+    QTest::newRow("de: group, not a point") << "1.234 m to mm" << de << int(Millimeter) << 1234000.0;
+    QTest::newRow("de: point where no group can be") << "1.5 km to m" << de << int(Meter) << 1500.0;
+    QTest::newRow("de: leading zero is no group") << "0.125 km to m" << de << int(Meter) << 125.0;
+    QTest::newRow("de: leading comma") << ",5 km to m" << de << int(Meter) << 500.0;
+    const QString fr = QStringLiteral("fr_FR");
+    QTest::newRow("fr: narrow no-break space groups") << "1\u202f234,5 m to km" << fr << int(Kilometer) << 1.2345;
+    QTest::newRow("fr: no-break space groups") << "12\u00a0345\u00a0678 m to km" << fr << int(Kilometer) << 12345.678;
+    const QString en = QStringLiteral("en_US");
+    QTest::newRow("en: groups and point") << "1,234.5 m to km" << en << int(Kilometer) << 1.2345;
+    QTest::newRow("en: point") << "0.125 km to m" << en << int(Meter) << 125.0;
+    const QString india = QStringLiteral("en_IN");
+    QTest::newRow("en_IN: its own groups") << "12,34,567 m to km" << india << int(Kilometer) << 1234.567;
+    QTest::newRow("en_IN: groups of three") << "1,234,567 m to km" << india << int(Kilometer) << 1234.567;
+    const QString ar = QStringLiteral("ar_EG");
+    QTest::newRow("ar: its digits and point") << "١٫٥ km to m" << ar << int(Meter) << 1500.0;
+    QTest::newRow("ar: its groups") << "١٬٢٣٤ m to km" << ar << int(Kilometer) << 1.234;
+    QTest::newRow("ar: minus as printed") << "؜-٥ km to m" << ar << int(Meter) << -5000.0;
+    QTest::newRow("ar: ASCII digits") << "1.5 km to m" << ar << int(Meter) << 1500.0;
+    QTest::newRow("fa: minus as printed") << "‎−۵٫۵ km to m" << QStringLiteral("fa_IR")
+                                          << int(Meter) << -5500.0;
+}
+
+void TestQuery::results()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, locale);
+    QFETCH(int, unit);
+    QFETCH(double, number);
+
+    const Query query(text, QLocale(locale));
+    QVERIFY2(query.isValid(), qPrintable(query.errorString()));
+    QCOMPARE(query.error(), Query::NoError);
+    QCOMPARE(query.result().unit().id(), UnitId(unit));
+    QVERIFY2(close(query.result().number(), number), qPrintable(QString::number(query.result().number(), 'g', 17)));
+    QCOMPARE(query.errorPosition(), -1);
+}
+
+void TestQuery::errors_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<Query::Error>("error");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("message");     // a part of errorString()
+    QTest::addColumn<QString>("suggestion");  // the first suggestion, or empty for none
+
+    const QString c = QStringLiteral("C");
+    QTest::newRow("empty") << "" << c << Query::EmptyText << 0 << 0 << "nothing to convert" << QString();
+    QTest::newRow("spaces") << "  \t" << c << Query::EmptyText << 0 << 3 << "nothing to convert" << QString();
+    QTest::newRow("too long") << QString(Query::maximumLength + 1, u'1') << c << Query::TextTooLong << 0
+                              << Query::maximumLength + 1 << "longer than 1024" << QString();
+    QTest::newRow("no number") << "five km to mi" << c << Query::NoNumber << 0 << 4 << "\"five\" is not a number"
+                               << QString();
+    QTest::newRow("en: comma is no point") << "1,5 km" << QStringLiteral("en_US") << Query::NoNumber << 0 << 3
+                                           << "\"1,5\"" << QString();
+    QTest::newRow("en: no-break space is no group") << "1\u00a0234 m" << QStringLiteral("en_US") << Query::NoNumber
+                                                    << 0 << 5 << "is not a number" << QString();
+    QTest::newRow("fr: group of two") << "1\u202f23 m" << QStringLiteral("fr_FR") << Query::NoNumber << 0 << 4
+                                      << "is not a number" << QString();
+    QTest::newRow("division by zero") << "1/0 km" << c << Query::NoNumber << 0 << 3 << "\"1/0\"" << QString();
+    QTest::newRow("en_IN: last group of two") << "1,23,45 m" << QStringLiteral("en_IN") << Query::NoNumber << 0 << 7
+                                              << "\"1,23,45\"" << QString();
+    QTest::newRow("en: groups of two") << "12,34,567 m" << QStringLiteral("en_US") << Query::NoNumber << 0 << 9
+                                       << "is not a number" << QString();
+    QTest::newRow("ar: quoted as typed") << "١/٠ km" << QStringLiteral("ar_EG") << Query::NoNumber << 0 << 3
+                                         << "\"١/٠\"" << QString();
+    QTest::newRow("en: Arabic digits") << "١٢ km" << QStringLiteral("en_US") << Query::NoNumber << 0 << 2
+                                       << "is not a number" << QString();
+    QTest::newRow("not a number") << "nan km to m" << c << Query::NotANumber << 0 << 3 << "\"nan\" is not a number"
+                                  << QString();
+    QTest::newRow("no unit") << "5" << c << Query::NoUnit << 0 << 1 << "\"5\" has no unit" << QString();
+    QTest::newRow("no unit in a mixed quantity") << "5 ft 10" << c << Query::NoUnit << 5 << 2 << "\"10\""
+                                                 << QString();
+    QTest::newRow("unknown unit") << "5 furlong to m" << c << Query::UnknownUnit << 2 << 7 << "unknown unit \"furlong\""
+                                  << QString();
+    QTest::newRow("misspelt") << "5 kilomter to mi" << c << Query::UnknownUnit << 2 << 8 << "\"kilomter\""
+                              << "kilometer";
+    QTest::newRow("case of several units") << "1 mB" << c << Query::UnknownUnit << 2 << 2 << "\"mB\"" << "MB";
+    QTest::newRow("unknown target") << "5 km to furlong" << c << Query::UnknownTarget << 8 << 7
+                                    << "unknown target unit \"furlong\"" << QString();
+    QTest::newRow("unknown part of a mixed target") << "170 cm to ft inchez" << c << Query::UnknownTarget << 13 << 6
+                                                    << "\"inchez\"" << "inches";
+    QTest::newRow("line break in the text at fault") << "5 km to zq\nxv" << c << Query::UnknownTarget << 8 << 5
+                                                     << "\"zq xv\"" << QString();
+    QTest::newRow("connector at the end") << "5 km to" << c << Query::MissingTarget << 5 << 2
+                                          << "no unit follows \"to\"" << QString();
+    QTest::newRow("text after the target") << "5 km mi m" << c << Query::UnexpectedText << 8 << 1 << "\"m\""
+                                           << QString();
+    QTest::newRow("target of another category")
+        << "5 km to kg" << c << Query::DifferentCategories << 8 << 2
+        << "cannot convert \"km\" (Length) to \"kg\" (Mass)" << QString();
+    QTest::newRow("parts of different categories") << "5 ft 3 kg" << c << Query::DifferentCategories << 7 << 2
+                                                   << "cannot add \"kg\" (Mass) to \"ft\" (Length)" << QString();
+}
+
+void TestQuery::errors()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, locale);
+    QFETCH(Query::Error, error);
+    QFETCH(int, position);
+    QFETCH(int, length);
+    QFETCH(QString, message);
+    QFETCH(QString, suggestion);
+
+    const Query query(text, QLocale(locale));
+    QVERIFY(!query.isValid());
+    QCOMPARE(query.error(), error);
+    QCOMPARE(query.errorPosition(), position);
+    QCOMPARE(query.errorLength(), length);
+    QVERIFY2(query.errorString().contains(message), qPrintable(query.errorString()));
+    QVERIFY(!query.errorString().contains(QLatin1Char('\n')));
+    QCOMPARE(query.suggestions().value(0), suggestion);
+    QVERIFY(query.suggestions().size() <= 5);
+    if (suggestion.isEmpty())
+        QCOMPARE(query.suggestionString(), QString());
+    else
+        QVERIFY2(query.suggestionString().startsWith(QStringLiteral("did you mean \"%1\"").arg(suggestion)),
+                 qPrintable(query.suggestionString()));
+    QVERIFY(query.result().isNull());
+    QVERIFY(query.resultString().isEmpty());
+}
+
+void TestQuery::suggestions_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("suggestions");
+
+    QTest::newRow("misspelt, nearest first") << "5 kilomter" << QStringList{"kilometer", "kiloliter", "kilometers"};
+    QTest::newRow("units that differ in case") << "5 mB" << QStringList{"MB", "Mb", "mb"};
+    QTest::newRow("a name again in another case") << "5 eurp" << QStringList{"Euro", "EUR"};
+    QTest::newRow("nothing near") << "5 zqxv" << QStringList{};
+}
+
+void TestQuery::suggestions()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, suggestions);
+    const Query query(text);
+    QCOMPARE(query.suggestions(), suggestions);
+    QStringList quoted;
+    for (const QString &name : suggestions)
+        quoted.append(QLatin1Char('"') + name + QLatin1Char('"'));
+    const QString line = QStringLiteral("did you mean %1?").arg(quoted.join(QStringLiteral(" or ")));
+    QCOMPARE(query.suggestionString(), suggestions.isEmpty() ? QString() : line);
+}
+
+void TestQuery::resultStrings_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("symbols");
+    QTest::addColumn<QString>("string");
+
+    QTest::newRow("words") << "5 km to mi" << false << "3.10686 miles";
+    QTest::newRow("symbols") << "5 km to mi" << true << "3.10686 mi";
+    QTest::newRow("whole beyond 2^31") << "3 GB to B" << false << "3000000000 bytes";
+    QTest::newRow("feet and inches") << "173 cm to ft in" << false << "5 feet 8.11024 inches";
+    QTest::newRow("feet and inches, symbols") << "173 cm to ft in" << true << "5 ft 8.11024 in";
+    QTest::newRow("hours and minutes") << "90 min to h min" << false << "1 hour 30 minutes";
+    QTest::newRow("three parts") << "5415 s to h min s" << false << "1 hour 30 minutes 15 seconds";
+    QTest::newRow("a rounding error short of whole") << "1.8288 m to ft in" << false << "6 feet 0 inches";
+    QTest::newRow("negative") << "-70 in to ft in" << false << "-5 feet 10 inches";
+    QTest::newRow("negative, first part zero") << "-6 in to ft in" << false << "0 feet -6 inches";
+}
+
+void TestQuery::resultStrings()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, symbols);
+    QFETCH(QString, string);
+
+    const Query query(text);
+    QVERIFY2(query.isValid(), qPrintable(query.errorString()));
+    QCOMPARE(query.resultString(6, symbols), string);
+}
+
+void TestQuery::currencySigns_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("unit"); // of the typed quantity
+
+    QTest::newRow("euro sign before") << "€20 to DEM" << int(Eur);
+    QTest::newRow("euro sign after") << "20€ to DEM" << int(Eur);
+    QTest::newRow("code in lower case") << "20 eur to DEM" << int(Eur);
+    QTest::newRow("dollar sign") << "$20 to EUR" << int(Usd);
+    QTest::newRow("territory and sign") << "US$20 to EUR" << int(Usd);
+    QTest::newRow("other dollar") << "A$20 to EUR" << int(Aud);
+}
+
+void TestQuery::currencySigns()
+{
+    QFETCH(QString, text);
+    QFETCH(int, unit);
+
+    // Without rates only the euro's fixed legacy factors convert; the
+    // typed quantity is there either way.
+    qputenv("ORVANE_NO_DOWNLOAD", "1");
+    const Query query(text);
+    QCOMPARE(query.value().unit().id(), UnitId(unit));
+    QCOMPARE(query.value().number(), 20.0);
+    if (unit == Eur)
+        QCOMPARE(query.result(), Value(20, Eur).convertTo(Dem));
+    else
+        QVERIFY(query.isValid() || query.error() == Query::NoResult);
+}
+
+void TestQuery::otherCategoriesOfAName()
+{
+    // Without a target the lowest category wins, as for Converter::unit().
+    const Query alone(QStringLiteral("10 N"));
+    QCOMPARE(alone.value().unit(), Converter().unit(QStringLiteral("N")));
+    QCOMPARE(alone.suggestions(), (QStringList{QStringLiteral("Mass"), QStringLiteral("Force")}));
+    QVERIFY(alone.suggestionString().isEmpty()); // a valid query is no mistake
+    QVERIFY(Query(QStringLiteral("10 N to kN")).suggestions().isEmpty());
+}
+
+// Whatever a name means to Converter::unit() it means in a phrase.
+void TestQuery::everyExactNameKeepsItsUnit()
+{
+    const Converter converter;
+    for (const UnitCategory &category : converter.categories()) {
+        for (const QString &name : category.allUnits()) {
+            const Unit unit = converter.unit(name);
+            if (!unit.isValid())
+                continue;
+            const Query query(QStringLiteral("2 ") + name);
+            QVERIFY2(query.value().unit() == unit,
+                     qPrintable(name + QStringLiteral(": ") + query.errorString() + query.value().unit().symbol()));
+        }
+    }
+}
+
+// What the library prints is a phrase that gives the same quantity back,
+// where the name is not exactly another unit's.
+void TestQuery::printedAmountsTypeBack()
+{
+    const Converter converter;
+    for (const UnitCategory &category : converter.categories()) {
+        for (const Unit &unit : category.units()) {
+            for (const double number : {1.0, 2.0, 5.0, 2.5}) {
+                const Value value(number, unit);
+                for (const QString &printed : {value.toString(), value.toSymbolString()}) {
+                    const QString amount = QLocale::c().toString(number) + QLatin1Char(' ');
+                    if (!printed.startsWith(amount))
+                        continue; // "Mach 2"
+                    const Unit exact = converter.unit(printed.mid(amount.size()));
+                    const Query query(printed);
+                    QVERIFY2(query.value().unit() == (exact.isValid() ? exact : unit),
+                             qPrintable(printed + QStringLiteral(": ") + query.errorString()));
+                    QCOMPARE(query.value().number(), number);
+                }
+            }
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(TestQuery)
+#include "tst_query.moc"

@@ -1,0 +1,93 @@
+#include <QProcess>
+#include <QTest>
+
+// The orvane tool given phrases, as a user types them, in the user's locale.
+class TestToolPhrases : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void run_data();
+    void run();
+};
+
+void TestToolPhrases::run_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("lang"); // LANG, with LC_ALL unset; empty keeps C.UTF-8
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("output"); // the start of stdout, or a part of stderr on failure
+
+    const QString c;
+    QTest::newRow("words") << QStringList{"5", "km", "to", "mi"} << c << 0 << "3.10686 miles\n";
+    QTest::newRow("one argument") << QStringList{"5 km in mi"} << c << 0 << "3.10686 miles\n";
+    QTest::newRow("touching") << QStringList{"5km", "mi"} << c << 0 << "3.10686 miles\n";
+    QTest::newRow("arrow") << QStringList{"5", "km", "->", "mi"} << c << 0 << "3.10686 miles\n";
+    QTest::newRow("feet and inches") << QStringList{"5'10\"", "cm"} << c << 0 << "177.8 centimeters\n";
+    QTest::newRow("mixed target") << QStringList{"173", "cm", "to", "ft", "in"} << c << 0
+                                  << "5 feet 8.11024 inches\n";
+    QTest::newRow("case, one match") << QStringList{"5", "KM", "mi"} << c << 0 << "3.10686 miles\n";
+    QTest::newRow("printed names") << QStringList{"20 degrees Celsius in degrees Fahrenheit"} << c << 0
+                                   << "68 degrees Fahrenheit\n";
+    QTest::newRow("time, not speed") << QStringList{"500", "ms", "s"} << c << 0 << "0.5 seconds\n";
+    QTest::newRow("negative amount") << QStringList{"-40", "°C", "°F"} << c << 0 << "-40 degrees Fahrenheit\n";
+    QTest::newRow("negative infinity") << QStringList{"-inf", "km", "m"} << c << 0 << "-inf meters\n";
+    QTest::newRow("beyond the double range") << QStringList{"-1e999", "km", "m"} << c << 0 << "-inf meters\n";
+    QTest::newRow("whole beyond 2^31") << QStringList{"3", "GB", "B"} << c << 0 << "3000000000 bytes\n";
+    QTest::newRow("terse") << QStringList{"-t", "5", "km", "mi"} << c << 0 << "3.10686\n";
+    QTest::newRow("terse, whole") << QStringList{"--terse", "3", "GB", "B"} << c << 0 << "3000000000\n";
+    QTest::newRow("de: terse in the C form") << QStringList{"-t", "1234,5", "m", "ft"} << "de_DE.UTF-8" << 0
+                                             << "4050.2\n";
+    QTest::newRow("list, any case and spacing") << QStringList{"--list", "electrical  current"} << c << 0
+                                                << "Electrical";
+    QTest::newRow("de: decimal comma") << QStringList{"0,125", "km", "m"} << "de_DE.UTF-8" << 0 << "125 meters\n";
+    QTest::newRow("de: groups") << QStringList{"1.234,5", "m", "km"} << "de_DE.UTF-8" << 0
+                                << "1,2345 kilometers\n";
+
+    QTest::newRow("option value is no amount") << QStringList{"--precision", "-3", "5", "km", "mi"} << c << 2
+                                               << "the precision must be";
+    QTest::newRow("negative maximum age") << QStringList{"--update-rates", "--max-age", "-5"} << c << 2
+                                          << "the maximum age must be";
+    QTest::newRow("not a number") << QStringList{"nan", "km", "m"} << c << 2 << "\"nan\" is not a number";
+    QTest::newRow("en: comma is no point") << QStringList{"1,5", "km"} << "en_US.UTF-8" << 2
+                                           << "\"1,5\" is not a number";
+    QTest::newRow("suggestion") << QStringList{"5", "kilomter", "mi"} << c << 2 << "did you mean \"kilometer\"";
+    QTest::newRow("line break in an option's value") << QStringList{"--list", "no\nsuch"} << c << 2
+                                                     << "\"no such\"";
+    QTest::newRow("categories") << QStringList{"5", "km", "to", "kg"} << c << 2 << "(Length) to \"kg\" (Mass)";
+    QTest::newRow("many negative amounts") << QStringList(100000, QStringLiteral("-1")) << c << 2
+                                           << "longer than 1024";
+}
+
+void TestToolPhrases::run()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, lang);
+    QFETCH(int, exitCode);
+    QFETCH(QString, output);
+
+    QProcess tool;
+    if (!lang.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("LC_ALL"));
+        environment.insert(QStringLiteral("LANG"), lang);
+        tool.setProcessEnvironment(environment);
+    }
+    tool.start(QStringLiteral(ORVANE_TOOL), arguments);
+    QVERIFY(tool.waitForFinished());
+    QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
+    const QString out = QString::fromUtf8(tool.readAllStandardOutput());
+    const QString err = QString::fromUtf8(tool.readAllStandardError());
+    QCOMPARE(tool.exitCode(), exitCode);
+    if (exitCode == 0) {
+        QVERIFY2(out.startsWith(output), qPrintable(out));
+        QVERIFY(err.isEmpty());
+    } else {
+        QVERIFY(out.isEmpty());
+        QVERIFY2(err.startsWith(QStringLiteral("orvane: ")) && err.contains(output), qPrintable(err));
+        QCOMPARE(err.count(QLatin1Char('\n')), 1);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestToolPhrases)
+#include "tst_toolphrases.moc"
