@@ -2,6 +2,7 @@
 
 #include <orvane/converter.h>
 #include <orvane/currency.h>
+#include <orvane/query.h>
 #include <orvane/unitcategory.h>
 #include <orvane/updatejob.h>
 #include <orvane/value.h>
@@ -25,6 +26,11 @@ Quantity QmlConverter::convert(double number, const QString &from, const QString
 Quantity QmlConverter::convert(double number, UnitId from, UnitId to) const
 {
     return Quantity(Value(number, from).convertTo(to));
+}
+
+Quantity QmlConverter::query(const QString &text) const
+{
+    return Quantity(Query(text));
 }
 
 QDateTime QmlConverter::ratesDate() const

@@ -39,6 +39,10 @@ public:
     Q_INVOKABLE Orvane::Quantity convert(double number, const QString &from, const QString &to = QString()) const;
     // The same by identifiers, as the models' identifier role gives them.
     Q_INVOKABLE Orvane::Quantity convert(double number, Orvane::UnitId from, Orvane::UnitId to) const;
+    // A phrase as typed ("5 km to mi", "5 ft 10 in to cm"), its amounts read
+    // as the default locale writes numbers; invalid with an errorString when
+    // it does not parse or convert.
+    Q_INVOKABLE Orvane::Quantity query(const QString &text) const;
 
     // Starts downloading the currency rates; false when no download could
     // start (no network, downloads forbidden, or the cache written this very

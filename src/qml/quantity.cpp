@@ -1,5 +1,7 @@
 #include "quantity.h"
 
+#include <orvane/query.h>
+
 #include <limits>
 
 namespace Orvane
@@ -20,18 +22,18 @@ bool isWholeInt(double number)
 
 Quantity::Quantity(const Value &value)
     : m_value(value)
-{
-}
-
-QString Quantity::text() const
-{
     // A whole number takes the plural-aware message: "1 mile", "2 miles".
-    return m_value.toString(0, 'g', isWholeInt(m_value.number()) ? 0 : significantDigits);
+    , m_text(value.toString(0, 'g', isWholeInt(value.number()) ? 0 : significantDigits))
+    , m_symbolText(value.toSymbolString(0, 'g', significantDigits))
+{
 }
 
-QString Quantity::symbolText() const
+Quantity::Quantity(const Query &query)
+    : m_value(query.result())
+    , m_text(query.resultString(significantDigits))
+    , m_symbolText(query.resultString(significantDigits, true))
+    , m_errorString(query.errorString())
 {
-    return m_value.toSymbolString(0, 'g', significantDigits);
 }
 
 } // namespace Orvane

@@ -43,6 +43,36 @@ TestCase {
         verify(!Orvane.convert(1, Orvane.InvalidUnit, Orvane.Meter).valid)
     }
 
+    function test_query_data() {
+        return [
+            { tag: "phrase", text: "5 km to mi", valid: true, number: 3.10686, unitId: Orvane.Mile, unitSymbol: "mi",
+              words: "3.10686 miles", symbols: "3.10686 mi", error: "" },
+            { tag: "parts that add up", text: "5 ft 10 in to cm", valid: true, number: 177.8, unitId: Orvane.Centimeter,
+              unitSymbol: "cm", words: "177.8 centimeters", symbols: "177.8 cm", error: "" },
+            { tag: "several target units", text: "1.5 h to h min", valid: true, number: 1.5, unitId: Orvane.Hour,
+              unitSymbol: "h", words: "1 hour 30 minutes", symbols: "1 h 30 min", error: "" },
+            { tag: "no target", text: "2 min", valid: true, number: 120, unitId: Orvane.Second, unitSymbol: "s",
+              words: "120 seconds", symbols: "120 s", error: "" },
+            { tag: "unknown unit", text: "5 kilomter to mi", valid: false, number: 0, unitId: Orvane.InvalidUnit,
+              unitSymbol: "", words: "", symbols: "", error: "unknown unit \"kilomter\"" },
+            { tag: "across categories", text: "5 km to kg", valid: false, number: 0, unitId: Orvane.InvalidUnit,
+              unitSymbol: "", words: "", symbols: "", error: "cannot convert \"km\" (Length) to \"kg\" (Mass)" },
+            { tag: "missing target", text: "5 km to", valid: false, number: 0, unitId: Orvane.InvalidUnit,
+              unitSymbol: "", words: "", symbols: "", error: "no unit follows \"to\"" },
+        ]
+    }
+
+    function test_query(data) {
+        const result = Orvane.query(data.text)
+        compare(result.valid, data.valid)
+        fuzzyCompare(result.number, data.number, 5e-6)
+        compare(result.unitId, data.unitId)
+        compare(result.unitSymbol, data.unitSymbol)
+        compare(result.text, data.words)
+        compare(result.symbolText, data.symbols)
+        compare(result.errorString, data.error)
+    }
+
     function test_defaultToUnit() {
         compare(Orvane.convert(2, "min").text, "120 seconds")
     }
