@@ -4,7 +4,7 @@
 #   ./build.sh test       install what is missing, build, run the test suite
 #   ./build.sh sanitize   the same with AddressSanitizer and UndefinedBehaviorSanitizer
 #   ./build.sh package    install into a temporary prefix, move it, run the tool (also translated)
-#                         and build the example against it; check the exported symbols, the
+#                         and build the examples against it; check the exported symbols, the
 #                         translation template and the API reference
 #   ./build.sh fuzz       build the libFuzzer targets with clang and run each for
 #                         FUZZ_SECONDS (default 60); fails on any finding
@@ -16,7 +16,10 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(cmake ninja-build g++ qt6-base-dev gettext openssl)
+packages=(cmake ninja-build g++ qt6-base-dev gettext openssl
+    qt6-declarative-dev qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
+    qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts qml6-module-qtquick-templates
+    qml6-module-qtquick-window qml6-module-qttest)
 
 install_missing_packages() {
     local missing=()

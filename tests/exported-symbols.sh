@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Fails when the library's dynamic symbol table holds anything but the
-# classes that the public headers export, or lacks one of them.
+# classes and free functions that the public headers export, and the
+# namespace's meta-object, or lacks one of the classes.
 #   exported-symbols.sh LIBRARY PUBLIC_HEADER_DIR
 set -euo pipefail
 library=$1
@@ -9,10 +10,18 @@ headers=$2
 classes=$(sed -n 's/^class ORVANE_EXPORT \([A-Za-z_][A-Za-z0-9_]*\).*/\1/p' "$headers"/*.h | sort -u)
 [ -n "$classes" ] || { echo "no exported class declared in $headers" >&2; exit 1; }
 symbols=$(nm --dynamic --defined-only --demangle "$library" | cut -d' ' -f3-)
+# Exported free functions, declared on one line: "ORVANE_EXPORT QDebug operator<<(...);".
+functions=$(sed -n 's/^ORVANE_EXPORT .* \([A-Za-z_][A-Za-z0-9_]*\|operator[^ (]*\)(.*/\1/p' "$headers"/*.h | sort -u)
+allowed="^((typeinfo|typeinfo name|vtable) for )?Orvane::($(paste -sd'|' <<<"$classes"))(::|$)"
+if [ -n "$functions" ]; then
+    allowed="$allowed|^Orvane::($(sed 's/[][\\.*^$+?(){}|]/\\&/g' <<<"$functions" | paste -sd'|'))\\("
+fi
+if grep -q '^Q_NAMESPACE_EXPORT(ORVANE_EXPORT)' "$headers"/*.h; then
+    allowed="$allowed|^Orvane::staticMetaObject$"
+fi
 
 status=0
-unexpected=$(grep -Ev "^((typeinfo|typeinfo name|vtable) for )?Orvane::($(paste -sd'|' <<<"$classes"))(::|$)" \
-    <<<"$symbols" || true)
+unexpected=$(grep -Ev "$allowed" <<<"$symbols" || true)
 if [ -n "$unexpected" ]; then
     echo "$library exports symbols outside the public classes:" >&2
     echo "$unexpected" >&2

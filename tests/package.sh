@@ -2,7 +2,8 @@
 # Installs a build into a temporary prefix, moves the installed tree to
 # another directory, and uses it from there as an application would: the
 # tool, the example with CMake, the example as a one-file program with
-# pkg-config, the library's exported symbols, and a translated run.
+# pkg-config, the QML module and the Qt Quick example, the library's
+# exported symbols, and a translated run.
 #   package.sh BUILD_DIR
 set -euo pipefail
 build=$(realpath "$1")
@@ -80,6 +81,20 @@ export PKG_CONFIG_PATH=$libdir/pkgconfig
 "${CXX:-c++}" -std=c++17 -o "$work/example-pkgconfig" "$source/examples/convert/main.cpp" \
     $(pkg-config --cflags --libs orvane6)
 expect "1 hour = 60 minutes" env LD_LIBRARY_PATH="$libdir" "$work/example-pkgconfig" 1 h min
+
+# The QML module from the moved tree, found through the directory the CMake
+# package and the pkg-config file name.
+qmldir=$(pkg-config --variable=qmlimportdir orvane6)
+[ "$(realpath "$qmldir")" = "$(realpath "$libdir/qml")" ] || { echo "package: qmlimportdir is $qmldir" >&2; exit 1; }
+QML_IMPORT_PATH=$qmldir QT_QPA_PLATFORM=offscreen "$build/tests/tst_installedqml" >/dev/null ||
+    { echo "package: the QML module does not load from the moved tree" >&2; exit 1; }
+cmake -S "$source/examples/quick-converter" -B "$work/quick" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+cmake --build "$work/quick" >/dev/null
+QT_QPA_PLATFORM=offscreen "$work/quick/quick-converter" --screenshot "$work/quick.png"
+[ "$(head -c 8 "$work/quick.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
+    { echo "package: quick-converter rendered no PNG" >&2; exit 1; }
+QML_IMPORT_PATH=$qmldir QT_QPA_PLATFORM=offscreen ORVANE_NO_DOWNLOAD=1 "$build/tests/tst_quickconverter" >/dev/null ||
+    { echo "package: the Qt Quick example fails on the moved tree" >&2; exit 1; }
 
 soname=$(objdump -p "$libdir/liborvane.so" | awk '$1 == "SONAME" { print $2 }')
 if [ "$soname" != liborvane.so.6 ] || [ ! -e "$libdir/$soname" ]; then

@@ -31,12 +31,19 @@ public:
     Converter();
     /** Another handle on the same registry. */
     Converter(const Converter &other);
+    /**
+     * Another handle on the same registry. A Converter has no null state, so
+     * @p other keeps its handle and stays usable.
+     */
+    Converter(Converter &&other) noexcept;
     /** Releases the handle; the registry itself lives until the process exits. */
     ~Converter();
     /** Makes this a handle on @p other's registry, which is the same one. */
     Converter &operator=(const Converter &other);
     /** Exchanges the two handles. */
     Converter &operator=(Converter &&other) noexcept;
+    /** Exchanges the two handles. */
+    void swap(Converter &other) noexcept { d.swap(other.d); }
 
     /** All categories, by ascending identifier. */
     QList<UnitCategory> categories() const;
@@ -68,6 +75,14 @@ private:
     QExplicitlySharedDataPointer<ConverterPrivate> d;
 };
 
+/** Exchanges the handles of @p a and @p b. */
+inline void swap(Converter &a, Converter &b) noexcept
+{
+    a.swap(b);
+}
+
 } // namespace Orvane
+
+Q_DECLARE_TYPEINFO(Orvane::Converter, Q_RELOCATABLE_TYPE);
 
 #endif

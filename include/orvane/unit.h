@@ -5,12 +5,20 @@
 
 #include <QChar>
 #include <QExplicitlySharedDataPointer>
+#include <QHashFunctions>
+#include <QMetaType>
 #include <QString>
+#include <QtCore/qobjectdefs.h>
+
+QT_BEGIN_NAMESPACE
+class QDebug;
+QT_END_NAMESPACE
 
 #include <atomic>
 
 namespace Orvane
 {
+Q_NAMESPACE_EXPORT(ORVANE_EXPORT)
 
 /** Identifies one category of the catalogue. The values are stable public numbers. */
 enum CategoryId : int {
@@ -42,6 +50,7 @@ enum CategoryId : int {
     PermeabilityCategory = 24,
     BinaryDataCategory = 25,
 };
+Q_ENUM_NS(CategoryId)
 
 /**
  * Identifies one unit of the catalogue. The values are stable public numbers;
@@ -599,6 +608,7 @@ enum UnitId : int {
     Byte = 34032,
     Bit = 34033,
 };
+Q_ENUM_NS(UnitId)
 
 class UnitCategory;
 class UnitPrivate;
@@ -631,6 +641,8 @@ public:
     Unit();
     /** Shares @p other's record. */
     Unit(const Unit &other);
+    /** Takes @p other's record, leaving @p other null. */
+    Unit(Unit &&other) noexcept;
     /** Takes a reference on @p d; used by the catalogue to wrap new records. */
     explicit Unit(UnitPrivate *d);
     /** Releases the handle's reference on its record. */
@@ -639,6 +651,8 @@ public:
     Unit &operator=(const Unit &other);
     /** Exchanges the records of the two handles. */
     Unit &operator=(Unit &&other) noexcept;
+    /** Exchanges the records of the two handles. */
+    void swap(Unit &other) noexcept { d.swap(other.d); }
 
     /** True if the handle has no record. */
     bool isNull() const;
@@ -706,6 +720,26 @@ private:
     QExplicitlySharedDataPointer<UnitPrivate> d;
 };
 
+/** Exchanges the records of @p a and @p b. */
+inline void swap(Unit &a, Unit &b) noexcept
+{
+    a.swap(b);
+}
+
+/** Consistent with Unit::operator==(): equal units have equal identifiers. */
+inline size_t qHash(const Unit &unit, size_t seed = 0) noexcept
+{
+    return ::qHash(int(unit.id()), seed);
+}
+
+#ifndef QT_NO_DEBUG_STREAM
+/** Writes Orvane::Unit(Kilometer, "km"), or Orvane::Unit() for a null unit. */
+ORVANE_EXPORT QDebug operator<<(QDebug debug, const Unit &unit);
+#endif
+
 } // namespace Orvane
+
+Q_DECLARE_TYPEINFO(Orvane::Unit, Q_RELOCATABLE_TYPE);
+Q_DECLARE_METATYPE(Orvane::Unit)
 
 #endif

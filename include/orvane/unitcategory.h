@@ -34,6 +34,8 @@ public:
     UnitCategory();
     /** Shares @p other's record. */
     UnitCategory(const UnitCategory &other);
+    /** Takes @p other's record, leaving @p other null. */
+    UnitCategory(UnitCategory &&other) noexcept;
     /** Takes a reference on @p d; used by the catalogue to wrap new records. */
     explicit UnitCategory(UnitCategoryPrivate *d);
     /** Releases the handle's reference on its record. */
@@ -42,6 +44,8 @@ public:
     UnitCategory &operator=(const UnitCategory &other);
     /** Exchanges the records of the two handles. */
     UnitCategory &operator=(UnitCategory &&other) noexcept;
+    /** Exchanges the records of the two handles. */
+    void swap(UnitCategory &other) noexcept { d.swap(other.d); }
 
     /** True if the handle has no record. */
     bool isNull() const;
@@ -105,6 +109,26 @@ private:
     QExplicitlySharedDataPointer<UnitCategoryPrivate> d;
 };
 
+/** Exchanges the records of @p a and @p b. */
+inline void swap(UnitCategory &a, UnitCategory &b) noexcept
+{
+    a.swap(b);
+}
+
+/** Consistent with UnitCategory::operator==(), which compares identifiers. */
+inline size_t qHash(const UnitCategory &category, size_t seed = 0) noexcept
+{
+    return ::qHash(int(category.id()), seed);
+}
+
+#ifndef QT_NO_DEBUG_STREAM
+/** Writes Orvane::UnitCategory(Length), or Orvane::UnitCategory() for a null category. */
+ORVANE_EXPORT QDebug operator<<(QDebug debug, const UnitCategory &category);
+#endif
+
 } // namespace Orvane
+
+Q_DECLARE_TYPEINFO(Orvane::UnitCategory, Q_RELOCATABLE_TYPE);
+Q_DECLARE_METATYPE(Orvane::UnitCategory)
 
 #endif

@@ -5,10 +5,14 @@
 #include <orvane/unit.h>
 
 #include <QChar>
+#include <QMetaType>
 #include <QSharedDataPointer>
 #include <QString>
 
+QT_BEGIN_NAMESPACE
+class QDebug;
 class QVariant;
+QT_END_NAMESPACE
 
 namespace Orvane
 {
@@ -39,10 +43,16 @@ public:
     Value(const QVariant &number, const QString &unitString);
     /** Shares @p other's record until one of the two is rounded. */
     Value(const Value &other);
+    /** Takes @p other's record, leaving @p other null. */
+    Value(Value &&other) noexcept;
     /** Releases the value's reference on its record. */
     ~Value();
     /** Shares @p other's record until one of the two is rounded. */
     Value &operator=(const Value &other);
+    /** Exchanges the records of the two values. */
+    Value &operator=(Value &&other) noexcept;
+    /** Exchanges the records of the two values. */
+    void swap(Value &other) noexcept { d.swap(other.d); }
 
     /** True if the value has no record. */
     bool isNull() const;
@@ -87,6 +97,20 @@ private:
     QSharedDataPointer<ValuePrivate> d;
 };
 
+/** Exchanges the records of @p a and @p b. */
+inline void swap(Value &a, Value &b) noexcept
+{
+    a.swap(b);
+}
+
+#ifndef QT_NO_DEBUG_STREAM
+/** Writes Orvane::Value(5 km), or Orvane::Value() for a null value. */
+ORVANE_EXPORT QDebug operator<<(QDebug debug, const Value &value);
+#endif
+
 } // namespace Orvane
+
+Q_DECLARE_TYPEINFO(Orvane::Value, Q_RELOCATABLE_TYPE);
+Q_DECLARE_METATYPE(Orvane::Value)
 
 #endif

@@ -108,6 +108,13 @@ Converter::Converter()
 }
 
 Converter::Converter(const Converter &other) = default;
+
+// Copies the handle: a Converter has no null state to leave behind.
+Converter::Converter(Converter &&other) noexcept
+    : d(other.d) // NOLINT(performance-move-constructor-init,cert-oop11-cpp)
+{
+}
+
 Converter::~Converter() = default;
 Converter &Converter::operator=(const Converter &other) = default;
 

@@ -66,6 +66,7 @@ TranslatableMessage UnitPrivate::integerString() const
 
 Unit::Unit() = default;
 Unit::Unit(const Unit &other) = default;
+Unit::Unit(Unit &&other) noexcept = default;
 Unit::Unit(UnitPrivate *d)
     : d(d)
 {

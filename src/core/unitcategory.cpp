@@ -115,6 +115,7 @@ Value UnitCategoryPrivate::checkedConvert(const Value &value, UnitId toUnit)
 
 UnitCategory::UnitCategory() = default;
 UnitCategory::UnitCategory(const UnitCategory &other) = default;
+UnitCategory::UnitCategory(UnitCategory &&other) noexcept = default;
 UnitCategory::UnitCategory(UnitCategoryPrivate *d)
     : d(d)
 {

@@ -53,6 +53,7 @@ Value::Value(const QVariant &number, const QString &unitString)
 }
 
 Value::Value(const Value &other) = default;
+Value::Value(Value &&other) noexcept = default;
 
 Value::~Value()
 {
@@ -63,6 +64,12 @@ Value::~Value()
 }
 
 Value &Value::operator=(const Value &other) = default;
+
+Value &Value::operator=(Value &&other) noexcept
+{
+    d.swap(other.d);
+    return *this;
+}
 
 bool Value::isNull() const
 {

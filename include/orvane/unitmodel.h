@@ -1,0 +1,88 @@
+#ifndef ORVANE_UNITMODEL_H
+#define ORVANE_UNITMODEL_H
+
+#include <orvane/orvane_export.h>
+#include <orvane/unit.h>
+#include <orvane/unitcategory.h>
+
+#include <QAbstractListModel>
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QVariant>
+
+namespace Orvane
+{
+
+/**
+ * The units of one category, in catalogue order, as a list model for a
+ * menu: a QComboBox or a QML ComboBox takes it as it is.
+ *
+ * The category is the one categoryId names (none at first: an empty model);
+ * mostCommonOnly narrows the rows to the category's most common units.
+ * Changing either resets the model. Qt::DisplayRole gives the unit's
+ * description; the further roles are named in roleNames(). Belongs to the
+ * thread that created it, as any model.
+ */
+class ORVANE_EXPORT UnitModel : public QAbstractListModel
+{
+    Q_OBJECT
+    // The category whose units are the rows; InvalidCategory, or any unknown identifier, for none.
+    Q_PROPERTY(Orvane::CategoryId categoryId READ categoryId WRITE setCategoryId NOTIFY categoryIdChanged)
+    // True for the category's most common units only, false (the default) for all of them.
+    Q_PROPERTY(bool mostCommonOnly READ mostCommonOnly WRITE setMostCommonOnly NOTIFY mostCommonOnlyChanged)
+
+public:
+    /** The roles beyond Qt::DisplayRole, under the names roleNames() gives them. */
+    enum Role {
+        SymbolRole = Qt::UserRole + 1, ///< "symbol": the unit's symbol (QString)
+        IdentifierRole,                ///< "identifier": its UnitId, as an int
+        DefaultUnitRole,               ///< "defaultUnit": true for the category's default unit
+        MostCommonRole,                ///< "mostCommon": true for one of its most common units
+    };
+    Q_ENUM(Role)
+
+    /** An empty model, until categoryId is set. */
+    explicit UnitModel(QObject *parent = nullptr);
+    /** Destroys the model. */
+    ~UnitModel() override;
+
+    /** See the categoryId property. */
+    CategoryId categoryId() const;
+    /** See the categoryId property. */
+    void setCategoryId(CategoryId categoryId);
+    /** See the mostCommonOnly property. */
+    bool mostCommonOnly() const;
+    /** See the mostCommonOnly property. */
+    void setMostCommonOnly(bool mostCommonOnly);
+
+    /** The number of rows; 0 under any valid @p parent, as for every list model. */
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    /** What @p role gives for the unit at @p index; an invalid QVariant elsewhere. */
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    /** The default role names and those of Role. */
+    QHash<int, QByteArray> roleNames() const override;
+
+    /** The unit at @p row, or a null unit. */
+    Unit unit(int row) const;
+    /** The row of the unit with @p unitId, or -1. */
+    Q_INVOKABLE int rowOf(Orvane::UnitId unitId) const;
+
+Q_SIGNALS:
+    /** categoryId has changed. */
+    void categoryIdChanged();
+    /** mostCommonOnly has changed. */
+    void mostCommonOnlyChanged();
+
+private:
+    void reload();
+
+    CategoryId m_categoryId = InvalidCategory;
+    bool m_mostCommonOnly = false;
+    UnitCategory m_category;
+    QList<Unit> m_units;
+};
+
+} // namespace Orvane
+
+#endif

@@ -1,0 +1,70 @@
+#ifndef ORVANE_QML_QMLCONVERTER_H
+#define ORVANE_QML_QMLCONVERTER_H
+
+#include "quantity.h"
+
+#include <orvane/unit.h>
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QtQmlIntegration>
+
+namespace Orvane
+{
+
+// The singleton Orvane of the QML module: conversions, the identifiers of
+// the Orvane namespace (Orvane.Kilometer, Orvane.LengthCategory), and the
+// currency rates' update.
+class QmlConverter : public QObject
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(Orvane)
+    QML_SINGLETON
+    QML_EXTENDED_NAMESPACE(Orvane)
+    // True from updateRates() until its download has ended.
+    Q_PROPERTY(bool updatingRates READ isUpdatingRates NOTIFY updatingRatesChanged)
+    // When the rates in the cache were last written; invalid before the first download.
+    Q_PROPERTY(QDateTime ratesUpdated READ ratesUpdated NOTIFY ratesChanged)
+    // The day of the rates in use, as their table gives it, at its start in
+    // local time; invalid without a table. Not a QDate: QML makes that a Date
+    // at midnight UTC, which west of UTC shows the day before.
+    Q_PROPERTY(QDateTime ratesDate READ ratesDate NOTIFY ratesChanged)
+
+public:
+    explicit QmlConverter(QObject *parent = nullptr);
+
+    // number in the unit typed as from, converted to the unit typed as to
+    // (the category's default unit when empty); invalid when not possible.
+    Q_INVOKABLE Orvane::Quantity convert(double number, const QString &from, const QString &to = QString()) const;
+    // The same by identifiers, as the models' identifier role gives them.
+    Q_INVOKABLE Orvane::Quantity convert(double number, Orvane::UnitId from, Orvane::UnitId to) const;
+    // A phrase as typed ("5 km to mi", "5 ft 10 in to cm"), its amounts read
+    // as the default locale writes numbers; invalid with an errorString when
+    // it does not parse or convert.
+    Q_INVOKABLE Orvane::Quantity query(const QString &text) const;
+
+    // Starts downloading the currency rates; false when no download could
+    // start (no network, downloads forbidden, or the cache written this very
+    // second).
+    Q_INVOKABLE bool updateRates();
+
+    bool isUpdatingRates() const { return m_updatingRates; }
+    QDateTime ratesUpdated() const { return m_ratesUpdated; }
+    QDateTime ratesDate() const;
+
+Q_SIGNALS:
+    void updatingRatesChanged();
+    // A download has replaced the rates in use.
+    void ratesChanged();
+
+private:
+    void rateUpdateFinished();
+
+    bool m_updatingRates = false;
+    QDateTime m_ratesUpdated;
+};
+
+} // namespace Orvane
+
+#endif

@@ -1,0 +1,92 @@
+import QtQuick
+import QtTest
+import Orvane
+
+TestCase {
+    name: "Convert"
+
+    function test_byNames_data() {
+        return [
+            { tag: "words and symbol", number: 5, from: "km", to: "mi", valid: true, unitId: Orvane.Mile,
+              unitSymbol: "mi", text: "3.10686 miles", symbolText: "3.10686 mi" },
+            { tag: "whole number in words", number: 1609.34, from: "m", to: "mi", valid: true, unitId: Orvane.Mile,
+              unitSymbol: "mi", text: "1 mile", symbolText: "1 mi" },
+            { tag: "names as typed", number: 2, from: "kilograms", to: "lb", valid: true, unitId: Orvane.Pound,
+              unitSymbol: "lb", text: "4.40925 pounds", symbolText: "4.40925 lb" },
+            { tag: "to the default unit", number: 0.5, from: "km", to: "", valid: true, unitId: Orvane.Meter,
+              unitSymbol: "m", text: "500 meters", symbolText: "500 m" },
+            { tag: "unknown unit", number: 5, from: "zorkmid", to: "mi", valid: false, unitId: Orvane.InvalidUnit,
+              unitSymbol: "", text: "", symbolText: "" },
+            { tag: "across categories", number: 5, from: "km", to: "kg", valid: false, unitId: Orvane.InvalidUnit,
+              unitSymbol: "", text: "", symbolText: "" },
+            { tag: "not a number", number: NaN, from: "km", to: "mi", valid: false, unitId: Orvane.InvalidUnit,
+              unitSymbol: "", text: "", symbolText: "" },
+        ]
+    }
+
+    function test_byNames(data) {
+        const result = Orvane.convert(data.number, data.from, data.to)
+        compare(result.valid, data.valid)
+        compare(result.unitId, data.unitId)
+        compare(result.unitSymbol, data.unitSymbol)
+        compare(result.text, data.text)
+        compare(result.symbolText, data.symbolText)
+    }
+
+    function test_byIdentifiers() {
+        const result = Orvane.convert(100, Orvane.DegreeCelsius, Orvane.DegreeFahrenheit)
+        verify(result.valid)
+        compare(result.number, 212)
+        compare(result.unitSymbol, "°F")
+        compare(String(result), result.text)
+        verify(!Orvane.convert(1, Orvane.Kilometer, Orvane.Gram).valid)
+        verify(!Orvane.convert(1, Orvane.InvalidUnit, Orvane.Meter).valid)
+    }
+
+    function test_query_data() {
+        return [
+            { tag: "phrase", text: "5 km to mi", valid: true, number: 3.10686, unitId: Orvane.Mile, unitSymbol: "mi",
+              words: "3.10686 miles", symbols: "3.10686 mi", error: "" },
+            { tag: "parts that add up", text: "5 ft 10 in to cm", valid: true, number: 177.8, unitId: Orvane.Centimeter,
+              unitSymbol: "cm", words: "177.8 centimeters", symbols: "177.8 cm", error: "" },
+            { tag: "several target units", text: "1.5 h to h min", valid: true, number: 1.5, unitId: Orvane.Hour,
+              unitSymbol: "h", words: "1 hour 30 minutes", symbols: "1 h 30 min", error: "" },
+            { tag: "no target", text: "2 min", valid: true, number: 120, unitId: Orvane.Second, unitSymbol: "s",
+              words: "120 seconds", symbols: "120 s", error: "" },
+            { tag: "unknown unit", text: "5 kilomter to mi", valid: false, number: 0, unitId: Orvane.InvalidUnit,
+              unitSymbol: "", words: "", symbols: "", error: "unknown unit \"kilomter\"" },
+            { tag: "across categories", text: "5 km to kg", valid: false, number: 0, unitId: Orvane.InvalidUnit,
+              unitSymbol: "", words: "", symbols: "", error: "cannot convert \"km\" (Length) to \"kg\" (Mass)" },
+            { tag: "missing target", text: "5 km to", valid: false, number: 0, unitId: Orvane.InvalidUnit,
+              unitSymbol: "", words: "", symbols: "", error: "no unit follows \"to\"" },
+        ]
+    }
+
+    function test_query(data) {
+        const result = Orvane.query(data.text)
+        compare(result.valid, data.valid)
+        fuzzyCompare(result.number, data.number, 5e-6)
+        compare(result.unitId, data.unitId)
+        compare(result.unitSymbol, data.unitSymbol)
+        compare(result.text, data.words)
+        compare(result.symbolText, data.symbols)
+        compare(result.errorString, data.error)
+    }
+
+    function test_defaultToUnit() {
+        compare(Orvane.convert(2, "min").text, "120 seconds")
+    }
+
+    function test_identifiersAreTheLibrarys() {
+        compare(Orvane.LengthCategory, 0)
+        compare(Orvane.CurrencyCategory, 8)
+        compare(Orvane.Kilometer, 2007)
+        compare(Orvane.Usd, 8017)
+    }
+
+    // ORVANE_NO_DOWNLOAD is set for this test: no download may start.
+    function test_updateRatesRefused() {
+        compare(Orvane.updateRates(), false)
+        compare(Orvane.updatingRates, false)
+    }
+}

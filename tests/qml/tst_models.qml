@@ -1,0 +1,78 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Orvane
+
+TestCase {
+    name: "Models"
+    when: windowShown
+
+    ComboBox {
+        id: categoryBox
+        model: CategoryModel {
+            id: categories
+        }
+        textRole: "display"
+        valueRole: "identifier"
+    }
+
+    ComboBox {
+        id: unitBox
+        model: UnitModel {
+            id: units
+            categoryId: categoryBox.currentValue
+            mostCommonOnly: commonOnly.checked
+        }
+        textRole: "display"
+        valueRole: "identifier"
+    }
+
+    CheckBox {
+        id: commonOnly
+    }
+
+    function init() {
+        commonOnly.checked = false
+        categoryBox.currentIndex = categories.rowOf(Orvane.LengthCategory)
+    }
+
+    function test_categoryMenu() {
+        compare(categoryBox.count, categoryCount)
+        compare(categoryBox.currentText, "Length")
+        compare(categoryBox.currentValue, Orvane.LengthCategory)
+        categoryBox.currentIndex = categories.rowOf(Orvane.FuelEfficiencyCategory)
+        compare(categoryBox.currentText, "Fuel Efficiency")
+    }
+
+    function test_unitMenuFollowsTheCategory() {
+        compare(units.categoryId, Orvane.LengthCategory)
+        verify(unitBox.indexOfValue(Orvane.Parsec) >= 0)
+        verify(unitBox.indexOfValue(Orvane.Gram) < 0)
+        const all = unitBox.count
+
+        commonOnly.checked = true
+        verify(unitBox.count < all)
+        verify(unitBox.indexOfValue(Orvane.Mile) >= 0)
+        verify(unitBox.indexOfValue(Orvane.Parsec) < 0)
+
+        categoryBox.currentIndex = categories.rowOf(Orvane.MassCategory)
+        compare(units.categoryId, Orvane.MassCategory)
+        verify(unitBox.indexOfValue(Orvane.Gram) >= 0)
+        verify(unitBox.indexOfValue(Orvane.Mile) < 0)
+    }
+
+    function test_unitRoles() {
+        unitBox.currentIndex = unitBox.indexOfValue(Orvane.Kilometer)
+        compare(unitBox.currentText, "kilometers")
+        compare(unitBox.currentValue, Orvane.Kilometer)
+        unitBox.valueRole = "symbol"
+        compare(unitBox.currentValue, "km")
+        unitBox.valueRole = "mostCommon"
+        compare(unitBox.currentValue, true)
+        unitBox.valueRole = "defaultUnit"
+        compare(unitBox.currentValue, false)
+        unitBox.currentIndex = units.rowOf(Orvane.Meter)
+        compare(unitBox.currentValue, true)
+        unitBox.valueRole = "identifier"
+    }
+}
