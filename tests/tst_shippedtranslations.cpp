@@ -3,9 +3,9 @@
 #include <orvane/value.h>
 
 #include "catalogue/catalogue.h"
+#include "toolrun.h"
 #include "unittexts.h"
 
-#include <QProcess>
 #include <QSet>
 #include <QTest>
 
@@ -319,17 +319,14 @@ void TestShippedTranslations::tool()
     QFETCH(QStringList, arguments);
     QFETCH(QString, output);
     QFETCH(int, exitCode);
-    QProcess tool;
-    tool.start(QStringLiteral(ORVANE_TOOL), arguments);
-    QVERIFY(tool.waitForFinished());
-    QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
-    const QString err = QString::fromUtf8(tool.readAllStandardError());
-    QCOMPARE(tool.exitCode(), exitCode);
+    const ToolRun tool = runTool(arguments);
+    QVERIFY(tool.exitedNormally);
+    QCOMPARE(tool.exitCode, exitCode);
     if (exitCode == 0) {
-        QCOMPARE(err, QString());
-        QCOMPARE(QString::fromUtf8(tool.readAllStandardOutput()), output);
+        QCOMPARE(tool.err, QString());
+        QCOMPARE(tool.out, output);
     } else {
-        QVERIFY2(err.contains(output), qPrintable(err));
+        QVERIFY2(tool.err.contains(output), qPrintable(tool.err));
     }
 }
 

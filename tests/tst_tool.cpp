@@ -1,4 +1,5 @@
-#include <QProcess>
+#include "toolrun.h"
+
 #include <QTest>
 
 // Runs the built orvane tool as a user would.
@@ -48,20 +49,15 @@ void TestTool::run()
     QFETCH(int, exitCode);
     QFETCH(QString, output);
 
-    QProcess tool;
-    tool.start(QStringLiteral(ORVANE_TOOL), arguments);
-    QVERIFY(tool.waitForFinished());
-    QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
-    const QString out = QString::fromUtf8(tool.readAllStandardOutput());
-    const QString err = QString::fromUtf8(tool.readAllStandardError());
-    QCOMPARE(tool.exitCode(), exitCode);
+    const ToolRun tool = runTool(arguments);
+    QVERIFY(tool.exitedNormally);
+    QCOMPARE(tool.exitCode, exitCode);
     if (exitCode == 0) {
-        QCOMPARE(out, output);
-        QVERIFY(err.isEmpty());
+        QCOMPARE(tool.out, output);
+        QVERIFY(tool.err.isEmpty());
     } else {
-        QVERIFY(out.isEmpty());
-        QVERIFY2(err.startsWith(QStringLiteral("orvane: ")) && err.contains(output), qPrintable(err));
-        QCOMPARE(err.count(QLatin1Char('\n')), 1); // one line
+        QVERIFY(tool.out.isEmpty());
+        QVERIFY2(isOneErrorLine(tool.err) && tool.err.contains(output), qPrintable(tool.err));
     }
 }
 

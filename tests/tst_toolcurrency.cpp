@@ -1,7 +1,8 @@
+#include "toolrun.h"
+
 #include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -70,25 +71,18 @@ void TestToolCurrency::currencies()
         file.write(cache);
     }
 
-    QProcess tool;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.path());
-    tool.setProcessEnvironment(environment);
-    tool.start(QStringLiteral(ORVANE_TOOL), arguments);
-    QVERIFY(tool.waitForFinished());
-    QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(tool.exitCode(), exitCode);
-
-    const QByteArray out = tool.readAllStandardOutput();
-    const QString error = QString::fromUtf8(tool.readAllStandardError());
+    const ToolRun tool = runTool(arguments, environment);
+    QVERIFY(tool.exitedNormally);
+    QCOMPARE(tool.exitCode, exitCode);
     if (exitCode == 0) {
-        QCOMPARE(out, output);
-        QCOMPARE(error, notice);
+        QCOMPARE(tool.out, QString::fromUtf8(output));
+        QCOMPARE(tool.err, notice);
     } else {
-        QVERIFY(out.isEmpty());
-        QCOMPARE(error.count(QLatin1Char('\n')), 1);
-        QVERIFY(error.endsWith(QLatin1Char('\n')));
-        QVERIFY2(error.contains(unrated) && !error.contains(QStringLiteral("nan")), qPrintable(error));
+        QVERIFY(tool.out.isEmpty());
+        QVERIFY2(isOneErrorLine(tool.err) && tool.err.contains(unrated) && !tool.err.contains(QStringLiteral("nan")),
+                 qPrintable(tool.err));
     }
 }
 

@@ -1,4 +1,5 @@
-#include <QProcess>
+#include "toolrun.h"
+
 #include <QTest>
 
 // The orvane tool given phrases, as a user types them, in the user's locale.
@@ -66,26 +67,20 @@ void TestToolPhrases::run()
     QFETCH(int, exitCode);
     QFETCH(QString, output);
 
-    QProcess tool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (!lang.isEmpty()) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove(QStringLiteral("LC_ALL"));
         environment.insert(QStringLiteral("LANG"), lang);
-        tool.setProcessEnvironment(environment);
     }
-    tool.start(QStringLiteral(ORVANE_TOOL), arguments);
-    QVERIFY(tool.waitForFinished());
-    QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
-    const QString out = QString::fromUtf8(tool.readAllStandardOutput());
-    const QString err = QString::fromUtf8(tool.readAllStandardError());
-    QCOMPARE(tool.exitCode(), exitCode);
+    const ToolRun tool = runTool(arguments, environment);
+    QVERIFY(tool.exitedNormally);
+    QCOMPARE(tool.exitCode, exitCode);
     if (exitCode == 0) {
-        QVERIFY2(out.startsWith(output), qPrintable(out));
-        QVERIFY(err.isEmpty());
+        QVERIFY2(tool.out.startsWith(output), qPrintable(tool.out));
+        QVERIFY(tool.err.isEmpty());
     } else {
-        QVERIFY(out.isEmpty());
-        QVERIFY2(err.startsWith(QStringLiteral("orvane: ")) && err.contains(output), qPrintable(err));
-        QCOMPARE(err.count(QLatin1Char('\n')), 1);
+        QVERIFY(tool.out.isEmpty());
+        QVERIFY2(isOneErrorLine(tool.err) && tool.err.contains(output), qPrintable(tool.err));
     }
 }
 
