@@ -4,8 +4,8 @@
 //   orvane-pot FILE
 #include "catalogue/catalogue.h"
 #include "catalogue/cataloguerow.h"
-#include "core/querymessages.h"
 #include "core/translatablemessage.h"
+#include "phrases/querymessages.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -1,8 +1,9 @@
 #include "phrasenames.h"
 
-#include "converter_p.h"
 #include "lenientnames.h"
-#include "unitcategory_p.h"
+
+#include "core/converter_p.h"
+#include "core/unitcategory_p.h"
 
 namespace Orvane
 {

@@ -1,8 +1,8 @@
 #include "lenientnames.h"
 
-#include "converter_p.h"
-#include "unit_p.h"
-#include "unitcategory_p.h"
+#include "core/converter_p.h"
+#include "core/unit_p.h"
+#include "core/unitcategory_p.h"
 
 #include <QLocale>
 

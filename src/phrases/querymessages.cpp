@@ -1,6 +1,6 @@
 #include "querymessages.h"
 
-#include "unitsource.h"
+#include "core/unitsource.h"
 
 namespace Orvane
 {

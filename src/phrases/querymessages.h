@@ -1,7 +1,7 @@
 #ifndef ORVANE_QUERYMESSAGES_H
 #define ORVANE_QUERYMESSAGES_H
 
-#include "translatablemessage.h"
+#include "core/translatablemessage.h"
 
 #include <QList>
 #include <QStringList>

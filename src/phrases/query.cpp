@@ -2,13 +2,14 @@
 #include <orvane/query.h>
 
 #include "amountreader.h"
-#include "converter_p.h"
 #include "phrasenames.h"
 #include "phraseparser.h"
 #include "phrasepieces.h"
 #include "query_p.h"
 #include "resulttext.h"
-#include "unitcategory_p.h"
+
+#include "core/converter_p.h"
+#include "core/unitcategory_p.h"
 
 #include <cmath>
 
