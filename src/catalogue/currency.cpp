@@ -57,6 +57,7 @@ UnitCategory makeCurrencyCategory()
     // Symbols are the untranslated ISO codes.
     CatalogueBuilder b(&CurrencyCategoryPrivate::create, CurrencyCategory, "Currency", "From ECB",
                        "%1 value, %2 unit symbol (currency)", nullptr);
+    b.dimension("money");
     // Not a number until a rate table names the currency.
     const double noRate = qSNaN();
 

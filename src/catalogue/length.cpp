@@ -9,6 +9,7 @@ UnitCategory makeLengthCategory()
     // The value+symbol context has no closing parenthesis; translators know it so.
     CatalogueBuilder b(LengthCategory, "Length", "Length", "%1 value, %2 unit symbol (length",
                        "length unit symbol");
+    b.dimension("m");
 
     b.add({Yottameter, "Ym", 1e24, Plain, "yottameter", "yottameters"});
     b.add({Zettameter, "Zm", 1e21, Plain, "zettameter", "zettameters"});

@@ -9,6 +9,7 @@ namespace Orvane
 UnitCategory makePowerCategory()
 {
     CatalogueBuilder b(PowerCategory, "Power", "Power", "%1 value, %2 unit symbol (power)", "power unit symbol");
+    b.dimension("kg m2 s-3");
 
     b.add({Yottawatt, "YW", 1e24, Plain, "yottawatt", "yottawatts"});
     b.add({Zettawatt, "ZW", 1e21, Plain, "zettawatt", "zettawatts"});

@@ -2,11 +2,13 @@
 #include <orvane/query.h>
 
 #include "amountreader.h"
+#include "expressionreader.h"
 #include "phrasenames.h"
 #include "phraseparser.h"
 #include "phrasepieces.h"
 #include "query_p.h"
 #include "resulttext.h"
+#include "unitexpression.h"
 
 #include "core/converter_p.h"
 #include "core/unitcategory_p.h"
@@ -106,6 +108,14 @@ QueryPrivate::QueryPrivate(const QString &text, const QLocale &locale)
     const Converter converter;
     const AmountReader amounts(plain, pieces, locale);
     const PhraseNames names(*ConverterPrivate::get(converter));
+    readPhrase(plain, pieces, amounts, names);
+    if (error != Query::NoError)
+        readExpression(plain, pieces, amounts, names);
+}
+
+void QueryPrivate::readPhrase(QStringView plain, const PhrasePieces &pieces, const AmountReader &amounts,
+                              const PhraseNames &names)
+{
     PhraseParser parser(plain, pieces, amounts, names);
     const ParsedPhrase phrase = parser.parse();
     if (phrase.error == Query::NoError) {
@@ -153,6 +163,61 @@ QueryPrivate::QueryPrivate(const QString &text, const QLocale &locale)
     setError(phrase.error, message, start, length, {shown(atFault)});
     if (phrase.error == Query::UnknownUnit || phrase.error == Query::UnknownTarget)
         suggestions = names.suggestions(atFault);
+}
+
+void QueryPrivate::readExpression(QStringView plain, const PhrasePieces &pieces, const AmountReader &amounts,
+                                  const PhraseNames &names)
+{
+    // Only what does not read as a phrase of catalogue units: every such
+    // phrase keeps its meaning. Exact and composed names before lenient ones.
+    const UnitWords words(names.registry());
+    ExpressionReader reader(plain, text, pieces, amounts, names, words);
+    // Units written one after another multiply, but after a target that
+    // needed no connector they are the text that follows it: "5 km mi m".
+    if (!reader.isQuantity() || (error == Query::UnexpectedText && !reader.hasOperators() && !reader.hasConnector()))
+        return;
+    ExpressionReader::Result result = reader.read(false);
+    const auto unknownName = [](Query::Error error) {
+        return error == Query::UnknownUnit || error == Query::UnknownTarget;
+    };
+    if (unknownName(result.error)) {
+        const ExpressionReader::Result lenient = reader.read(true);
+        if (lenient.error == Query::NoError)
+            result = lenient;
+    }
+    if (result.error != Query::NoError) {
+        // The phrase's own reason stands unless the text is an expression,
+        // or the expression got further than the names.
+        const bool further = !unknownName(result.error) && result.error != Query::NoUnit
+            && result.error != Query::UnexpectedText && result.error != Query::MissingTarget
+            && result.error != Query::InvalidExpression && result.error != Query::NoNumber;
+        const bool phraseFailedAtNames =
+            unknownName(error) || error == Query::UnexpectedText || error == Query::NoUnit;
+        if (reader.hasOperators() || (further && phraseFailedAtNames)) {
+            setError(result.error, result.message, result.position, result.length, result.arguments);
+            suggestions = result.suggestions;
+        }
+        return;
+    }
+    suggestions.clear();
+    value = Value();
+    targets.clear();
+    if (result.unit) {
+        this->result = Value(result.number, *result.unit);
+        value = this->result;
+        if (result.targetGiven)
+            targets.append(*result.unit);
+    } else {
+        this->result = Value();
+        composed = true;
+        composedNumber = result.number;
+        composedUnit = result.unitText;
+    }
+    error = Query::NoError;
+    message = QueryMessage::EmptyText;
+    messageArguments.clear();
+    errorPosition = -1;
+    errorLength = 0;
 }
 
 void QueryPrivate::setError(Query::Error error, QueryMessage message, int position, int length,
@@ -341,7 +406,23 @@ QString Query::resultString(int precision, bool symbols) const
 {
     if (!isValid())
         return QString();
+    if (d->composed)
+        return composedText(d->composedNumber, d->composedUnit, precision);
     return splitAmountText(d->result, d->targets, precision, symbols);
+}
+
+double Query::resultNumber() const
+{
+    if (!isValid())
+        return qQNaN();
+    return d->composed ? d->composedNumber : d->result.number();
+}
+
+QString Query::resultUnit() const
+{
+    if (!isValid())
+        return QString();
+    return d->composed ? d->composedUnit : d->result.unit().symbol();
 }
 
 Query::Error Query::error() const

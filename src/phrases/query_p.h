@@ -16,6 +16,7 @@
 namespace Orvane
 {
 
+class AmountReader;
 class PhraseNames;
 struct ParsedPhrase;
 
@@ -36,8 +37,17 @@ public:
     int errorPosition = 0;
     int errorLength = 0;
     QStringList suggestions;
+    // The result of an expression whose unit is no catalogue unit.
+    bool composed = false;
+    double composedNumber = 0;
+    QString composedUnit;
 
 private:
+    // The phrase as a quantity of catalogue units, or an expression.
+    void readPhrase(QStringView plain, const PhrasePieces &pieces, const AmountReader &amounts,
+                    const PhraseNames &names);
+    void readExpression(QStringView plain, const PhrasePieces &pieces, const AmountReader &amounts,
+                        const PhraseNames &names);
     // Resolves the names of a parsed phrase and converts; @p plain is the
     // text as parsed (see withPlainDigits).
     void resolve(const ParsedPhrase &phrase, const PhrasePieces &pieces, const PhraseNames &names, QStringView plain);
