@@ -47,6 +47,13 @@ void TestToolCurrency::currencies_data()
         << QStringLiteral("orvane: the currency rates are of %1, 6 days ago; orvane --update-rates downloads new ones\n")
                .arg(QDate::currentDate().addDays(-6).toString(Qt::ISODate))
         << QString();
+    // Money is a base whose factor is the rate in use.
+    QTest::newRow("price per volume") << table(0) << QStringList{QStringLiteral("3.50 USD/gal to EUR/l")} << 0
+                                      << QByteArray("0.739682 EUR/l\n") << QString() << QString();
+    QTest::newRow("price per energy") << table(0) << QStringList{QStringLiteral("0.30 EUR/kWh to USD/MJ")} << 0
+                                      << QByteArray("0.104167 USD/MJ\n") << QString() << QString();
+    QTest::newRow("price without a rate") << QByteArray() << QStringList{QStringLiteral("3.50 USD/gal to EUR/l")}
+                                          << 2 << QByteArray() << QString() << QStringLiteral("USD");
     QTest::newRow("currency the cache lacks")
         << table(0) << QStringList{QStringLiteral("10"), QStringLiteral("JPY"), QStringLiteral("EUR")} << 2
         << QByteArray() << QString() << QStringLiteral("JPY");

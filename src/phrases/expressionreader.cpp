@@ -278,6 +278,7 @@ ExpressionReader::Result ExpressionReader::read(bool lenient)
     if (m_tokenError.error != Query::NoError)
         return m_tokenError;
     m_lenient = lenient;
+    m_unrated = nullptr;
     const int count = int(m_tokens.size());
 
     // A connector sign splits the phrase where it stands; a connector word
@@ -607,6 +608,8 @@ bool ExpressionReader::units(Operand *operand, bool *temperature, const Unit **s
             return fail(Query::FormulaInExpression, QueryMessage::FormulaInExpression, first, m_pos);
         double factor = measure.factor;
         Dimension dimension = measure.dimension;
+        if (std::isnan(factor) && measure.unit && !m_unrated)
+            m_unrated = measure.unit;
         while (m_pos < m_end && (m_tokens[m_pos].kind == Token::Power || m_tokens[m_pos].kind == Token::Superscript)) {
             int power = 0;
             if (!exponent(&power))
@@ -664,9 +667,11 @@ bool ExpressionReader::convert(const Operand &quantity, int first, int end, Resu
                     {quantityText, dimensions.name(quantity.dimension), targetText, dimensions.name(target)});
     };
     const auto done = [&](double number) {
-        if (std::isnan(number))
-            return fail(Query::NoResult, QueryMessage::NoResult, quantity.first, quantity.end,
-                        {quantityText, targetText});
+        if (std::isnan(number)) {
+            fail(Query::NoResult, QueryMessage::NoResult, quantity.first, quantity.end, {quantityText, targetText});
+            m_error.unrated = m_unrated;
+            return false;
+        }
         result->number = number;
         return true;
     };
@@ -737,6 +742,7 @@ void ExpressionReader::finish(const Operand &quantity, Result *result)
         fail(Query::NoResult, QueryMessage::NoResult, quantity.first, quantity.end,
              {typedText(quantity.first, quantity.end),
               result->unit ? result->unit->symbol() : result->unitText});
+        m_error.unrated = m_unrated;
         *result = m_error;
         return;
     }

@@ -31,6 +31,7 @@ public:
         int position = 0;
         int length = 0;
         QStringList suggestions;
+        const Unit *unrated = nullptr; // for NoResult: a currency without a rate
 
         // The number in the catalogue unit, or in unitText.
         double number = 0;
@@ -106,6 +107,7 @@ private:
     int m_end = 0;
     int m_depth = 0;
     bool m_unsignedNext = false;
+    const Unit *m_unrated = nullptr;
     Result m_error;
 };
 

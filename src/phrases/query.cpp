@@ -196,6 +196,8 @@ void QueryPrivate::readExpression(QStringView plain, const PhrasePieces &pieces,
         if (reader.hasOperators() || (further && phraseFailedAtNames)) {
             setError(result.error, result.message, result.position, result.length, result.arguments);
             suggestions = result.suggestions;
+            if (result.unrated) // the currency whose rate is missing
+                value = Value(1, *result.unrated);
         }
         return;
     }
