@@ -121,9 +121,9 @@ struct CategorySource {
     // The tables the rows' texts are in.
     const char *texts;
     const char16_t *sourceTexts;
-    // The default unit in base units, as "kg m2 s-2" (see
-    // phrases/dimension.h); 0 for a category whose units convert by
-    // formulas of their own.
+    // The default unit (or without one, the unit of factor 1) in base
+    // units, as "kg m2 s-2" (see phrases/dimension.h); 0 for a category
+    // whose units convert by formulas of their own.
     TextRef dimension;
 
     const char *text(TextRef ref) const { return ref ? texts + ref - 1 : nullptr; }

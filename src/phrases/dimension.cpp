@@ -115,10 +115,11 @@ Dimensions::Dimensions(const ConverterPrivate &registry)
         Category entry;
         entry.record = record;
         double scale = 0;
+        // Without a default unit, the text is that of the unit of factor 1.
         const UnitPrivate *defaultUnit = UnitPrivate::get(record->defaultUnit);
-        if (record->source && defaultUnit
+        if (record->source
             && Dimension::read(record->source->text(record->source->dimension), &scale, &entry.dimension)) {
-            entry.scale = scale / defaultUnit->toDefault(1);
+            entry.scale = defaultUnit ? scale / defaultUnit->toDefault(1) : scale;
             entry.known = true;
         }
         m_categories.append(entry);

@@ -638,6 +638,11 @@ bool ExpressionReader::atom(UnitMeasure *measure)
         const QStringView text = plainText(first, end);
         if (text.size() > longestName)
             continue;
+        // A power after a name of several tokens is the last one's: "g/m²"
+        // is no square of the catalogue's "g/m".
+        if (end - first > 1 && end < m_end
+            && (m_tokens[end].kind == Token::Superscript || m_tokens[end].kind == Token::Power))
+            continue;
         const UnitWords::Meanings meanings = m_words.exact(text);
         if (meanings.isEmpty())
             continue;
@@ -730,7 +735,8 @@ void ExpressionReader::finish(const Operand &quantity, Result *result)
     }
     const Dimensions &dimensions = m_words.dimensions();
     double number = quantity.value;
-    if (const Dimensions::Category *category = dimensions.categoryOf(quantity.dimension)) {
+    const Dimensions::Category *category = dimensions.categoryOf(quantity.dimension);
+    if (category && category->record->defaultUnit.isValid()) {
         const Unit &unit = category->record->defaultUnit;
         result->unit = &unit;
         number = UnitPrivate::get(unit)->fromDefault(quantity.value / category->scale);

@@ -109,7 +109,10 @@ QueryPrivate::QueryPrivate(const QString &text, const QLocale &locale)
     const AmountReader amounts(plain, pieces, locale);
     const PhraseNames names(*ConverterPrivate::get(converter));
     readPhrase(plain, pieces, amounts, names);
-    if (error != Query::NoError)
+    // A phrase that read as catalogue units keeps its reason: "2 g/m" has
+    // no default unit, a rate may be missing.
+    if (error != Query::NoError && error != Query::NoDefaultUnit && error != Query::NoResult
+        && error != Query::NotANumber)
         readExpression(plain, pieces, amounts, names);
 }
 
