@@ -14,6 +14,7 @@
 #include "core/unitcategory_p.h"
 
 #include <cmath>
+#include <optional>
 
 namespace Orvane
 {
@@ -108,19 +109,36 @@ QueryPrivate::QueryPrivate(const QString &text, const QLocale &locale)
     const Converter converter;
     const AmountReader amounts(plain, pieces, locale);
     const PhraseNames names(*ConverterPrivate::get(converter));
-    readPhrase(plain, pieces, amounts, names);
+    PhraseParser parser(plain, pieces, amounts, names);
+    ParsedPhrase phrase;
+    std::optional<ExpressionReader> expression;
+    const UnitWords words(names.registry());
+    if (!parser.tryParse(&phrase)) {
+        // An expression before the diagnosis of the phrase, which costs more.
+        expression.emplace(plain, text, pieces, amounts, names, words);
+        if (expression->isQuantity() && (expression->hasOperators() || expression->hasConnector())) {
+            const ExpressionReader::Result result = expression->read(false);
+            if (result.error == Query::NoError) {
+                takeExpression(result);
+                return;
+            }
+        }
+        phrase = parser.diagnose();
+    }
+    readPhrase(parser, phrase, pieces, names, plain);
     // A phrase that read as catalogue units keeps its reason: "2 g/m" has
     // no default unit, a rate may be missing.
-    if (error != Query::NoError && error != Query::NoDefaultUnit && error != Query::NoResult
-        && error != Query::NotANumber)
-        readExpression(plain, pieces, amounts, names);
+    if (error == Query::NoError || error == Query::NoDefaultUnit || error == Query::NoResult
+        || error == Query::NotANumber)
+        return;
+    if (!expression)
+        expression.emplace(plain, text, pieces, amounts, names, words);
+    readExpression(*expression);
 }
 
-void QueryPrivate::readPhrase(QStringView plain, const PhrasePieces &pieces, const AmountReader &amounts,
-                              const PhraseNames &names)
+void QueryPrivate::readPhrase(PhraseParser &parser, const ParsedPhrase &phrase, const PhrasePieces &pieces,
+                              const PhraseNames &names, QStringView plain)
 {
-    PhraseParser parser(plain, pieces, amounts, names);
-    const ParsedPhrase phrase = parser.parse();
     if (phrase.error == Query::NoError) {
         resolve(phrase, pieces, names, plain);
         ParsedPhrase lenient;
@@ -168,15 +186,12 @@ void QueryPrivate::readPhrase(QStringView plain, const PhrasePieces &pieces, con
         suggestions = names.suggestions(atFault);
 }
 
-void QueryPrivate::readExpression(QStringView plain, const PhrasePieces &pieces, const AmountReader &amounts,
-                                  const PhraseNames &names)
+void QueryPrivate::readExpression(ExpressionReader &reader)
 {
     // Only what does not read as a phrase of catalogue units: every such
-    // phrase keeps its meaning. Exact and composed names before lenient ones.
-    const UnitWords words(names.registry());
-    ExpressionReader reader(plain, text, pieces, amounts, names, words);
-    // Units written one after another multiply, but after a target that
-    // needed no connector they are the text that follows it: "5 km mi m".
+    // phrase keeps its meaning. Units written one after another multiply,
+    // but after a target that needed no connector they are the text that
+    // follows it: "5 km mi m".
     if (!reader.isQuantity() || (error == Query::UnexpectedText && !reader.hasOperators() && !reader.hasConnector()))
         return;
     ExpressionReader::Result result = reader.read(false);
@@ -204,6 +219,11 @@ void QueryPrivate::readExpression(QStringView plain, const PhrasePieces &pieces,
         }
         return;
     }
+    takeExpression(result);
+}
+
+void QueryPrivate::takeExpression(const ExpressionReader::Result &result)
+{
     suggestions.clear();
     value = Value();
     targets.clear();

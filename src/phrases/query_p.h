@@ -5,6 +5,7 @@
 #include <orvane/unit.h>
 #include <orvane/value.h>
 
+#include "expressionreader.h"
 #include "phrasepieces.h"
 #include "querymessages.h"
 
@@ -16,8 +17,8 @@
 namespace Orvane
 {
 
-class AmountReader;
 class PhraseNames;
+class PhraseParser;
 struct ParsedPhrase;
 
 // The record behind a Query: the phrase, what it resolved to, or why not.
@@ -43,11 +44,12 @@ public:
     QString composedUnit;
 
 private:
-    // The phrase as a quantity of catalogue units, or an expression.
-    void readPhrase(QStringView plain, const PhrasePieces &pieces, const AmountReader &amounts,
-                    const PhraseNames &names);
-    void readExpression(QStringView plain, const PhrasePieces &pieces, const AmountReader &amounts,
-                        const PhraseNames &names);
+    // The phrase as a quantity of catalogue units, parsed or not.
+    void readPhrase(PhraseParser &parser, const ParsedPhrase &phrase, const PhrasePieces &pieces,
+                    const PhraseNames &names, QStringView plain);
+    // The phrase as an expression, where it does not read as catalogue units.
+    void readExpression(ExpressionReader &reader);
+    void takeExpression(const ExpressionReader::Result &result);
     // Resolves the names of a parsed phrase and converts; @p plain is the
     // text as parsed (see withPlainDigits).
     void resolve(const ParsedPhrase &phrase, const PhrasePieces &pieces, const PhraseNames &names, QStringView plain);

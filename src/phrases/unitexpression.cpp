@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace Orvane
 {
@@ -63,6 +64,32 @@ bool sameFactor(double a, double b)
     return std::fabs(a - b) <= 1e-9 * std::fabs(b);
 }
 
+// The hashes of the names that several categories know, sorted: every other
+// name has one meaning, the one NameIndex::first gives.
+std::vector<size_t> sharedNames(const ConverterPrivate &registry)
+{
+    std::vector<size_t> hashes;
+    for (const UnitCategory &category : registry.categories) {
+        const UnitCategoryPrivate *c = UnitCategoryPrivate::get(category);
+        const QMap<QString, Unit> &names = c->matchMap;
+        for (auto it = names.cbegin(); it != names.cend(); ++it) {
+            const TypedName name(it.key());
+            const Unit *first = registry.names.first(name);
+            if (first && UnitPrivate::get(*first)->category != c)
+                hashes.push_back(name.hash());
+        }
+    }
+    std::sort(hashes.begin(), hashes.end());
+    hashes.erase(std::unique(hashes.begin(), hashes.end()), hashes.end());
+    return hashes;
+}
+
+bool isShared(const ConverterPrivate &registry, const TypedName &name)
+{
+    static const std::vector<size_t> hashes = sharedNames(registry);
+    return std::binary_search(hashes.cbegin(), hashes.cend(), name.hash());
+}
+
 int rank(const UnitMeasure &measure)
 {
     const UnitPrivate *u = UnitPrivate::get(*measure.unit);
@@ -106,8 +133,13 @@ UnitWords::Meanings UnitWords::exact(QStringView name) const
 {
     Meanings meanings;
     const TypedName typed(name);
-    if (!m_registry.names.first(typed))
+    const Unit *first = m_registry.names.first(typed);
+    if (!first)
         return meanings;
+    if (!isShared(m_registry, typed)) {
+        meanings.append(measure(*first));
+        return meanings;
+    }
     for (const UnitCategory &category : m_registry.categories) {
         const Unit *unit = m_registry.names.inCategory(typed, UnitCategoryPrivate::get(category));
         if (unit && unit->isValid())
