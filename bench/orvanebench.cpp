@@ -629,13 +629,17 @@ void registerBenchmarks(Registrar &r)
     for (const char *phrase : {"2 kW * 3 h to kWh", "7.8 g/cm3 to lb/ft3"}) {
         r.add(std::string("ours/Query expression ") + phrase, queryPhrase, phrase);
         r.add(std::string("peer/qalculate expression ") + phrase, peerPhrase, phrase);
-        r.row(std::string("Query(\"") + phrase + "\") / libqalculate calculate", std::string("ours/Query expression ") + phrase,
-              std::string("peer/qalculate expression ") + phrase, TableRow::RatioAtMost, 0.02);
+        r.row(std::string("Query(\"") + phrase + "\") / libqalculate calculate",
+              std::string("ours/Query expression ") + phrase, std::string("peer/qalculate expression ") + phrase,
+              TableRow::RatioAtMost, 0.02);
     }
     for (const int which : {0, 1, 2}) {
         const std::string name = "ours/Query worst phrase " + std::to_string(which);
         r.add(name, queryWorstPhrase, which);
-        r.row("Query of 1024 characters: " + std::string(which == 0 ? "composed words" : which == 1 ? "\"in\" words" : "open parentheses"),
+        r.row("Query of 1024 characters: "
+                  + std::string(which == 0       ? "composed words"
+                                    : which == 1 ? "\"in\" words"
+                                                 : "open parentheses"),
               name, "");
     }
 

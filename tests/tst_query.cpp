@@ -241,26 +241,27 @@ void TestQuery::errors_data()
                                                    << "cannot add \"kg\" (Mass) to \"ft\" (Length)" << QString();
 
     // Expressions: the part at fault, whatever stands around it.
-    QTest::newRow("unknown part of an expression") << "5 km + 3 furlongz" << c << Query::UnknownUnit << 9 << 8
-                                                   << "unknown unit \"furlongz\"" << QString();
-    QTest::newRow("unknown part of a composed target") << "2 kW * 3 h to kWz" << c << Query::UnknownTarget << 14
-                                                       << 3 << "unknown target unit \"kWz\"" << "kHz";
-    QTest::newRow("unclosed parenthesis") << "5 km * (3" << c << Query::InvalidExpression << 7 << 1
-                                          << "\"(\" is not closed" << QString();
+    QTest::newRow("unknown part of an expression")
+        << "5 km + 3 furlongz" << c << Query::UnknownUnit << 9 << 8 << "unknown unit \"furlongz\"" << QString();
+    QTest::newRow("unknown part of a composed target")
+        << "2 kW * 3 h to kWz" << c << Query::UnknownTarget << 14 << 3 << "unknown target unit \"kWz\""
+        << "kHz";
+    QTest::newRow("unclosed parenthesis")
+        << "5 km * (3" << c << Query::InvalidExpression << 7 << 1 << "\"(\" is not closed" << QString();
     QTest::newRow("composed quantity, target of another dimension")
         << "1 kWh to W" << c << Query::DifferentCategories << 9 << 1
         << "cannot convert \"1 kWh\" (Energy) to \"W\" (Power)" << QString();
     QTest::newRow("sum of different dimensions") << "5 km + 3 kg" << c << Query::DifferentCategories << 7 << 4
                                                  << "cannot add \"3 kg\" (Mass) to \"5 km\" (Length)" << QString();
-    QTest::newRow("dimension without category") << "1 A h to kg" << c << Query::DifferentCategories << 9 << 2
-                                                << "(A·s) to \"kg\" (Mass)" << QString();
+    QTest::newRow("dimension without category")
+        << "1 A h to kg" << c << Query::DifferentCategories << 9 << 2 << "(A·s) to \"kg\" (Mass)" << QString();
     QTest::newRow("formula unit in an expression") << "3 mpg * 2 h" << c << Query::FormulaInExpression << 2 << 3
                                                    << "\"mpg\" converts only on its own" << QString();
     // Thirty-two parentheses nest; the next one is at fault.
     QTest::newRow("nested too deeply") << QString(200, u'(') + "1 m" << c << Query::ExpressionTooComplex << 32 << 1
                                        << "nests too deeply" << QString();
-    QTest::newRow("power beyond the bound") << "2 m^99" << c << Query::ExpressionTooComplex << 4 << 2
-                                            << "the power of \"99\" is too large" << QString();
+    QTest::newRow("power beyond the bound")
+        << "2 m^99" << c << Query::ExpressionTooComplex << 4 << 2 << "the power of \"99\" is too large" << QString();
 }
 
 void TestQuery::errors()

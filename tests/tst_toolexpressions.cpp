@@ -103,18 +103,28 @@ void TestToolExpressions::failures_data()
     QTest::addColumn<QString>("phrase");
     QTest::addColumn<QString>("error"); // a part of the one line
 
-    QTest::newRow("energy to power") << "1 kWh to W" << "cannot convert \"1 kWh\" (Energy) to \"W\" (Power)";
-    QTest::newRow("length plus mass") << "5 km + 3 kg" << "cannot add \"3 kg\" (Mass) to \"5 km\" (Length)";
-    QTest::newRow("formula unit in a product") << "3 mpg * 2 h" << "\"mpg\" converts only on its own";
-    QTest::newRow("200 open parentheses") << QString(200, u'(') + "1 m" << "nests too deeply";
+    QTest::newRow("energy to power") << "1 kWh to W"
+                                     << "cannot convert \"1 kWh\" (Energy) to \"W\" (Power)";
+    QTest::newRow("length plus mass") << "5 km + 3 kg"
+                                      << "cannot add \"3 kg\" (Mass) to \"5 km\" (Length)";
+    QTest::newRow("formula unit in a product") << "3 mpg * 2 h"
+                                               << "\"mpg\" converts only on its own";
+    QTest::newRow("200 open parentheses") << QString(200, u'(') + "1 m"
+                                          << "nests too deeply";
     QTest::newRow("product of 400 units") << "1 " + QStringList(400, QStringLiteral("m")).join(u' ') + " to m"
                                           << "too large";
-    QTest::newRow("power beyond the bound") << "2 m^99" << "the power of \"99\" is too large";
-    QTest::newRow("unclosed parenthesis") << "5 km * (3" << "\"(\" is not closed";
-    QTest::newRow("operator without operand") << "5 km +" << "unexpected \"+\" in the expression";
-    QTest::newRow("unknown part") << "5 km + 3 furlongz" << "unknown unit \"furlongz\"";
-    QTest::newRow("unknown part of the target") << "2 kW * 3 h to kWz" << "unknown target unit \"kWz\"";
-    QTest::newRow("no meter byte") << "5 mB * 2" << "unknown unit \"mB\"";
+    QTest::newRow("power beyond the bound") << "2 m^99"
+                                            << "the power of \"99\" is too large";
+    QTest::newRow("unclosed parenthesis") << "5 km * (3"
+                                          << "\"(\" is not closed";
+    QTest::newRow("operator without operand") << "5 km +"
+                                              << "unexpected \"+\" in the expression";
+    QTest::newRow("unknown part") << "5 km + 3 furlongz"
+                                  << "unknown unit \"furlongz\"";
+    QTest::newRow("unknown part of the target") << "2 kW * 3 h to kWz"
+                                                << "unknown target unit \"kWz\"";
+    QTest::newRow("no meter byte") << "5 mB * 2"
+                                   << "unknown unit \"mB\"";
 }
 
 void TestToolExpressions::failures()

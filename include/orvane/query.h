@@ -98,7 +98,8 @@ public:
     /**
      * The typed quantity: for several parts their sum, in the unit of the
      * last part. Null when the phrase did not parse; also set when only the
-     * conversion failed (NoResult).
+     * conversion failed (NoResult). For an expression, the result when that
+     * is in a catalogue unit, else null.
      */
     Value value() const;
     /**
@@ -108,7 +109,9 @@ public:
     QList<Unit> targetUnits() const;
     /**
      * The quantity in the first target unit, or in the category's default
-     * unit when no target was named; null when the query is not valid.
+     * unit when no target was named; null when the query is not valid, and
+     * for an expression whose result is in no catalogue unit (see
+     * resultNumber()).
      */
     Value result() const;
     /**

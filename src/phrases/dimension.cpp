@@ -152,9 +152,9 @@ const Dimensions::Category *Dimensions::categoryOf(const Dimension &dimension) c
 QString Dimensions::baseText(const Dimension &dimension) const
 {
     // As units are written: "A·s", "kg·m²·s⁻²".
-    static constexpr Dimension::Base order[] = {Dimension::Money,   Dimension::Information, Dimension::Mass,
-                                                Dimension::Length,  Dimension::Current,     Dimension::Temperature,
-                                                Dimension::Angle,   Dimension::Time};
+    static constexpr Dimension::Base order[] = {Dimension::Money,  Dimension::Information, Dimension::Mass,
+                                                Dimension::Length, Dimension::Current,     Dimension::Temperature,
+                                                Dimension::Angle,  Dimension::Time};
     QString text;
     for (const Dimension::Base base : order) {
         const int power = dimension.exponent(base);

@@ -139,10 +139,10 @@ void ExpressionReader::tokenize()
                 continue;
             }
             // A digit that touches a unit is its power: "cm3", "m/s2".
-            const bool touchesName = count > 0 && m_tokens[count - 1].kind == Token::Name
-                && m_tokens[count - 1].end == piece.start;
-            const bool nameFollows = i + 1 < m_pieces.size() && !m_pieces[i + 1].spaceBefore
-                && m_pieces[i + 1].kind == PhrasePiece::Word;
+            const bool touchesName =
+                count > 0 && m_tokens[count - 1].kind == Token::Name && m_tokens[count - 1].end == piece.start;
+            const bool nameFollows =
+                i + 1 < m_pieces.size() && !m_pieces[i + 1].spaceBefore && m_pieces[i + 1].kind == PhrasePiece::Word;
             if (touchesName && !nameFollows && text.size() == 1 && text.front() >= u'1' && text.front() <= u'9') {
                 add(Token::Superscript, piece.start, piece.end());
                 m_tokens.last().number = text.front().unicode() - u'0';
@@ -746,8 +746,7 @@ void ExpressionReader::finish(const Operand &quantity, Result *result)
     if (std::isnan(number)) {
         m_error = Result();
         fail(Query::NoResult, QueryMessage::NoResult, quantity.first, quantity.end,
-             {typedText(quantity.first, quantity.end),
-              result->unit ? result->unit->symbol() : result->unitText});
+             {typedText(quantity.first, quantity.end), result->unit ? result->unit->symbol() : result->unitText});
         m_error.unrated = m_unrated;
         *result = m_error;
         return;

@@ -61,9 +61,9 @@ private:
         Kind kind;
         int start;
         int end;
-        double number; // an amount, or a superscript's exponent
-        int sign; // -1 or 1 for an amount written with its sign, else 0
-        bool exponent; // a number after ^
+        double number;      // an amount, or a superscript's exponent
+        int sign;           // -1 or 1 for an amount written with its sign, else 0
+        bool exponent;      // a number after ^
         bool connectorWord; // a name that may also connect ("in", "to")
     };
     struct Operand;

@@ -209,8 +209,7 @@ void QueryPrivate::readExpression(ExpressionReader &reader)
         const bool further = !unknownName(result.error) && result.error != Query::NoUnit
             && result.error != Query::UnexpectedText && result.error != Query::MissingTarget
             && result.error != Query::InvalidExpression && result.error != Query::NoNumber;
-        const bool phraseFailedAtNames =
-            unknownName(error) || error == Query::UnexpectedText || error == Query::NoUnit;
+        const bool phraseFailedAtNames = unknownName(error) || error == Query::UnexpectedText || error == Query::NoUnit;
         if (reader.hasOperators() || (further && phraseFailedAtNames)) {
             setError(result.error, result.message, result.position, result.length, result.arguments);
             suggestions = result.suggestions;
