@@ -359,6 +359,7 @@ void TestQuery::expressions_data()
     QTest::newRow("no category") << "3000 mAh" << 10800.0 << "A·s" << -1 << -1;
     QTest::newRow("pure number") << "1 m / 1 km" << 0.001 << "" << -1 << -1;
     QTest::newRow("phrase of today") << "5 km to m" << 5000.0 << "m" << int(Meter) << int(Meter);
+    QTest::newRow("currency signs before amounts") << "€20 + €5" << 25.0 << "EUR" << int(Eur) << -1;
 }
 
 void TestQuery::expressions()

@@ -138,12 +138,15 @@ void ExpressionReader::tokenize()
                 m_tokens.last().exponent = true;
                 continue;
             }
-            // A digit that touches a unit is its power: "cm3", "m/s2".
+            // A digit that touches a unit is its power: "cm3", "m/s2"; not
+            // one after a currency sign: "€5".
+            const bool digit = text.size() == 1 && text.front() >= u'1' && text.front() <= u'9';
             const bool touchesName =
                 count > 0 && m_tokens[count - 1].kind == Token::Name && m_tokens[count - 1].end == piece.start;
             const bool nameFollows =
                 i + 1 < m_pieces.size() && !m_pieces[i + 1].spaceBefore && m_pieces[i + 1].kind == PhrasePiece::Word;
-            if (touchesName && !nameFollows && text.size() == 1 && text.front() >= u'1' && text.front() <= u'9') {
+            if (digit && touchesName && !nameFollows
+                && m_names.currencyBefore(plainAt(m_tokens[count - 1].start, piece.start)).isNull()) {
                 add(Token::Superscript, piece.start, piece.end());
                 m_tokens.last().number = text.front().unicode() - u'0';
                 continue;
@@ -250,6 +253,11 @@ QString ExpressionReader::typedText(int first, int end) const
         return QString();
     const int start = m_tokens[first].start;
     return m_typed.mid(start, m_tokens[end - 1].end - start).toString().simplified();
+}
+
+QStringView ExpressionReader::plainAt(int start, int end) const
+{
+    return m_plain.mid(start, end - start);
 }
 
 QStringView ExpressionReader::plainText(int first, int end) const
@@ -532,6 +540,8 @@ bool ExpressionReader::primary(Operand *operand)
 bool ExpressionReader::quantity(Operand *operand)
 {
     const int first = m_pos;
+    if (currencyBefore(operand))
+        return true;
     bool partDone = false;
     while (m_pos < m_end) {
         const Token &token = m_tokens[m_pos];
@@ -590,6 +600,32 @@ bool ExpressionReader::quantity(Operand *operand)
     }
     operand->first = first;
     operand->end = m_pos;
+    return true;
+}
+
+// A currency sign before its amount: "€20", "US$5".
+bool ExpressionReader::currencyBefore(Operand *operand)
+{
+    const int at = m_pos;
+    if (at + 1 >= m_end || m_tokens[at].kind != Token::Name || m_tokens[at + 1].kind != Token::Number
+        || m_tokens[at + 1].exponent || m_tokens[at + 1].start != m_tokens[at].end)
+        return false;
+    const Unit currency = m_names.currencyBefore(plainText(at, at + 1));
+    const UnitCategoryPrivate *category = currency.isNull() ? nullptr : UnitPrivate::get(currency)->category;
+    const Unit *unit = category ? category->unitWithId(currency.id()) : nullptr;
+    if (!unit)
+        return false;
+    const UnitMeasure measure = m_words.measure(*unit);
+    if (std::isnan(measure.factor) && !m_unrated)
+        m_unrated = unit;
+    const double amount = m_unsignedNext ? std::fabs(m_tokens[at + 1].number) : m_tokens[at + 1].number;
+    m_unsignedNext = false;
+    operand->value = amount * measure.factor;
+    operand->dimension = measure.dimension;
+    operand->first = at;
+    operand->end = m_pos = at + 2;
+    operand->unitFirst = at;
+    operand->unitEnd = at + 1;
     return true;
 }
 

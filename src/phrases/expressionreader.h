@@ -77,6 +77,7 @@ private:
     bool power(Operand *operand);
     bool primary(Operand *operand);
     bool quantity(Operand *operand);
+    bool currencyBefore(Operand *operand);
     bool units(Operand *operand, bool *temperature, const Unit **scale);
     bool atom(UnitMeasure *measure);
     bool exponent(int *power);
@@ -86,6 +87,7 @@ private:
     bool fail(Query::Error error, QueryMessage message, int first, int end, QStringList arguments = {});
     QString typedText(int first, int end) const;
     QStringView plainText(int first, int end) const;
+    QStringView plainAt(int start, int end) const;
 
     QStringView m_plain;
     QStringView m_typed;
