@@ -4,9 +4,6 @@
 #include "core/unitcategory_p.h"
 
 #include <QByteArray>
-#include <QStringBuilder>
-
-#include <cstdlib>
 
 namespace Orvane
 {

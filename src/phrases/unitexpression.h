@@ -44,7 +44,6 @@ public:
     explicit UnitWords(const ConverterPrivate &registry);
 
     const Dimensions &dimensions() const { return m_dimensions; }
-    const ConverterPrivate &registry() const { return m_registry; }
 
     UnitMeasure measure(const Unit &unit) const;
     // The meanings of an exact catalogue name, best first: units by a
