@@ -100,7 +100,7 @@ void TestDimensions::categories_data()
     QTest::newRow("permeability, a scaled area") << "1 Darcy to µm^2" << 0.9869233;
     QTest::newRow("mass counted in grams") << "1 kg * 1 m to g m" << 1000.0;
     // A target of another meaning of its name: the weight newton of Mass.
-    QTest::newRow("weight units are masses") << "1 kg * 2 to N" << 2000 / 101.937;
+    QTest::newRow("weight units are masses") << "1 kg * 2 to N" << 2 * 9.80665;
     QTest::newRow("angle") << "1 rad * 2 to °" << 360.0 / M_PI;
     QTest::newRow("binary prefix") << "1 KiB / 1 s to b/s" << 8192.0;
 }

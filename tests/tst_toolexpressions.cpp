@@ -24,9 +24,16 @@ void TestToolExpressions::values_data()
     QTest::addColumn<double>("number"); // exact, from the units' definitions
 
     const double foot = 0.3048;
+    const double mile = 5280 * foot;
+    const double poundForce = 0.45359237 * 9.80665;
+    const double poundPerCubicFoot = 0.45359237 / (foot * foot * foot);
     QTest::newRow("kWh") << "1 kWh to J" << 3.6e6;
     QTest::newRow("kW h") << "1 kW h to J" << 3.6e6;
+    QTest::newRow("torque") << "50 N m to lbf ft" << 50 / (poundForce * foot);
     QTest::newRow("density") << "7.8 g/cm3 to kg/m3" << 7800.0;
+    QTest::newRow("density in pounds") << "7.8 g/cm3 to lb/ft3" << 7800 / poundPerCubicFoot;
+    QTest::newRow("sum to a target") << "5 km + 300 m to mi" << 5300 / mile;
+    QTest::newRow("quotient of quantities") << "10 km / 45 min to km/h" << 10 / 0.75;
     QTest::newRow("per area") << "1000 W/m^2 to W/cm^2" << 0.1;
     QTest::newRow("per 100 km") << "15 kWh/100km to Wh/km" << 150.0;
     QTest::newRow("flow") << "100 ml/min to l/h" << 6.0;
