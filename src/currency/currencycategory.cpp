@@ -1,5 +1,7 @@
 #include "currencycategory.h"
 
+#include <orvane/updatejob.h>
+
 #include "core/logging.h"
 #include "core/unit_p.h"
 #include "downloadmodule.h"
@@ -87,10 +89,11 @@ UpdateJob *CurrencyCategoryPrivate::syncConversionTable(std::chrono::seconds max
         return nullptr;
     }
     const StartDownload start = downloadEntry();
-    return start ? start(this, {[](CurrencyCategoryPrivate *category, const QByteArray &document) {
-                       category->acceptDocument(document);
-                   }})
-                 : nullptr;
+    QNetworkReply *reply = start ? start(this, {[](CurrencyCategoryPrivate *category, const QByteArray &document) {
+                                       category->acceptDocument(document);
+                                   }})
+                                 : nullptr;
+    return reply ? new UpdateJob(reply) : nullptr;
 }
 
 void CurrencyCategoryPrivate::acceptDocument(const QByteArray &document)

@@ -1,7 +1,5 @@
 #include "download.h"
 
-#include <orvane/updatejob.h>
-
 #include "core/logging.h"
 #include "currencycategory.h"
 #include "downloadmodule.h"
@@ -197,7 +195,7 @@ QString downloadFailure(const QNetworkReply *reply)
     return abandoned.isValid() ? abandoned.toString() : reply->errorString();
 }
 
-UpdateJob *startDownload(CurrencyCategoryPrivate *category, const DownloadHost &host)
+QNetworkReply *startDownload(CurrencyCategoryPrivate *category, const DownloadHost &host)
 {
     if (!downloadAllowed())
         return nullptr;
@@ -222,7 +220,7 @@ UpdateJob *startDownload(CurrencyCategoryPrivate *category, const DownloadHost &
         // Also when the category has gone in the meantime.
         QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
     }
-    return new UpdateJob(qobject_cast<QNetworkReply *>(category->pendingReply.data()));
+    return qobject_cast<QNetworkReply *>(category->pendingReply.data());
 }
 
 } // namespace Orvane
