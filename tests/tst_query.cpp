@@ -228,6 +228,13 @@ void TestQuery::errors_data()
                                                     << "\"inchez\"" << "inches";
     QTest::newRow("line break in the text at fault") << "5 km to zq\nxv" << c << Query::UnknownTarget << 8 << 5
                                                      << "\"zq xv\"" << QString();
+    // Shown as escapes: raw, the first would set the terminal's title.
+    QTest::newRow("escape sequence in the text at fault")
+        << "5 \x1b]0;PWNED\x07 m" << c << Query::UnknownUnit << 2 << 10 << "\"\\x1B]0;PWNED\\x07\"" << QString();
+    QTest::newRow("bidi override in a unit") << "5 k\u202em to mi" << c << Query::UnknownUnit << 2 << 3
+                                             << "\"k\\u202Em\"" << "km";
+    QTest::newRow("bidi isolate in a target") << "5 km to m\u2067i" << c << Query::UnknownTarget << 8 << 3
+                                              << "\"m\\u2067i\"" << "mi";
     QTest::newRow("connector at the end") << "5 km to" << c << Query::MissingTarget << 5 << 2
                                           << "no unit follows \"to\"" << QString();
     QTest::newRow("text after the target") << "5 km mi m" << c << Query::UnexpectedText << 8 << 1 << "\"m\""
@@ -255,7 +262,10 @@ void TestQuery::errors()
     QCOMPARE(query.errorPosition(), position);
     QCOMPARE(query.errorLength(), length);
     QVERIFY2(query.errorString().contains(message), qPrintable(query.errorString()));
-    QVERIFY(!query.errorString().contains(QLatin1Char('\n')));
+    for (const QChar c : query.errorString())
+        QVERIFY2(c.category() != QChar::Other_Control && c.direction() != QChar::DirLRO && c.direction() != QChar::DirRLO
+                     && c.direction() != QChar::DirRLI && c.direction() != QChar::DirLRI && c.direction() != QChar::DirFSI,
+                 qPrintable(query.errorString()));
     QCOMPARE(query.suggestions().value(0), suggestion);
     QVERIFY(query.suggestions().size() <= 5);
     if (suggestion.isEmpty())

@@ -7,6 +7,7 @@
 #include "phrasepieces.h"
 #include "query_p.h"
 #include "resulttext.h"
+#include "visibletext.h"
 
 #include "core/converter_p.h"
 #include "core/unitcategory_p.h"
@@ -77,10 +78,10 @@ UnitCategory categoryWithId(const ConverterPrivate &registry, CategoryId id)
     return UnitCategory();
 }
 
-// Typed text in a message: on one line, whatever spaces and line breaks the phrase had.
+// Typed text in a message: on one line, and nothing in it that a terminal obeys.
 QString shown(QStringView text)
 {
-    return text.toString().simplified();
+    return visibleText(text);
 }
 
 bool isMark(QStringView name)
