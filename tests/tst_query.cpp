@@ -239,6 +239,13 @@ void TestQuery::errors_data()
                                           << "no unit follows \"to\"" << QString();
     QTest::newRow("text after the target") << "5 km mi m" << c << Query::UnexpectedText << 8 << 1 << "\"m\""
                                            << QString();
+    // A unit twice in a mixed target would only show a zero.
+    QTest::newRow("unit twice in a mixed target") << "5 ft to ft ft" << c << Query::UnexpectedText << 11 << 2
+                                                  << "unexpected \"ft\"" << QString();
+    QTest::newRow("unit twice by two names") << "5 ft to feet ft" << c << Query::UnexpectedText << 13 << 2 << "\"ft\""
+                                             << QString();
+    QTest::newRow("ft in 150 times") << "5 ft to" + QString(QStringLiteral(" ft in")).repeated(150) << c
+                                     << Query::UnexpectedText << 14 << 2 << "\"ft\"" << QString();
     QTest::newRow("target of another category")
         << "5 km to kg" << c << Query::DifferentCategories << 8 << 2
         << "cannot convert \"km\" (Length) to \"kg\" (Mass)" << QString();

@@ -265,6 +265,16 @@ void QueryPrivate::resolve(const ParsedPhrase &phrase, const PhrasePieces &piece
             sum += Value(negative ? -magnitude : magnitude, *units[i]).convertTo(last).number();
         }
     }
+    // A unit a mixed target already has, by whatever name, would only show a zero.
+    for (qsizetype i = partCount; i < units.size(); ++i) {
+        for (qsizetype j = partCount; j < i; ++j) {
+            if (*units[j] == *units[i]) {
+                const PieceSpan &repeated = phrase.targets[i - partCount];
+                return spanError(Query::UnexpectedText, QueryMessage::UnexpectedText, repeated,
+                                 {typed(spanText(repeated))});
+            }
+        }
+    }
     value = Value(sum, last);
     for (qsizetype i = partCount; i < units.size(); ++i)
         targets.append(*units[i]);
