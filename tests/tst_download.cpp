@@ -128,6 +128,7 @@ private Q_SLOTS:
     void fewerCurrencies_data();
     void fewerCurrencies();
     void categoryGoneWhileDownloading();
+    void exitWithDownloadPending_data();
     void exitWithDownloadPending();
     void unwritableCache();
 
@@ -597,10 +598,22 @@ void TestDownload::categoryGoneWhileDownloading()
     QVERIFY(!QFileInfo::exists(cacheFilePath()));
 }
 
+void TestDownload::exitWithDownloadPending_data()
+{
+    QTest::addColumn<bool>("inThread");
+
+    QTest::newRow("main thread") << false;
+    // Its timers and sockets stop in that thread, not with the application object.
+    QTest::newRow("thread of its own") << true;
+}
+
 // A process that ends while its download waits for an answer ends cleanly,
-// writes no rates, and keeps its transport-security store where it belongs.
+// without a word, writes no rates, and keeps its transport-security store
+// where it belongs.
 void TestDownload::exitWithDownloadPending()
 {
+    QFETCH(bool, inThread);
+
     TestServer server(m_fixture.certificate);
     QVERIFY(server.listen());
     server.hold();
@@ -611,7 +624,10 @@ void TestDownload::exitWithDownloadPending()
     environment.insert(QStringLiteral("XDG_CACHE_HOME"), cacheHome);
     environment.insert(QStringLiteral("ORVANE_RATES_URL"), server.url());
     helper.setProcessEnvironment(environment);
-    helper.start(QStringLiteral(PENDING_EXIT_HELPER), {m_fixture.root, QStringLiteral("trusted")});
+    QStringList arguments{m_fixture.root, QStringLiteral("trusted")};
+    if (inThread)
+        arguments.append(QStringLiteral("thread"));
+    helper.start(QStringLiteral(PENDING_EXIT_HELPER), arguments);
     QTRY_COMPARE_WITH_TIMEOUT(server.requests(), 1, timeout);
     helper.closeWriteChannel();
     QTRY_COMPARE_WITH_TIMEOUT(helper.state(), QProcess::NotRunning, timeout);

@@ -10,6 +10,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QStandardPaths>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 
@@ -28,9 +29,13 @@ std::unique_ptr<QNetworkAccessManager> &managerOwner()
     return owner;
 }
 
+// The manager, its replies and their timers are stopped in the thread they
+// belong to: Qt stops no timer from another thread.
 void deleteManager()
 {
-    managerOwner().reset();
+    std::unique_ptr<QNetworkAccessManager> &manager = managerOwner();
+    if (manager && manager->thread() == QThread::currentThread())
+        manager.reset();
 }
 
 } // namespace
@@ -49,9 +54,14 @@ QNetworkAccessManager *networkAccessManager()
                       + QStringLiteral("/velquist/hsts/"));
         // Its thread closes the open connections when it ends, which needs
         // Qt's TLS backend: deleted with the application object, before the
-        // statics that hold that backend. The owner deletes it at exit only
-        // when there never was an application object.
-        qAddPostRoutine(deleteManager);
+        // statics that hold that backend, or when a thread of its own ends
+        // before. The owner deletes it at exit only when there never was an
+        // application object.
+        static const bool postRoutine = (qAddPostRoutine(deleteManager), true);
+        Q_UNUSED(postRoutine);
+        QThread *thread = QThread::currentThread();
+        if (const QCoreApplication *application = QCoreApplication::instance(); !application || thread != application->thread())
+            QObject::connect(thread, &QThread::finished, manager.get(), deleteManager, Qt::DirectConnection);
     }
     return manager.get();
 }
