@@ -270,7 +270,8 @@ void TestDownload::failedDownload_data()
     QTest::newRow("empty body") << int(Trusted) << httpResponse(200, "OK", QByteArray()) << parseError;
     QTest::newRow("a currency twice in a day")
         << int(Trusted)
-        << httpResponse(200, "OK", feed("<Cube currency='USD' rate='2'/>\n<Cube currency='USD' rate='3'/>", "2026-12-19"))
+        << httpResponse(200, "OK",
+                        feed("<Cube currency='USD' rate='2'/>\n<Cube currency='USD' rate='3'/>", "2026-12-19"))
         << parseError;
     // Without a length the cut looks like the end of the body.
     QTest::newRow("cut mid-document")
@@ -351,13 +352,13 @@ void TestDownload::gates_data()
                                  << QStringList();
     QTest::newRow("stale cache") << qint64(3700) << 3600 << QByteArray() << int(EthernetUp) << QString() << true
                                  << started;
-    QTest::newRow("cache up to an hour ahead") << qint64(-3600) << 0 << QByteArray() << int(EthernetUp) << QString()
-                                               << false << QStringList();
-    QTest::newRow("cache three days ahead") << qint64(-3 * 24 * 3600) << 24 * 3600 << QByteArray() << int(EthernetUp)
-                                            << QString() << true << started;
+    QTest::newRow("cache up to an hour ahead")
+        << qint64(-3600) << 0 << QByteArray() << int(EthernetUp) << QString() << false << QStringList();
+    QTest::newRow("cache three days ahead")
+        << qint64(-3 * 24 * 3600) << 24 * 3600 << QByteArray() << int(EthernetUp) << QString() << true << started;
     const qint64 until2099 = QDateTime::currentDateTime().secsTo(QDateTime(QDate(2099, 1, 1), QTime(0, 0)));
-    QTest::newRow("cache of 2099, negative age") << -until2099 << -1 << QByteArray() << int(EthernetUp) << QString()
-                                                 << true << started;
+    QTest::newRow("cache of 2099, negative age")
+        << -until2099 << -1 << QByteArray() << int(EthernetUp) << QString() << true << started;
     QTest::newRow("downloads forbidden, empty") << none << 3600 << QByteArray("") << int(EthernetUp) << QString()
                                                 << false << noNetwork;
     QTest::newRow("fresh cache, downloads forbidden") << qint64(60) << 3600 << QByteArray("1") << int(EthernetUp)
@@ -470,8 +471,8 @@ void TestDownload::olderDocument_data()
     // genuine document after it; a clock years behind still takes newer ones.
     QTest::newRow("cache of tomorrow") << feed("<Cube currency='USD' rate='1.25'/>", isoDay(1)) << feed(usd, isoDay(0))
                                        << true;
-    QTest::newRow("cache of 2099") << feed("<Cube currency='USD' rate='1.25'/>", "2099-01-01")
-                                   << feed(usd, isoDay(-1)) << true;
+    QTest::newRow("cache of 2099") << feed("<Cube currency='USD' rate='1.25'/>", "2099-01-01") << feed(usd, isoDay(-1))
+                                   << true;
     QTest::newRow("clock behind both") << feed("<Cube currency='USD' rate='1.25'/>", isoDay(400))
                                        << feed(usd, isoDay(401)) << true;
     // The bank's history documents list the newest day first.

@@ -211,19 +211,19 @@ void TestRateTable::days_data()
     QTest::addColumn<double>("usd");
     QTest::addColumn<double>("jpy");
 
-    const QByteArray day17 = "<Cube time='2026-12-17'><Cube currency='USD' rate='4'/><Cube currency='JPY' rate='100'/></Cube>";
+    const QByteArray day17 =
+        "<Cube time='2026-12-17'><Cube currency='USD' rate='4'/><Cube currency='JPY' rate='100'/></Cube>";
     const QByteArray day18 = "<Cube time='2026-12-18'><Cube currency='USD' rate='2'/></Cube>";
     const QDate newest(2026, 12, 18);
     const double none = qQNaN();
     QTest::newRow("newest first") << day18 + day17 << true << newest << 0.5 << none;
     QTest::newRow("oldest first") << day17 + day18 << true << newest << 0.5 << none;
-    QTest::newRow("one day given twice")
-        << day18 + "<Cube time='2026-12-18'><Cube currency='JPY' rate='200'/></Cube>" << true << newest << 0.5 << 0.005;
+    QTest::newRow("one day given twice") << day18 + "<Cube time='2026-12-18'><Cube currency='JPY' rate='200'/></Cube>"
+                                         << true << newest << 0.5 << 0.005;
     QTest::newRow("a currency twice in a day")
         << QByteArray("<Cube time='2026-12-18'><Cube currency='USD' rate='2'/><Cube currency='USD' rate='3'/></Cube>")
         << false << newest << 0.5 << none;
-    QTest::newRow("a currency twice in one day given twice")
-        << day18 + day18 << false << newest << 0.5 << none;
+    QTest::newRow("a currency twice in one day given twice") << day18 + day18 << false << newest << 0.5 << none;
 }
 
 // The rates of a document are those of its newest day alone, in whatever

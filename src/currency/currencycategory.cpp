@@ -90,8 +90,8 @@ UpdateJob *CurrencyCategoryPrivate::syncConversionTable(std::chrono::seconds max
     }
     const StartDownload start = downloadEntry();
     QNetworkReply *reply = start ? start(this, {[](CurrencyCategoryPrivate *category, const QByteArray &document) {
-                                       category->acceptDocument(document);
-                                   }})
+                                             category->acceptDocument(document);
+                                         }})
                                  : nullptr;
     return reply ? new UpdateJob(reply) : nullptr;
 }

@@ -60,7 +60,8 @@ QNetworkAccessManager *networkAccessManager()
         static const bool postRoutine = (qAddPostRoutine(deleteManager), true);
         Q_UNUSED(postRoutine);
         QThread *thread = QThread::currentThread();
-        if (const QCoreApplication *application = QCoreApplication::instance(); !application || thread != application->thread())
+        if (const QCoreApplication *application = QCoreApplication::instance();
+            !application || thread != application->thread())
             QObject::connect(thread, &QThread::finished, manager.get(), deleteManager, Qt::DirectConnection);
     }
     return manager.get();

@@ -40,8 +40,9 @@ StartDownload loaded()
     // or program runs unchecked: only the module built with this library is
     // handed to the loader.
     if (!isBuiltDownloadModule(path)) {
-        qCWarning(logCategory(), "currency conversion table update needs the download module: %s is missing, "
-                                 "damaged or of another build",
+        qCWarning(logCategory(),
+                  "currency conversion table update needs the download module: %s is missing, "
+                  "damaged or of another build",
                   qUtf8Printable(path.isEmpty() ? QStringLiteral(ORVANE_DOWNLOAD_MODULE) : path));
         return nullptr;
     }
