@@ -230,22 +230,20 @@ void TestQuery::errors_data()
                                                      << "\"zq xv\"" << QString();
     // Shown as escapes: raw, the first would set the terminal's title.
     QTest::newRow("escape sequence in the text at fault")
-        << "5 \x1b]0;PWNED\x07 m" << c << Query::UnknownUnit << 2 << 10 << "\"\\x1B]0;PWNED\\x07\"" << QString();
-    QTest::newRow("bidi override in a unit")
-        << "5 k\u202em to mi" << c << Query::UnknownUnit << 2 << 3 << "\"k\\u202Em\""
-        << "km";
-    QTest::newRow("bidi isolate in a target")
-        << "5 km to m\u2067i" << c << Query::UnknownTarget << 8 << 3 << "\"m\\u2067i\""
-        << "mi";
+        << "5 \x1b]0;PWNED\x07 m" << c << Query::UnknownUnit << 2 << 10 << R"("\x1B]0;PWNED\x07")" << QString();
+    QTest::newRow("bidi override in a unit") << QStringLiteral("5 k") + QChar(0x202e) + QStringLiteral("m to mi") << c
+                                             << Query::UnknownUnit << 2 << 3 << R"("k\u202Em")" << "km";
+    QTest::newRow("bidi isolate in a target") << QStringLiteral("5 km to m") + QChar(0x2067) + QStringLiteral("i") << c
+                                              << Query::UnknownTarget << 8 << 3 << R"("m\u2067i")" << "mi";
     QTest::newRow("connector at the end") << "5 km to" << c << Query::MissingTarget << 5 << 2
                                           << "no unit follows \"to\"" << QString();
     QTest::newRow("text after the target") << "5 km mi m" << c << Query::UnexpectedText << 8 << 1 << "\"m\""
                                            << QString();
     // A unit twice in a mixed target would only show a zero.
     QTest::newRow("unit twice in a mixed target")
-        << "5 ft to ft ft" << c << Query::UnexpectedText << 11 << 2 << "unexpected \"ft\"" << QString();
+        << "5 ft to ft ft" << c << Query::UnexpectedText << 11 << 2 << R"(unexpected "ft")" << QString();
     QTest::newRow("unit twice by two names")
-        << "5 ft to feet ft" << c << Query::UnexpectedText << 13 << 2 << "\"ft\"" << QString();
+        << "5 ft to feet ft" << c << Query::UnexpectedText << 13 << 2 << R"("ft")" << QString();
     QTest::newRow("ft in 150 times") << "5 ft to" + QString(QStringLiteral(" ft in")).repeated(150) << c
                                      << Query::UnexpectedText << 14 << 2 << "\"ft\"" << QString();
     QTest::newRow("target of another category")

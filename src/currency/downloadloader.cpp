@@ -23,15 +23,19 @@ QString besideLibrary()
     return QFileInfo(QFile::decodeName(info.dli_fname)).absolutePath() + QStringLiteral("/" ORVANE_DOWNLOAD_MODULE);
 }
 
-// Made absolute when the library is loaded: the loader may have found it by
-// a relative path (LD_LIBRARY_PATH=lib), which would lead elsewhere once the
-// application changes its working directory.
 const QString &modulePath()
 {
     static const QString path = besideLibrary();
     return path;
 }
-[[maybe_unused]] const QString &modulePathAtLoad = modulePath();
+
+// Made absolute when the library is loaded: the loader may have found it by
+// a relative path (LD_LIBRARY_PATH=lib), which would lead elsewhere once the
+// application changes its working directory.
+__attribute__((constructor)) void fixModulePath()
+{
+    modulePath();
+}
 
 StartDownload loaded()
 {

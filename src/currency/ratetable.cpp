@@ -4,6 +4,7 @@
 #include <QList>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <utility>
 
 namespace Orvane
@@ -19,11 +20,8 @@ struct DayRates {
 
     bool has(const Unit &unit) const
     {
-        for (const auto &rate : rates) {
-            if (rate.first.id() == unit.id())
-                return true;
-        }
-        return false;
+        return std::any_of(rates.cbegin(), rates.cend(),
+                           [&unit](const std::pair<Unit, double> &rate) { return rate.first.id() == unit.id(); });
     }
 };
 
@@ -44,7 +42,8 @@ RateReading readRateDocument(QIODevice *device, const QMap<QString, Unit> &curre
         if (day.rates.isEmpty())
             return;
         if (!haveNewest || day.date > newest.date) {
-            newest = std::move(day);
+            newest.date = day.date;
+            newest.rates.swap(day.rates);
             haveNewest = true;
         } else if (day.date == newest.date) {
             // The same day given twice is one day: a currency may appear once.
