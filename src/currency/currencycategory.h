@@ -6,10 +6,9 @@
 #include <QByteArray>
 #include <QDate>
 #include <QMetaObject>
+#include <QList>
 #include <QPointer>
 #include <QString>
-
-#include <QList>
 
 #include <atomic>
 #include <mutex>
