@@ -5,8 +5,8 @@
 
 #include <QByteArray>
 #include <QDate>
-#include <QMetaObject>
 #include <QList>
+#include <QMetaObject>
 #include <QPointer>
 #include <QString>
 
