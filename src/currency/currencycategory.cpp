@@ -10,6 +10,8 @@
 #include <QByteArray>
 #include <QObject>
 
+#include <cmath>
+
 namespace Orvane
 {
 
@@ -49,9 +51,13 @@ bool CurrencyCategoryPrivate::readConversionTable(const QString &path)
         return false;
 
     // Rates read before an error stay applied; the failed read makes the
-    // next conversion try the file again.
+    // next conversion try the file again. A currency whose row gives a rate
+    // has an irrevocably fixed one, which a document never overrides (old
+    // caches list the lev).
     QList<Unit> rated;
     const RateReading reading = readRateDocument(file.get(), matchMap, [&rated](const Unit &unit, double rate) {
+        if (!std::isnan(UnitPrivate::get(unit)->source.factor))
+            return;
         setUnitMultiplier(unit, 1.0 / rate);
         rated.append(unit);
         qCDebug(logCategory()) << "currency updated:" << unit.description() << rate;
@@ -69,8 +75,7 @@ bool CurrencyCategoryPrivate::readConversionTable(const QString &path)
         return false;
     }
     // A table read whole is all the rates there are: a currency an earlier
-    // table rated and this one does not goes back to its catalogue factor
-    // (not-a-number, or its fixed one), as in a new process.
+    // table rated and this one does not has none, as in a new process.
     for (const Unit &unit : std::as_const(m_rated)) {
         if (!rated.contains(unit))
             setUnitMultiplier(unit, UnitPrivate::get(unit)->source.factor);
