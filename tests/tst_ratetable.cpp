@@ -420,12 +420,16 @@ void TestRateTable::ratesChangeWhileConverting()
             }
         });
     }
-    for (int i = 0; i < 200; ++i)
-        QVERIFY(d->readConversionTable(i % 2 ? first : second));
+    // On a loaded machine the converting threads may not get to run during the
+    // first 200 reads; replacing goes on until they have.
+    bool allRead = true;
+    for (int i = 0; allRead && (i < 200 || conversions.load() == 0); ++i)
+        allRead = d->readConversionTable(i % 2 ? first : second);
     stop.store(true);
     for (std::thread &thread : threads)
         thread.join();
 
+    QVERIFY(allRead);
     QVERIFY(conversions.load() > 0);
     QCOMPARE(wrong.load(), 0);
 }
