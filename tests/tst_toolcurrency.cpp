@@ -59,6 +59,12 @@ void TestToolCurrency::currencies_data()
         << QStringLiteral("orvane: the currency rates are of %1, 6 days ago; orvane --update-rates downloads new ones\n")
                .arg(QDate::currentDate().addDays(-6).toString(Qt::ISODate))
         << QString();
+    QTest::newRow("rates of tomorrow")
+        << table(-1) << eurToUsd << 0 << dollars
+        << QStringLiteral("orvane: the currency rates are dated %1, in the future; orvane --update-rates --max-age 0 "
+                          "replaces them\n")
+               .arg(QDate::currentDate().addDays(1).toString(Qt::ISODate))
+        << QString();
     // Money is a base whose factor is the rate in use.
     QTest::newRow("price per volume") << table(0) << QStringList{QStringLiteral("3.50 USD/gal to EUR/l")} << 0
                                       << QByteArray("0.739682 EUR/l\n") << QString() << QString();

@@ -1,5 +1,7 @@
 #include "expressionreader.h"
 
+#include "visibletext.h"
+
 #include "core/converter_p.h"
 #include "core/unitcategory_p.h"
 
@@ -244,7 +246,7 @@ void ExpressionReader::setTokenError(Query::Error error, QueryMessage message, i
     m_tokenError.message = message;
     m_tokenError.position = start;
     m_tokenError.length = end - start;
-    m_tokenError.arguments = {m_typed.mid(start, end - start).toString().simplified()};
+    m_tokenError.arguments = {visibleText(m_typed.mid(start, end - start))};
 }
 
 QString ExpressionReader::typedText(int first, int end) const
@@ -252,7 +254,7 @@ QString ExpressionReader::typedText(int first, int end) const
     if (first >= end)
         return QString();
     const int start = m_tokens[first].start;
-    return m_typed.mid(start, m_tokens[end - 1].end - start).toString().simplified();
+    return visibleText(m_typed.mid(start, m_tokens[end - 1].end - start));
 }
 
 QStringView ExpressionReader::plainAt(int start, int end) const

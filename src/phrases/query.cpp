@@ -9,6 +9,7 @@
 #include "query_p.h"
 #include "resulttext.h"
 #include "unitexpression.h"
+#include "visibletext.h"
 
 #include "core/converter_p.h"
 #include "core/unitcategory_p.h"
@@ -80,10 +81,10 @@ UnitCategory categoryWithId(const ConverterPrivate &registry, CategoryId id)
     return UnitCategory();
 }
 
-// Typed text in a message: on one line, whatever spaces and line breaks the phrase had.
+// Typed text in a message: on one line, and nothing in it that a terminal obeys.
 QString shown(QStringView text)
 {
-    return text.toString().simplified();
+    return visibleText(text);
 }
 
 bool isMark(QStringView name)
@@ -113,7 +114,8 @@ QueryPrivate::QueryPrivate(const QString &text, const QLocale &locale)
     ParsedPhrase phrase;
     std::optional<ExpressionReader> expression;
     const UnitWords words(names.registry());
-    if (!parser.tryParse(&phrase)) {
+    const bool parsed = parser.tryParse(&phrase);
+    if (!parsed) {
         // An expression before the diagnosis of the phrase, which costs more.
         expression.emplace(plain, text, pieces, amounts, names, words);
         if (expression->isQuantity() && (expression->hasOperators() || expression->hasConnector())) {
@@ -126,10 +128,11 @@ QueryPrivate::QueryPrivate(const QString &text, const QLocale &locale)
         phrase = parser.diagnose();
     }
     readPhrase(parser, phrase, pieces, names, plain);
-    // A phrase that read as catalogue units keeps its reason: "2 g/m" has
-    // no default unit, a rate may be missing.
-    if (error == Query::NoError || error == Query::NoDefaultUnit || error == Query::NoResult
-        || error == Query::NotANumber)
+    // A phrase that read as catalogue units keeps its reason ("2 g/m" has
+    // no default unit, a rate may be missing, "5 ft to ft ft" repeats a
+    // unit) unless its units are of categories that do not go together:
+    // "1 kW h" is energy.
+    if (error == Query::NoError || (parsed && error != Query::DifferentCategories))
         return;
     if (!expression)
         expression.emplace(plain, text, pieces, amounts, names, words);
@@ -351,6 +354,16 @@ void QueryPrivate::resolve(const ParsedPhrase &phrase, const PhrasePieces &piece
         for (qsizetype i = 0; i + 1 < partCount; ++i) {
             const double magnitude = std::fabs(phrase.parts[i].number);
             sum += Value(negative ? -magnitude : magnitude, *units[i]).convertTo(last).number();
+        }
+    }
+    // A unit a mixed target already has, by whatever name, would only show a zero.
+    for (qsizetype i = partCount; i < units.size(); ++i) {
+        for (qsizetype j = partCount; j < i; ++j) {
+            if (*units[j] == *units[i]) {
+                const PieceSpan &repeated = phrase.targets[i - partCount];
+                return spanError(Query::UnexpectedText, QueryMessage::UnexpectedText, repeated,
+                                 {typed(spanText(repeated))});
+            }
         }
     }
     value = Value(sum, last);
