@@ -134,8 +134,23 @@ void TestQuery::results_data()
     QTest::newRow("mb keeps its meaning") << "5 mb to Pa" << c << int(Pascal) << 500.0;
     QTest::newRow("MB keeps its meaning") << "5 MB to B" << c << int(Byte) << 5e6;
 
+    QTest::newRow("degC") << "20 degC to degF" << c << int(DegreeFahrenheit) << 68.0;
+    QTest::newRow("deg C, not the degree of angle") << "20 deg C to deg F" << c << int(DegreeFahrenheit) << 68.0;
+    QTest::newRow("deg F alone") << "68 deg F" << c << int(Kelvin) << 293.15;
+    QTest::newRow("ordinal sign for the degree") << "20 ºC to ºF" << c << int(DegreeFahrenheit) << 68.0;
+    QTest::newRow("plural s on a symbol") << "5 kms to mi" << c << int(Mile) << miles;
+    QTest::newRow("plural s, mass") << "2 kgs to g" << c << int(Gram) << 2000.0;
+    QTest::newRow("plural abbreviations") << "2 hrs 30 mins to min" << c << int(Minute) << 150.0;
+    QTest::newRow("plural sec") << "90 secs to min" << c << int(Minute) << 1.5;
+    QTest::newRow("plural s in an expression") << "36 kms/hr to m/s" << c << int(MeterPerSecond) << 10.0;
+
     QTest::newRow("fraction") << "1/2 mi to ft" << c << int(Foot) << 2640.0;
     QTest::newRow("whole and fraction") << "1 1/2 h to min" << c << int(Minute) << 90.0;
+    QTest::newRow("vulgar fraction") << "½ mi to ft" << c << int(Foot) << 2640.0;
+    QTest::newRow("whole and vulgar fraction") << "1½ h to min" << c << int(Minute) << 90.0;
+    QTest::newRow("whole, space, vulgar fraction") << "2 ¾ h to min" << c << int(Minute) << 165.0;
+    QTest::newRow("negative vulgar fraction") << "-⅓ h to min" << c << int(Minute) << -20.0;
+    QTest::newRow("vulgar fraction in an expression") << "1⅛ mi + ⅞ mi to mi" << c << int(Mile) << 2.0;
     QTest::newRow("negative touching") << "-5km m" << c << int(Meter) << -5000.0;
     QTest::newRow("exponent") << "1.5e3 m to km" << c << int(Kilometer) << 1.5;
     QTest::newRow("leading point") << ".5 km to m" << c << int(Meter) << 500.0;

@@ -154,6 +154,14 @@ bool AmountReader::readNumber(QStringView number, double *value) const
     }
     if (readWord(number, sign, value))
         return true;
+    if (!number.isEmpty() && vulgarFraction(number.back()) > 0) {
+        // "½", "1½": whole digits only, which the splitter made sure of.
+        double whole = 0;
+        for (const QChar c : number.chopped(1))
+            whole = whole * 10 + (c.unicode() - u'0');
+        *value = sign * (whole + vulgarFraction(number.back()));
+        return number.size() <= 16;
+    }
     QVarLengthArray<char16_t, 64> digits;
     bool read = false;
     if (allDigits(number) && number.size() <= 15) { // exact in a double, and the same in every form
@@ -241,6 +249,13 @@ AmountReader::Amount AmountReader::readAt(int first) const
     } else if (first + 1 < m_pieces.size() && m_pieces[first + 1].spaceBefore && isFraction(first + 1, false)) {
         numerator = first + 1; // "1 1/2"
         whole = std::fabs(amount.number);
+    } else if (first + 1 < m_pieces.size() && m_pieces[first + 1].spaceBefore && m_pieces[first + 1].length == 1
+               && vulgarFraction(m_text.at(m_pieces[first + 1].start)) > 0) {
+        // "1 ½"
+        const double magnitude = std::fabs(amount.number) + vulgarFraction(m_text.at(m_pieces[first + 1].start));
+        amount.number = std::signbit(amount.number) ? -magnitude : magnitude;
+        amount.endPiece = first + 2;
+        return amount;
     } else {
         return amount;
     }

@@ -106,6 +106,20 @@ QStringList printedNames(const Unit &unit)
     return names;
 }
 
+// Everyday notations that no catalogue row lists, in every language: the
+// degree written out, and the abbreviations that take a plural "s" ("hrs").
+struct EverydayName {
+    const char *name;
+    UnitId unit;
+};
+
+constexpr EverydayName everydayNames[] = {
+    {"degC", DegreeCelsius},
+    {"degF", DegreeFahrenheit},
+    {"hr", Hour},
+    {"sec", Second},
+};
+
 } // namespace
 
 QString lenientKey(QStringView name)
@@ -164,7 +178,14 @@ LenientNames::LenientNames(const ConverterPrivate &registry)
                 continue;
             for (const QString &name : printedNames(unit))
                 add(name, unit);
+            addOnce(&m_bySymbol[lenientKey(unit.symbol())], unit);
         }
+    }
+    for (const EverydayName &everyday : everydayNames) {
+        const Unit &unit = registry.unitWithId(everyday.unit);
+        const QString name = QString::fromUtf8(everyday.name);
+        add(name, unit);
+        addOnce(&m_bySymbol[lenientKey(name)], unit);
     }
     // By length, so that suggestions look only at names near the typed one's.
     std::stable_sort(m_names.begin(), m_names.end(),
@@ -175,6 +196,23 @@ QList<Unit> LenientNames::unitsIgnoringCase(const QString &key) const
 {
     QString folded = key.toCaseFolded();
     return m_byFoldedKey.value(withCatalogueSpelling(folded));
+}
+
+QList<Unit> LenientNames::plural(const QString &key) const
+{
+    // A one-letter stem would read the prefixed seconds ("ms", "ks") as plurals.
+    if (key.size() < 3 || !key.endsWith(QLatin1Char('s')))
+        return {};
+    return m_bySymbol.value(key.chopped(1));
+}
+
+QList<Unit> LenientNames::matches(const QString &key) const
+{
+    if (const QList<Unit> units = this->units(key); !units.isEmpty())
+        return units;
+    if (const QList<Unit> units = unitsIgnoringCase(key); units.size() == 1)
+        return units;
+    return plural(key);
 }
 
 QStringList LenientNames::suggestions(const QString &key, int count) const

@@ -33,6 +33,13 @@ public:
     QList<Unit> units(const QString &key) const { return m_byKey.value(key); }
     // The same ignoring case.
     QList<Unit> unitsIgnoringCase(const QString &key) const;
+    // The units of a symbol of two characters or more with a plural "s"
+    // ("kms", "mins", "hrs"), or none.
+    QList<Unit> plural(const QString &key) const;
+    // What a name that is no exact one stands for, in this order: the units
+    // of its key, the one unit of its key ignoring case, the units of a
+    // symbol with a plural "s".
+    QList<Unit> matches(const QString &key) const;
     // The names that match @p key ignoring case, then those within a small
     // edit distance of it, best first, at most @p count.
     QStringList suggestions(const QString &key, int count) const;
@@ -47,6 +54,7 @@ private:
 
     QHash<QString, QList<Unit>> m_byKey;
     QHash<QString, QList<Unit>> m_byFoldedKey;
+    QHash<QString, QList<Unit>> m_bySymbol;
     QList<Name> m_names;
 };
 

@@ -56,11 +56,7 @@ bool PhraseNames::isName(QStringView name, bool lenient) const
         return true;
     if (!lenient)
         return false;
-    const LenientNames &names = LenientNames::instance(m_registry);
-    const QString key = lenientKey(name);
-    if (!names.units(key).isEmpty())
-        return true;
-    return names.unitsIgnoringCase(key).size() == 1;
+    return !LenientNames::instance(m_registry).matches(lenientKey(name)).isEmpty();
 }
 
 Unit PhraseNames::currencyBefore(QStringView name) const
@@ -96,12 +92,7 @@ PhraseNames::Meanings PhraseNames::meanings(QStringView name) const
     const LenientNames &names = LenientNames::instance(m_registry);
     const QString key = lenientKey(name);
     if (meanings.units.isEmpty()) {
-        meanings.units = names.units(key);
-        if (meanings.units.isEmpty()) {
-            meanings.units = names.unitsIgnoringCase(key);
-            if (meanings.units.size() != 1)
-                meanings.units.clear();
-        }
+        meanings.units = names.matches(key);
     } else {
         // An exact name keeps its meanings; what it also looks like counts
         // only where none of them fits: "w" is the watt, but "2 weeks to w".
