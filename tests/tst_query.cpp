@@ -151,6 +151,11 @@ void TestQuery::results_data()
     QTest::newRow("whole, space, vulgar fraction") << "2 ¾ h to min" << c << int(Minute) << 165.0;
     QTest::newRow("negative vulgar fraction") << "-⅓ h to min" << c << int(Minute) << -20.0;
     QTest::newRow("vulgar fraction in an expression") << "1⅛ mi + ⅞ mi to mi" << c << int(Mile) << 2.0;
+    QTest::newRow("clock, hours and minutes") << "1:30 h to min" << c << int(Minute) << 90.0;
+    QTest::newRow("clock, minutes and seconds") << "1:30 min to s" << c << int(Second) << 90.0;
+    QTest::newRow("clock, hours implied") << "1:30:15 to min" << c << int(Minute) << 90.25;
+    QTest::newRow("clock alone") << "1:30:15" << c << int(Second) << 5415.0;
+    QTest::newRow("clock in an expression") << "1:30 h + 30 min to h" << c << int(Hour) << 2.0;
     QTest::newRow("negative touching") << "-5km m" << c << int(Meter) << -5000.0;
     QTest::newRow("exponent") << "1.5e3 m to km" << c << int(Kilometer) << 1.5;
     QTest::newRow("leading point") << ".5 km to m" << c << int(Meter) << 500.0;
@@ -231,6 +236,13 @@ void TestQuery::errors_data()
                                        << "is not a number" << QString();
     QTest::newRow("not a number") << "nan km to m" << c << Query::NotANumber << 0 << 3 << "\"nan\" is not a number"
                                   << QString();
+    QTest::newRow("clock of a length") << "1:30 km" << c << Query::NoNumber << 0 << 4 << "\"1:30\" is not a number"
+                                       << QString();
+    QTest::newRow("clock of seconds after minutes") << "1:30:15 min" << c << Query::NoNumber << 0 << 7 << "\"1:30:15\""
+                                                    << QString();
+    QTest::newRow("clock field beyond 59") << "1:75 h" << c << Query::NoNumber << 0 << 4 << "\"1:75\"" << QString();
+    QTest::newRow("clock of two fields names its unit") << "1:30" << c << Query::NoUnit << 0 << 4
+                                                        << "\"1:30\" has no unit" << QString();
     QTest::newRow("no unit") << "5" << c << Query::NoUnit << 0 << 1 << "\"5\" has no unit" << QString();
     QTest::newRow("no unit in a mixed quantity") << "5 ft 10" << c << Query::NoUnit << 5 << 2 << "\"10\""
                                                  << QString();

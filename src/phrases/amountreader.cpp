@@ -238,6 +238,24 @@ AmountReader::Amount AmountReader::readAt(int first) const
     Amount amount;
     const PhrasePiece &piece = m_pieces[first];
     amount.endPiece = first + 1;
+    const QStringView text = m_text.mid(piece.start, piece.length);
+    if (const qsizetype colon = text.indexOf(u':'); colon > 0) {
+        // Fields of two digits after the first, as the splitter took them; below 60.
+        const bool negative = text.front() == u'-' || text.front() == u'\u2212';
+        amount.ok = readNumber(text.left(colon), &amount.number);
+        double magnitude = std::fabs(amount.number);
+        double unit = 1;
+        for (qsizetype at = colon; at < text.size() && amount.ok; at += 3) {
+            const int field = (text.at(at + 1).unicode() - u'0') * 10 + (text.at(at + 2).unicode() - u'0');
+            unit /= 60;
+            magnitude += field * unit;
+            amount.ok = field < 60;
+            ++amount.clockFields;
+        }
+        ++amount.clockFields;
+        amount.number = negative ? -magnitude : magnitude;
+        return amount;
+    }
     amount.ok = readNumber(m_text.mid(piece.start, piece.length), &amount.number);
     if (!amount.ok || !isWhole(first, true))
         return amount;

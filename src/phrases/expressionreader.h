@@ -65,6 +65,7 @@ private:
         int sign;           // -1 or 1 for an amount written with its sign, else 0
         bool exponent;      // a number after ^
         bool connectorWord; // a name that may also connect ("in", "to")
+        int clockFields = 0; // of an amount in clock notation
     };
     struct Operand;
 

@@ -136,11 +136,17 @@ bool PhraseParser::parts(int first, ParsedPhrase *phrase)
             for (int end = nameLimit(name); end > name; --end) {
                 if (!isName(name, end))
                     continue;
-                phrase->parts.append({amount.number, {first, name}, {name, end}, false});
+                phrase->parts.append({amount.number, {first, name}, {name, end}, false, amount.clockFields});
                 if (tail(end, phrase))
                     return true;
                 phrase->parts.removeLast();
             }
+        }
+        if (amount.ok && amount.clockFields == 3) { // "1:30:15" names its hours
+            phrase->parts.append({amount.number, {first, name}, {name, name}, false, 3});
+            if (tail(name, phrase))
+                return true;
+            phrase->parts.removeLast();
         }
     }
     m_failed[first] |= FailedParts;

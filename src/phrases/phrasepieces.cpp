@@ -90,8 +90,20 @@ qsizetype numberLength(QStringView text, qsizetype i, bool runStart)
     const qsizetype digits = p;
     while (digitAt(text, p))
         ++p;
-    if (p < text.size() && vulgarFraction(text.at(p)) > 0 && digits == i + (isSign(text.at(i)) ? 1 : 0))
+    const bool wholeDigits = digits == i + (isSign(text.at(i)) ? 1 : 0);
+    if (p < text.size() && vulgarFraction(text.at(p)) > 0 && wholeDigits)
         return p + 1 - i; // "1½"
+    // Clock notation: "1:30", "1:30:15", fields after the first of two digits.
+    const auto clockField = [&](qsizetype at) {
+        return at < text.size() && text.at(at) == u':' && digitAt(text, at + 1) && digitAt(text, at + 2)
+            && !digitAt(text, at + 3);
+    };
+    if (wholeDigits && clockField(p)) {
+        p += 3;
+        if (clockField(p))
+            p += 3;
+        return p - i;
+    }
     while (p < text.size()) {
         if (isDigit(text.at(p))) {
             ++p;

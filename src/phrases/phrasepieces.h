@@ -12,7 +12,8 @@ namespace Orvane
 // One piece of a typed quantity phrase, as offsets into its text.
 struct PhrasePiece {
     enum Kind : unsigned char {
-        Number,    // digits with their separators and exponent, a leading sign, inf/nan, or a vulgar fraction after whole digits
+        Number,    // digits with their separators and exponent, a leading sign or inf/nan; or
+                   // whole digits with a vulgar fraction ("1½") or clock fields ("1:30:15")
         Word,      // anything else up to a space, a digit, a mark or a connector sign
         Mark,      // one of ' " ′ ″, which may stand for feet and inches
         Connector, // =, -> or →

@@ -281,8 +281,13 @@ void QueryPrivate::resolve(const ParsedPhrase &phrase, const PhrasePieces &piece
 
     const qsizetype partCount = phrase.parts.size();
     QVarLengthArray<PhraseName, 4> phraseNames;
-    for (const ParsedPhrase::Part &part : phrase.parts)
-        phraseNames.append({spanText(part.name), {}});
+    // Clock notation without a unit counts hours ("1:30:15"); messages quote its amount.
+    const auto impliedHours = [&](qsizetype i) {
+        return i < partCount && phrase.parts[i].name.first == phrase.parts[i].name.end;
+    };
+    for (qsizetype i = 0; i < partCount; ++i)
+        phraseNames.append({spanText(impliedHours(i) ? phrase.parts[i].amount : phrase.parts[i].name), {}});
+    const ConverterPrivate &registry = names.registry();
     for (const PieceSpan &target : phrase.targets)
         phraseNames.append({spanText(target), {}});
 
@@ -297,7 +302,7 @@ void QueryPrivate::resolve(const ParsedPhrase &phrase, const PhrasePieces &piece
     QVarLengthArray<const Unit *, 4> units;
     CategoryId category = InvalidCategory;
     for (qsizetype i = 0; i < phraseNames.size() && !feetAndInches; ++i) {
-        const Unit &unit = names.lowest(phraseNames[i].text);
+        const Unit &unit = impliedHours(i) ? registry.unitWithId(Hour) : names.lowest(phraseNames[i].text);
         if ((i < partCount && phrase.parts[i].currencySign) || !unit.isValid()
             || (category != InvalidCategory && unit.categoryId() != category)) {
             units.clear();
@@ -307,11 +312,12 @@ void QueryPrivate::resolve(const ParsedPhrase &phrase, const PhrasePieces &piece
         units.append(&unit);
     }
 
-    const ConverterPrivate &registry = names.registry();
     if (units.isEmpty()) {
         for (qsizetype i = 0; i < phraseNames.size(); ++i) {
             PhraseName &name = phraseNames[i];
-            if (i < partCount && phrase.parts[i].currencySign)
+            if (impliedHours(i))
+                name.meanings.units.append(registry.unitWithId(Hour));
+            else if (i < partCount && phrase.parts[i].currencySign)
                 name.meanings.units.append(names.currencyBefore(name.text));
             else if (i < partCount && feetAndInches)
                 name.meanings.units.append(names.feetOrInches(name.text));
@@ -342,6 +348,14 @@ void QueryPrivate::resolve(const ParsedPhrase &phrase, const PhrasePieces &piece
         }
         for (const PhraseName &name : phraseNames)
             units.append(name.in(category, true));
+    }
+
+    // Clock fields after hours are minutes and seconds, after minutes seconds.
+    for (qsizetype i = 0; i < partCount; ++i) {
+        const ParsedPhrase::Part &part = phrase.parts[i];
+        const UnitId unit = units[i]->id();
+        if (part.clockFields && unit != Hour && (part.clockFields == 3 || unit != Minute))
+            return spanError(Query::NoNumber, QueryMessage::NoNumber, part.amount, {typed(spanText(part.amount))});
     }
 
     // The parts add up in the last one's unit; after a negative first part
