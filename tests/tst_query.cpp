@@ -93,6 +93,8 @@ void TestQuery::results_data()
     QTest::newRow("no connector, touching") << "5km mi" << c << int(Mile) << miles;
     QTest::newRow("connector in capitals") << "5 km TO mi" << c << int(Mile) << miles;
     QTest::newRow("no target: default unit") << "5 km" << c << int(Meter) << 5000.0;
+    QTest::newRow("bare unit") << "km to mi" << c << int(Mile) << 1000 / (5280 * 0.3048);
+    QTest::newRow("bare unit of two words, in") << "nautical mile in m" << c << int(Meter) << 1852.0;
     QTest::newRow("name with spaces before the target") << "1 nautical mile m" << c << int(Meter) << 1852.0;
 
     QTest::newRow("inch, then in as connector") << "5 in in cm" << c << int(Centimeter) << 12.7;
@@ -243,6 +245,10 @@ void TestQuery::errors_data()
     QTest::newRow("clock field beyond 59") << "1:75 h" << c << Query::NoNumber << 0 << 4 << "\"1:75\"" << QString();
     QTest::newRow("clock of two fields names its unit") << "1:30" << c << Query::NoUnit << 0 << 4
                                                         << "\"1:30\" has no unit" << QString();
+    QTest::newRow("bare unit, unknown target") << "km to furlong" << c << Query::UnknownTarget << 6 << 7
+                                               << "unknown target unit \"furlong\"" << QString();
+    QTest::newRow("bare unit, connector at the end") << "km to" << c << Query::MissingTarget << 3 << 2
+                                                     << "no unit follows \"to\"" << QString();
     QTest::newRow("no unit") << "5" << c << Query::NoUnit << 0 << 1 << "\"5\" has no unit" << QString();
     QTest::newRow("no unit in a mixed quantity") << "5 ft 10" << c << Query::NoUnit << 5 << 2 << "\"10\""
                                                  << QString();
@@ -403,6 +409,7 @@ void TestQuery::expressions_data()
     QTest::newRow("category of the dimension") << "1 kWh" << 3.6e6 << "J" << int(Joule) << -1;
     QTest::newRow("no category") << "3000 mAh" << 10800.0 << "A·s" << -1 << -1;
     QTest::newRow("pure number") << "1 m / 1 km" << 0.001 << "" << -1 << -1;
+    QTest::newRow("bare composed unit") << "kWh to J" << 3.6e6 << "J" << int(Joule) << int(Joule);
     QTest::newRow("phrase of today") << "5 km to m" << 5000.0 << "m" << int(Meter) << int(Meter);
     QTest::newRow("currency signs before amounts") << "€20 + €5" << 25.0 << "EUR" << int(Eur) << -1;
 }

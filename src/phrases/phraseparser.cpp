@@ -129,6 +129,16 @@ bool PhraseParser::parts(int first, ParsedPhrase *phrase)
                 return true;
             phrase->parts.removeLast();
         }
+    } else if (first == 0 && m_pieces[0].kind == PhrasePiece::Word) {
+        // A unit without an amount is one of it, before a connector and a target: "km to mi".
+        for (int end = nameLimit(0); end > 0; --end) {
+            if (end + 1 >= m_count || !isConnectorPiece(end) || !isName(0, end))
+                continue;
+            phrase->parts.append({1, {0, 0}, {0, end}, false});
+            if (targets(end + 1, true, phrase))
+                return true;
+            phrase->parts.removeLast();
+        }
     } else if (first < m_count && m_pieces[first].kind == PhrasePiece::Number) {
         const AmountReader::Amount amount = m_amounts.read(first);
         const int name = amount.endPiece;
@@ -217,10 +227,15 @@ void PhraseParser::fail(Query::Error error, int first, int end, ParsedPhrase *ph
 void PhraseParser::diagnoseParts(int first, ParsedPhrase *phrase)
 {
     int amountFirst = first;
-    if (m_pieces[first].kind == PhrasePiece::Word && startsPart(first))
+    if (m_pieces[first].kind == PhrasePiece::Word && startsPart(first)) {
         amountFirst = first + 1;
-    else if (m_pieces[first].kind != PhrasePiece::Number)
+    } else if (m_pieces[first].kind != PhrasePiece::Number) {
+        for (int end = first == 0 ? nameLimit(0) : 0; end > 0; --end) {
+            if (end < m_count && isConnectorPiece(end) && isName(0, end))
+                return diagnoseTail(end, phrase); // "km to furlong"
+        }
         return fail(Query::NoNumber, first, runEnd(first), phrase);
+    }
 
     const AmountReader::Amount amount = m_amounts.read(amountFirst);
     if (!amount.ok)
