@@ -167,7 +167,7 @@ const ToolRow toolRows[] = {
     {"fr", {"5 km en milles marins"}, "2.69978 milles marins\n"},
     {"fr", {"20 degrés Celsius en degrés Fahrenheit"}, "68 degrés Fahrenheit\n"},
     {"fr", {"5", "kilomètres", "vers", "kg"}, "impossible de convertir «\u00a0kilomètres\u00a0» (Longueur)", 2},
-    {"fr", {"5 km en kilomtres"}, "unité cible inconnue «\u00a0kilomtres\u00a0»; vouliez-vous dire «\u00a0kilomètres\u00a0» ou", 2},
+    {"fr", {"5 km en kilomtres"}, "unité cible inconnue «\u00a0kilomtres\u00a0»\u00a0; vouliez-vous dire «\u00a0kilomètres\u00a0» ou", 2},
     {"pl", {"5", "km", "mi"}, "3.10686 mili\n"},
     {"pl", {"2", "km", "mi", "--precision", "2"}, "1.2 mili\n"},
     {"pl", {"1", "godzina", "minuty"}, "60 minut\n"},
@@ -176,6 +176,45 @@ const ToolRow toolRows[] = {
     {"pl", {"5 km na mile"}, "3.10686 mili\n"},
     {"pl", {"5 km to kg"}, "nie można przeliczyć „km” (Długość) na „kg” (Masa)", 2},
     {"pl", {"5", "kilomter", "mi"}, "nieznana jednostka „kilomter”; czy chodziło o „kilometr” lub „", 2},
+};
+
+// The tool's own texts: one line of stdout or stderr starts so.
+const ToolRow toolTextRows[] = {
+    {"de", {"--list"}, "Länge [Length] (31 Einheiten, Standard m)"},
+    {"de", {"--list"}, "Flächengewicht [WeightPerArea] (2 Einheiten)"},
+    {"de", {"--list", "length"}, "Länge: "},
+    {"de", {"--list", "fuel", "efficiency"}, "Kraftstoffverbrauch: "},
+    {"de", {"--list", "Länge"}, "Länge: "},
+    {"de", {"--list", "Lenght"}, "orvane: keine Kategorie heißt „Lenght“; orvane --list zeigt sie", 2},
+    {"de", {"5"}, "orvane: „5“ hat keine Einheit; erwartet werden ein Betrag, eine Einheit und wahlweise eine Zieleinheit; "
+                  "siehe orvane --help", 2},
+    {"de", {"--precision", "0", "5", "km"}, "orvane: die Genauigkeit muss eine ganze Zahl von 1 bis 17 sein, nicht „0“", 2},
+    {"de", {"--bogus"}, "orvane: Unbekannte Option „bogus“.", 2},
+    {"de", {"5", "USD", "EUR"}, "orvane: noch kein Wechselkurs für USD: es wurde noch keine Kurstabelle heruntergeladen", 2},
+    {"de", {"--update-rates"}, "orvane: kein Download: ORVANE_NO_DOWNLOAD ist gesetzt und verbietet Downloads", 1},
+    {"de", {"--help"}, "  --symbol              Zeigt das Ergebnis mit dem Einheitenzeichen."},
+    {"de", {"--help"}, "Aufruf: "},
+    {"fr", {"--list"}, "Longueur [Length] (31 unités, par défaut m)"},
+    {"fr", {"--list", "length"}, "Longueur\u00a0: "},
+    {"fr", {"--list", "Longueur"}, "Longueur\u00a0: "},
+    {"fr", {"5"}, "orvane: «\u00a05\u00a0» n'a pas d'unité\u00a0; une valeur, une unité et éventuellement une unité cible "
+                  "sont attendues\u00a0; voir orvane --help", 2},
+    {"fr", {"--max-age", "5"}, "orvane: --max-age va avec --update-rates", 2},
+    {"fr", {"--bogus"}, "orvane: Option inconnue «\u00a0bogus\u00a0».", 2},
+    {"fr", {"5", "USD", "EUR"}, "orvane: pas encore de taux de change pour USD\u00a0: aucune table des taux n'a été téléchargée", 2},
+    {"fr", {"--update-rates"}, "orvane: pas de téléchargement\u00a0: ORVANE_NO_DOWNLOAD est défini", 1},
+    {"fr", {"--help"}, "Options\u00a0:"},
+    {"pl", {"--list"}, "Długość [Length] (31 jednostek, domyślna m)"},
+    {"pl", {"--list"}, "Zużycie paliwa [FuelEfficiency] (4 jednostki, domyślna l/100 km)"},
+    {"pl", {"--list", "length"}, "Długość: "},
+    {"pl", {"--list", "LengthCategory"}, "Długość: "},
+    {"pl", {"5"}, "orvane: „5” nie ma jednostki; oczekiwano liczby, jednostki i opcjonalnie jednostki docelowej; "
+                  "zob. orvane --help", 2},
+    {"pl", {"--update-rates", "5", "km"}, "orvane: --update-rates nie przyjmuje liczby ani jednostki", 2},
+    {"pl", {"--bogus"}, "orvane: Nieznana opcja „bogus”.", 2},
+    {"pl", {"5", "USD", "EUR"}, "orvane: brak jeszcze kursu dla USD: nie pobrano żadnej tabeli kursów walut", 2},
+    {"pl", {"--update-rates"}, "orvane: brak pobierania: ustawiono ORVANE_NO_DOWNLOAD, co zabrania pobierania", 1},
+    {"pl", {"--help"}, "Użycie: "},
 };
 
 } // namespace
@@ -199,6 +238,8 @@ private Q_SLOTS:
     void typedNamesConvert();
     void tool_data();
     void tool();
+    void toolTexts_data();
+    void toolTexts();
     void englishConnectors_data();
     void englishConnectors();
     void everyUnitCanBeTyped();
@@ -214,7 +255,7 @@ void TestShippedTranslations::initTestCase()
         return std::any_of(std::begin(rows), std::end(rows), [](const auto &row) { return row.language == language(); });
     };
     QVERIFY2(hasRows(unitTextRows) && hasRows(pluralRows) && hasRows(categoryRows) && hasRows(conversionRows)
-                 && hasRows(toolRows),
+                 && hasRows(toolRows) && hasRows(toolTextRows),
              "LANGUAGE names no language this test has rows for");
     m_untranslated = untranslatedCategories();
     QCOMPARE(Converter().categories().size(), m_untranslated.size());
@@ -328,6 +369,34 @@ void TestShippedTranslations::tool()
     } else {
         QVERIFY2(tool.err.contains(output), qPrintable(tool.err));
     }
+}
+
+void TestShippedTranslations::toolTexts_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("exitCode");
+    for (const ToolRow &row : toolTextRows) {
+        if (row.language == language())
+            QTest::addRow("%s: %s", qPrintable(row.arguments.join(QLatin1Char(' '))), row.output)
+                << row.arguments << QString::fromUtf8(row.output) << row.exitCode;
+    }
+}
+
+// No rate table (the data home is empty) and no download.
+void TestShippedTranslations::toolTexts()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, line);
+    QFETCH(int, exitCode);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ORVANE_NO_DOWNLOAD"), QStringLiteral("1"));
+    const ToolRun tool = runTool(arguments, environment);
+    QVERIFY(tool.exitedNormally);
+    QCOMPARE(tool.exitCode, exitCode);
+    const QStringList lines = (tool.out + tool.err).split(QLatin1Char('\n'));
+    QVERIFY2(std::any_of(lines.cbegin(), lines.cend(), [&](const QString &printed) { return printed.startsWith(line); }),
+             qPrintable(tool.out + tool.err));
 }
 
 // People who type English phrases keep doing so under any language.

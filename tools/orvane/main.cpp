@@ -2,7 +2,10 @@
 
 #include "listing.h"
 #include "quantity.h"
+#include "toolmessages.h"
 #include "update.h"
+
+#include <orvane/translator.h>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -101,39 +104,32 @@ int main(int argc, char *argv[])
     // Qt's system C locale groups digits ("5,000"); in the C locale a script expects "5000".
     if (QLocale().language() == QLocale::C)
         QLocale::setDefault(QLocale::c());
+    // The tool's texts, and those of the option parser, in the library's domain.
+    Orvane::Translator translator;
+    QCoreApplication::installTranslator(&translator);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Converts a quantity between units of measure."));
+    parser.setApplicationDescription(toolText(ToolMessage::Description));
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption symbolOption(QStringLiteral("symbol"), QStringLiteral("Show the result with the unit symbol."));
+    const QCommandLineOption symbolOption(QStringLiteral("symbol"), toolText(ToolMessage::SymbolOption));
     const QCommandLineOption terseOption(QStringList{QStringLiteral("t"), QStringLiteral("terse")},
-                                         QStringLiteral("Print only the number, in the first target unit."));
-    const QCommandLineOption precisionOption(QStringLiteral("precision"),
-                                             QStringLiteral("Significant digits of the result (default 6)."),
-                                             QStringLiteral("N"), QStringLiteral("6"));
-    const QCommandLineOption listOption(QStringLiteral("list"),
-                                        QStringLiteral("List the categories, or with a category name its units."));
+                                         toolText(ToolMessage::TerseOption));
+    const QCommandLineOption precisionOption(QStringLiteral("precision"), toolText(ToolMessage::PrecisionOption),
+                                             toolText(ToolMessage::PrecisionValue), QStringLiteral("6"));
+    const QCommandLineOption listOption(QStringLiteral("list"), toolText(ToolMessage::ListOption));
     parser.addOption(symbolOption);
     parser.addOption(terseOption);
     parser.addOption(precisionOption);
-    const QCommandLineOption updateOption(QStringLiteral("update-rates"),
-                                          QStringLiteral("Download the currency rates unless the cached ones are recent."));
-    const QCommandLineOption maxAgeOption(QStringLiteral("max-age"),
-                                          QStringLiteral("With --update-rates: the age in seconds up to which cached "
-                                                         "rates count as recent (default 86400)."),
-                                          QStringLiteral("SECONDS"), QStringLiteral("86400"));
+    const QCommandLineOption updateOption(QStringLiteral("update-rates"), toolText(ToolMessage::UpdateOption));
+    const QCommandLineOption maxAgeOption(QStringLiteral("max-age"), toolText(ToolMessage::MaxAgeOption),
+                                          toolText(ToolMessage::MaxAgeValue), QStringLiteral("86400"));
     parser.addOption(listOption);
     parser.addOption(updateOption);
     parser.addOption(maxAgeOption);
-    parser.addPositionalArgument(QStringLiteral("quantity"),
-                                 QStringLiteral("The amount and its unit as typed: 5 km, -1.5 mile, 5'10\", "
-                                                "1 h 30 min."));
-    parser.addPositionalArgument(QStringLiteral("target"),
-                                 QStringLiteral("The unit to convert to, after \"to\", \"in\" or nothing; several "
-                                                "for a mixed result (to ft in); the category's default unit if left "
-                                                "out."),
-                                 QStringLiteral("[[to] target...]"));
+    parser.addPositionalArgument(toolText(ToolMessage::QuantityArgument), toolText(ToolMessage::QuantityDescription));
+    parser.addPositionalArgument(toolText(ToolMessage::TargetArgument), toolText(ToolMessage::TargetDescription),
+                                 toolText(ToolMessage::TargetSyntax));
 
     const PhraseWithMinus amounts(QCoreApplication::arguments(),
                                   {QStringLiteral("--precision"), QStringLiteral("--max-age")});
@@ -149,17 +145,16 @@ int main(int argc, char *argv[])
 
     if (parser.isSet(updateOption)) {
         if (!positional.isEmpty())
-            return fail(QStringLiteral("--update-rates takes no amount or unit"));
+            return fail(toolText(ToolMessage::UpdateTakesNoPhrase));
         bool maxAgeOk = false;
         const qint64 maxAge = parser.value(maxAgeOption).toLongLong(&maxAgeOk);
         if (!maxAgeOk || maxAge < 0)
-            return fail(QStringLiteral("the maximum age must be a whole number of seconds, not \"%1\"")
-                            .arg(parser.value(maxAgeOption)));
+            return fail(toolText(ToolMessage::BadMaxAge).arg(parser.value(maxAgeOption)));
         QTextStream err(stderr);
         return updateRates(std::chrono::seconds(maxAge), out, err) ? Success : UpdateFailed;
     }
     if (parser.isSet(maxAgeOption))
-        return fail(QStringLiteral("--max-age goes with --update-rates"));
+        return fail(toolText(ToolMessage::MaxAgeWithoutUpdate));
 
     if (parser.isSet(listOption)) {
         if (positional.isEmpty()) {
@@ -168,15 +163,14 @@ int main(int argc, char *argv[])
         }
         const QString name = positional.join(QLatin1Char(' '));
         if (!listCategory(out, name))
-            return fail(QStringLiteral("no category is called \"%1\"; orvane --list shows them").arg(name));
+            return fail(toolText(ToolMessage::NoSuchCategory).arg(name));
         return Success;
     }
 
     bool precisionOk = false;
     const int precision = parser.value(precisionOption).toInt(&precisionOk);
     if (!precisionOk || precision < 1 || precision > 17)
-        return fail(QStringLiteral("the precision must be a whole number from 1 to 17, not \"%1\"")
-                        .arg(parser.value(precisionOption)));
+        return fail(toolText(ToolMessage::BadPrecision).arg(parser.value(precisionOption)));
 
     const Conversion conversion = convertPhrase(positional.join(QLatin1Char(' ')));
     if (!conversion.error.isEmpty())

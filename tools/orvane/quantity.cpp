@@ -1,5 +1,7 @@
 #include "quantity.h"
 
+#include "toolmessages.h"
+
 #include <orvane/currency.h>
 #include <orvane/unitcategory.h>
 
@@ -19,9 +21,8 @@ QString unratedCurrency(const Query &query)
     const Unit to = query.targetUnits().isEmpty() ? from.category().defaultUnit() : query.targetUnits().first();
     const Unit unrated = std::isnan(from.toDefault(1.0)) ? from : to;
     if (!Currency::lastConversionTableUpdate().isValid())
-        return QStringLiteral("no exchange rate for %1 yet: no currency rate table has been downloaded")
-            .arg(unrated.symbol());
-    return QStringLiteral("the currency rate table has no exchange rate for %1").arg(unrated.symbol());
+        return toolText(ToolMessage::NoRateYet).arg(unrated.symbol());
+    return toolText(ToolMessage::NoRateInTable).arg(unrated.symbol());
 }
 
 } // namespace
@@ -35,13 +36,12 @@ Conversion convertPhrase(const QString &phrase)
     case Query::EmptyText:
     case Query::NoUnit:
     case Query::UnexpectedText:
-        return {query, query.errorString()
-                    + QStringLiteral("; expected an amount, a unit and optionally a target unit; see orvane --help")};
+        return {query, toolText(ToolMessage::PhraseHint).arg(query.errorString())};
     case Query::UnknownUnit:
     case Query::UnknownTarget:
         if (query.suggestions().isEmpty())
             break;
-        return {query, query.errorString() + QStringLiteral("; ") + query.suggestionString()};
+        return {query, toolText(ToolMessage::WithSuggestion).arg(query.errorString(), query.suggestionString())};
     case Query::NoResult:
         if (query.value().unit().category().hasOnlineConversionTable())
             return {query, unratedCurrency(query)};
