@@ -20,7 +20,9 @@ namespace Orvane
 class ORVANE_EXPORT Translator : public QTranslator
 {
 public:
+    /** A translator to install; it holds nothing of its own. */
     explicit Translator(QObject *parent = nullptr);
+    /** Removes itself from the application, as every QTranslator does. */
     ~Translator() override;
 
     /** The translation, or a null QString where the domain has none. With @p n >= 0

@@ -1,6 +1,8 @@
 // orvane: converts a quantity phrase between units from the command line.
 
+#include "completion.h"
 #include "listing.h"
+#include "phraselines.h"
 #include "quantity.h"
 #include "toolmessages.h"
 #include "update.h"
@@ -21,11 +23,21 @@ enum ExitCode { Success = 0, UpdateFailed = 1, UsageError = 2 };
 
 // One line whatever the arguments quoted in the message hold: scripts read
 // an error as the last line of stderr.
-int fail(QString message)
+int fail(const QString &message)
 {
-    message.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    QTextStream(stderr) << "orvane: " << message << '\n';
+    QTextStream(stderr) << "orvane: " << oneLine(message) << '\n';
     return UsageError;
+}
+
+// The options as typed ("-t", "--terse"), for the completion.
+QStringList optionWords(const QList<QCommandLineOption> &options)
+{
+    QStringList words;
+    for (const QCommandLineOption &option : options) {
+        for (const QString &name : option.names())
+            words.append((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name);
+    }
+    return words;
 }
 
 // Arguments that start with a minus but are parts of the phrase, which the
@@ -110,8 +122,8 @@ int main(int argc, char *argv[])
 
     QCommandLineParser parser;
     parser.setApplicationDescription(toolText(ToolMessage::Description));
-    parser.addHelpOption();
-    parser.addVersionOption();
+    const QCommandLineOption helpOption = parser.addHelpOption();
+    const QCommandLineOption versionOption = parser.addVersionOption();
     const QCommandLineOption symbolOption(QStringLiteral("symbol"), toolText(ToolMessage::SymbolOption));
     const QCommandLineOption terseOption(QStringList{QStringLiteral("t"), QStringLiteral("terse")},
                                          toolText(ToolMessage::TerseOption));
@@ -127,12 +139,17 @@ int main(int argc, char *argv[])
     parser.addOption(listOption);
     parser.addOption(updateOption);
     parser.addOption(maxAgeOption);
+    // Internal: what the bash completion asks for.
+    QCommandLineOption completeOption(QStringLiteral("complete"), QString(), QStringLiteral("KIND"));
+    completeOption.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(completeOption);
     parser.addPositionalArgument(toolText(ToolMessage::QuantityArgument), toolText(ToolMessage::QuantityDescription));
     parser.addPositionalArgument(toolText(ToolMessage::TargetArgument), toolText(ToolMessage::TargetDescription),
                                  toolText(ToolMessage::TargetSyntax));
 
     const PhraseWithMinus amounts(QCoreApplication::arguments(),
-                                  {QStringLiteral("--precision"), QStringLiteral("--max-age")});
+                                  {QStringLiteral("--precision"), QStringLiteral("--max-age"),
+                                   QStringLiteral("--complete")});
     if (!parser.parse(amounts.forParser()))
         return fail(parser.errorText());
     if (parser.isSet(QStringLiteral("help")))
@@ -142,6 +159,14 @@ int main(int argc, char *argv[])
 
     QTextStream out(stdout);
     const QStringList positional = amounts.positional(parser.positionalArguments());
+
+    if (parser.isSet(completeOption)) {
+        QStringList options = optionWords({helpOption, versionOption, symbolOption, terseOption, precisionOption,
+                                           listOption, updateOption, maxAgeOption});
+        options.append(QStringLiteral("--help-all")); // added with the help option
+        printCompletions(out, parser.value(completeOption), positional.join(QLatin1Char(' ')), options);
+        return Success;
+    }
 
     if (parser.isSet(updateOption)) {
         if (!positional.isEmpty())
@@ -172,13 +197,14 @@ int main(int argc, char *argv[])
     if (!precisionOk || precision < 1 || precision > 17)
         return fail(toolText(ToolMessage::BadPrecision).arg(parser.value(precisionOption)));
 
+    const AnswerStyle style{precision, parser.isSet(symbolOption), parser.isSet(terseOption)};
+    if (positional.isEmpty())
+        return convertLines(style);
+
     const Conversion conversion = convertPhrase(positional.join(QLatin1Char(' ')));
     if (!conversion.error.isEmpty())
         return fail(conversion.error);
-    if (parser.isSet(terseOption))
-        out << terseResult(conversion.query, precision) << '\n';
-    else
-        out << conversion.query.resultString(precision, parser.isSet(symbolOption)) << '\n';
+    out << answerText(conversion.query, style) << '\n';
     QTextStream err(stderr);
     reportOldRates(conversion.query.result(), err);
     return Success;

@@ -60,3 +60,13 @@ QString terseResult(const Query &query, int precision)
     const bool whole = std::isfinite(number) && std::fabs(number) <= 9007199254740992.0 && std::trunc(number) == number;
     return whole ? locale.toString(number, 'f', 0) : locale.toString(number, 'g', precision);
 }
+
+QString answerText(const Query &query, const AnswerStyle &style)
+{
+    return style.terse ? terseResult(query, style.precision) : query.resultString(style.precision, style.symbol);
+}
+
+QString oneLine(QString text)
+{
+    return text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+}

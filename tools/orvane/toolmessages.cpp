@@ -40,8 +40,6 @@ ToolMessageText messageText(ToolMessage which)
                 nullptr};
     case ToolMessage::MaxAgeValue:
         return {helpContext, "SECONDS", nullptr};
-    case ToolMessage::CompletionOption:
-        return {helpContext, "Print the words the shell completes, one per line, and exit.", nullptr};
     case ToolMessage::QuantityArgument:
         return {helpContext, "quantity", nullptr};
     case ToolMessage::QuantityDescription:

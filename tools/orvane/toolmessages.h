@@ -17,7 +17,6 @@ enum class ToolMessage {
     UpdateOption,
     MaxAgeOption,
     MaxAgeValue,
-    CompletionOption,
     QuantityArgument,
     QuantityDescription,
     TargetArgument,
