@@ -37,6 +37,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -336,6 +337,61 @@ void floorProcess(benchmark::State &state)
     }
 }
 
+// The phrases of the standard-input benchmark, repeated to fill its lines.
+constexpr int inputLineCount = 100000;
+const char *const inputPhrases[] = {"5 km mi", "1 h 30 min to min", "20 °C °F", "173 cm to ft in", "3 GB B",
+                                    "2.5 kg lb", "-40 °F to °C", "1 nautical mile to m"};
+
+// One process of the tool converting inputLineCount lines of standard input,
+// from its start to its exit; every line must give one answer.
+void toolLines(benchmark::State &state)
+{
+    const QTemporaryDir dataHome;
+    const QProcessEnvironment environment = toolEnvironment(dataHome);
+    QByteArray input;
+    for (int i = 0; i < inputLineCount; ++i)
+        input += QByteArray(inputPhrases[i % std::size(inputPhrases)]) + '\n';
+    for (auto _ : state) {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        const Clock::time_point start = Clock::now();
+        process.start(QStringLiteral(ORVANE_TOOL), QStringList());
+        process.write(input);
+        process.closeWriteChannel();
+        const bool ok = process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit
+            && process.exitCode() == 0;
+        const Clock::time_point end = Clock::now();
+        const QByteArray output = process.readAllStandardOutput();
+        if (!ok || output.count('\n') != inputLineCount || !output.startsWith("3.10686 miles\n90 minutes\n")) {
+            state.SkipWithError("the tool failed or answered otherwise");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+}
+
+// inputLineCount runs of "orvane 5 km mi", one process each: the mean of a
+// sample of runs per iteration, times inputLineCount.
+void toolRuns(benchmark::State &state)
+{
+    constexpr int sampleRuns = 20;
+    const QTemporaryDir dataHome;
+    const QProcessEnvironment environment = toolEnvironment(dataHome);
+    const QStringList arguments = {QStringLiteral("5"), QStringLiteral("km"), QStringLiteral("mi")};
+    for (auto _ : state) {
+        double seconds = 0;
+        for (int run = 0; run < sampleRuns && seconds >= 0; ++run) {
+            const double one = wholeProcessSeconds(QStringLiteral(ORVANE_TOOL), arguments, environment);
+            seconds = one < 0 ? -1 : seconds + one;
+        }
+        if (seconds < 0) {
+            state.SkipWithError("the process failed or printed something else");
+            break;
+        }
+        state.SetIterationTime(seconds / sampleRuns * inputLineCount);
+    }
+}
+
 void unitByName(benchmark::State &state, const char *name, CategoryId expected)
 {
     const Converter converter;
@@ -532,6 +588,12 @@ public:
         add(name, function)->UseManualTime()->Iterations(m_smoke ? 1 : 50)->Unit(benchmark::kMillisecond);
     }
 
+    // A benchmark of whole processes that each take a second or more.
+    void longProcess(const std::string &name, void (*function)(benchmark::State &))
+    {
+        add(name, function)->UseManualTime()->Iterations(m_smoke ? 1 : 5)->Unit(benchmark::kMillisecond);
+    }
+
     void row(const std::string &operation, const std::string &ours, const std::string &peer,
              TableRow::Target target = TableRow::NoTarget, double bound = 0, double secondsBelow = 0)
     {
@@ -576,6 +638,11 @@ void registerBenchmarks(Registrar &r)
     r.wholeProcess("floor/bare QCoreApplication tool", floorProcess);
     r.row("orvane 5 km mi, whole process / a bare QCoreApplication tool printing one line", "ours/orvane 5 km mi",
           "floor/bare QCoreApplication tool", TableRow::RatioAtMost, 1.25);
+    r.longProcess("ours/orvane, 100,000 lines of standard input", toolLines);
+    r.longProcess("ours/100,000 runs of orvane 5 km mi, extrapolated", toolRuns);
+    r.row("orvane converting 100,000 lines of standard input / 100,000 runs of orvane 5 km mi (from 20 runs)",
+          "ours/orvane, 100,000 lines of standard input", "ours/100,000 runs of orvane 5 km mi, extrapolated",
+          TableRow::SecondsAtMost, 2.0);
 
     r.add("ours/unit by name, first category", unitByName, "km", LengthCategory);
     r.row("Converter::unit(\"km\"), first category", "ours/unit by name, first category", "");
