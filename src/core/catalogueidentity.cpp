@@ -1,6 +1,5 @@
 #include "catalogueidentity.h"
 
-#include <QByteArray>
 #include <QFile>
 #include <QList>
 
@@ -19,22 +18,41 @@ namespace
 
 constexpr qint64 largestCatalogue = 64 * 1024 * 1024;
 
-// FNV-1a over 64-bit words, then the tail bytes: fast enough to run at every
-// start under a shipped catalogue (some 40 µs for 250 KB).
-quint64 hashBytes(const unsigned char *bytes, size_t size)
+// FNV-1a over 64-bit words in four interleaved lanes, whose multiplications
+// overlap, then the tail bytes: cheap enough to run at every start under a
+// shipped catalogue. The chunks are read in multiples of 32 bytes, so the
+// lanes see the same words however the file is read.
+class Hash
 {
-    constexpr quint64 prime = 0x100000001b3ULL;
-    quint64 hash = 0xcbf29ce484222325ULL;
-    size_t i = 0;
-    for (; i + 8 <= size; i += 8) {
-        quint64 word;
-        std::memcpy(&word, bytes + i, 8);
-        hash = (hash ^ word) * prime;
+public:
+    void addWords(const unsigned char *bytes, size_t size)
+    {
+        for (size_t i = 0; i + 32 <= size; i += 32) {
+            for (int lane = 0; lane < 4; ++lane) {
+                quint64 word;
+                std::memcpy(&word, bytes + i + 8 * lane, 8);
+                m_lanes[lane] = (m_lanes[lane] ^ word) * prime;
+            }
+        }
     }
-    for (; i < size; ++i)
-        hash = (hash ^ bytes[i]) * prime;
-    return hash;
-}
+    void addTail(const unsigned char *bytes, size_t size)
+    {
+        for (size_t i = 0; i < size; ++i)
+            m_lanes[0] = (m_lanes[0] ^ bytes[i]) * prime;
+    }
+    quint64 value() const
+    {
+        quint64 hash = m_lanes[0];
+        for (int lane = 1; lane < 4; ++lane)
+            hash = (hash ^ m_lanes[lane]) * prime;
+        return hash;
+    }
+
+private:
+    static constexpr quint64 prime = 0x100000001b3ULL;
+    quint64 m_lanes[4] = {0xcbf29ce484222325ULL, 0x84222325cbf29ce4ULL, 0x9ce484222325cbf2ULL,
+                          0x2325cbf29ce48422ULL};
+};
 
 } // namespace
 
@@ -48,20 +66,31 @@ std::optional<CatalogueIdentity> catalogueIdentity(const QString &path, const QL
     if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0
         && status.st_size <= largestCatalogue
         && (expectedSizes.isEmpty() || expectedSizes.contains(qint64(status.st_size)))) {
-        // Read, not mapped: a file cut short meanwhile must not fault the process.
-        const size_t size = size_t(status.st_size);
-        QByteArray bytes(qsizetype(size), Qt::Uninitialized);
-        size_t got = 0;
-        while (got < size) {
-            const ssize_t n = ::read(fd, bytes.data() + got, size - got);
+        // Read, not mapped (a file cut short meanwhile must not fault the
+        // process), through a small buffer that costs no page faults.
+        const qint64 size = status.st_size;
+        alignas(8) unsigned char buffer[16 * 1024];
+        size_t held = 0;
+        qint64 total = 0;
+        Hash hash;
+        for (;;) {
+            const ssize_t n = ::read(fd, buffer + held, sizeof buffer - held);
             if (n < 0 && errno == EINTR)
                 continue;
             if (n <= 0)
                 break;
-            got += size_t(n);
+            held += size_t(n);
+            total += n;
+            if (total > size) // grown meanwhile: not the file that was measured
+                break;
+            const size_t whole = held - held % 32;
+            hash.addWords(buffer, whole);
+            std::memmove(buffer, buffer + whole, held - whole);
+            held -= whole;
         }
-        if (got == size)
-            identity = CatalogueIdentity{qint64(size), hashBytes(reinterpret_cast<const unsigned char *>(bytes.constData()), size)};
+        hash.addTail(buffer, held);
+        if (total == size)
+            identity = CatalogueIdentity{size, hash.value()};
     }
     ::close(fd);
     return identity;

@@ -2,6 +2,7 @@
 
 #include "completion.h"
 #include "listing.h"
+#include "options.h"
 #include "phraselines.h"
 #include "quantity.h"
 #include "toolmessages.h"
@@ -27,17 +28,6 @@ int fail(const QString &message)
 {
     QTextStream(stderr) << "orvane: " << oneLine(message) << '\n';
     return UsageError;
-}
-
-// The options as typed ("-t", "--terse"), for the completion.
-QStringList optionWords(const QList<QCommandLineOption> &options)
-{
-    QStringList words;
-    for (const QCommandLineOption &option : options) {
-        for (const QString &name : option.names())
-            words.append((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name);
-    }
-    return words;
 }
 
 // Arguments that start with a minus but are parts of the phrase, which the
@@ -116,72 +106,47 @@ int main(int argc, char *argv[])
     // Qt's system C locale groups digits ("5,000"); in the C locale a script expects "5000".
     if (QLocale().language() == QLocale::C)
         QLocale::setDefault(QLocale::c());
-    // The tool's texts, and those of the option parser, in the library's domain.
+    // Made before the tool's texts are looked up in the library's domain, so
+    // that a conversion looks none of the descriptions up.
+    QCommandLineParser parser;
+    ToolOptions options(false);
+    options.addTo(parser);
     Orvane::Translator translator;
     QCoreApplication::installTranslator(&translator);
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(toolText(ToolMessage::Description));
-    const QCommandLineOption helpOption = parser.addHelpOption();
-    const QCommandLineOption versionOption = parser.addVersionOption();
-    const QCommandLineOption symbolOption(QStringLiteral("symbol"), toolText(ToolMessage::SymbolOption));
-    const QCommandLineOption terseOption(QStringList{QStringLiteral("t"), QStringLiteral("terse")},
-                                         toolText(ToolMessage::TerseOption));
-    const QCommandLineOption precisionOption(QStringLiteral("precision"), toolText(ToolMessage::PrecisionOption),
-                                             toolText(ToolMessage::PrecisionValue), QStringLiteral("6"));
-    const QCommandLineOption listOption(QStringLiteral("list"), toolText(ToolMessage::ListOption));
-    parser.addOption(symbolOption);
-    parser.addOption(terseOption);
-    parser.addOption(precisionOption);
-    const QCommandLineOption updateOption(QStringLiteral("update-rates"), toolText(ToolMessage::UpdateOption));
-    const QCommandLineOption maxAgeOption(QStringLiteral("max-age"), toolText(ToolMessage::MaxAgeOption),
-                                          toolText(ToolMessage::MaxAgeValue), QStringLiteral("86400"));
-    parser.addOption(listOption);
-    parser.addOption(updateOption);
-    parser.addOption(maxAgeOption);
-    // Internal: what the bash completion asks for.
-    QCommandLineOption completeOption(QStringLiteral("complete"), QString(), QStringLiteral("KIND"));
-    completeOption.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOption(completeOption);
-    parser.addPositionalArgument(toolText(ToolMessage::QuantityArgument), toolText(ToolMessage::QuantityDescription));
-    parser.addPositionalArgument(toolText(ToolMessage::TargetArgument), toolText(ToolMessage::TargetDescription),
-                                 toolText(ToolMessage::TargetSyntax));
-
-    const PhraseWithMinus amounts(QCoreApplication::arguments(),
-                                  {QStringLiteral("--precision"), QStringLiteral("--max-age"),
-                                   QStringLiteral("--complete")});
+    const PhraseWithMinus amounts(QCoreApplication::arguments(), ToolOptions::withValues());
     if (!parser.parse(amounts.forParser()))
         return fail(parser.errorText());
-    if (parser.isSet(QStringLiteral("help")))
-        parser.showHelp(Success);
+    if (parser.isSet(QStringLiteral("help"))) {
+        QCommandLineParser described;
+        ToolOptions(true).addTo(described);
+        described.showHelp(Success);
+    }
     if (parser.isSet(QStringLiteral("version")))
         parser.showVersion();
 
     QTextStream out(stdout);
     const QStringList positional = amounts.positional(parser.positionalArguments());
 
-    if (parser.isSet(completeOption)) {
-        QStringList options = optionWords({helpOption, versionOption, symbolOption, terseOption, precisionOption,
-                                           listOption, updateOption, maxAgeOption});
-        options.append(QStringLiteral("--help-all")); // added with the help option
-        printCompletions(out, parser.value(completeOption), positional.join(QLatin1Char(' ')), options);
+    if (parser.isSet(options.complete)) {
+        printCompletions(out, parser.value(options.complete), positional.join(QLatin1Char(' ')), options.words());
         return Success;
     }
 
-    if (parser.isSet(updateOption)) {
+    if (parser.isSet(options.update)) {
         if (!positional.isEmpty())
             return fail(toolText(ToolMessage::UpdateTakesNoPhrase));
         bool maxAgeOk = false;
-        const qint64 maxAge = parser.value(maxAgeOption).toLongLong(&maxAgeOk);
+        const qint64 maxAge = parser.value(options.maxAge).toLongLong(&maxAgeOk);
         if (!maxAgeOk || maxAge < 0)
-            return fail(toolText(ToolMessage::BadMaxAge).arg(parser.value(maxAgeOption)));
+            return fail(toolText(ToolMessage::BadMaxAge).arg(parser.value(options.maxAge)));
         QTextStream err(stderr);
         return updateRates(std::chrono::seconds(maxAge), out, err) ? Success : UpdateFailed;
     }
-    if (parser.isSet(maxAgeOption))
+    if (parser.isSet(options.maxAge))
         return fail(toolText(ToolMessage::MaxAgeWithoutUpdate));
 
-    if (parser.isSet(listOption)) {
+    if (parser.isSet(options.list)) {
         if (positional.isEmpty()) {
             listCategories(out);
             return Success;
@@ -193,11 +158,11 @@ int main(int argc, char *argv[])
     }
 
     bool precisionOk = false;
-    const int precision = parser.value(precisionOption).toInt(&precisionOk);
+    const int precision = parser.value(options.precision).toInt(&precisionOk);
     if (!precisionOk || precision < 1 || precision > 17)
-        return fail(toolText(ToolMessage::BadPrecision).arg(parser.value(precisionOption)));
+        return fail(toolText(ToolMessage::BadPrecision).arg(parser.value(options.precision)));
 
-    const AnswerStyle style{precision, parser.isSet(symbolOption), parser.isSet(terseOption)};
+    const AnswerStyle style{precision, parser.isSet(options.symbol), parser.isSet(options.terse)};
     if (positional.isEmpty())
         return convertLines(style);
 
