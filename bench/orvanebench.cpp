@@ -268,8 +268,8 @@ void freshProcessCount(benchmark::State &state, const char *what, Language langu
 
 // A whole process, from its start to its exit, as a shell runs it: its
 // seconds, or -1 when it failed or printed something else than expected.
-double wholeProcessSeconds(const QString &program, const QStringList &arguments,
-                           const QProcessEnvironment &environment, const QByteArray &expected = "3.10686 miles\n")
+double wholeProcessSeconds(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment,
+                           const QByteArray &expected = "3.10686 miles\n")
 {
     QProcess process;
     process.setProcessEnvironment(environment);
@@ -349,8 +349,8 @@ void floorProcess(benchmark::State &state, Language language)
 
 // The phrases of the standard-input benchmark, repeated to fill its lines.
 constexpr int inputLineCount = 100000;
-const char *const inputPhrases[] = {"5 km mi", "1 h 30 min to min", "20 °C °F", "173 cm to ft in", "3 GB B",
-                                    "2.5 kg lb", "-40 °F to °C", "1 nautical mile to m"};
+const char *const inputPhrases[] = {"5 km mi", "1 h 30 min to min", "20 °C °F",     "173 cm to ft in",
+                                    "3 GB B",  "2.5 kg lb",         "-40 °F to °C", "1 nautical mile to m"};
 
 // One process of the tool converting inputLineCount lines of standard input,
 // from its start to its exit; every line must give one answer.
@@ -368,8 +368,8 @@ void toolLines(benchmark::State &state)
         process.start(QStringLiteral(ORVANE_TOOL), QStringList());
         process.write(input);
         process.closeWriteChannel();
-        const bool ok = process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit
-            && process.exitCode() == 0;
+        const bool ok =
+            process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
         const Clock::time_point end = Clock::now();
         const QByteArray output = process.readAllStandardOutput();
         if (!ok || output.count('\n') != inputLineCount || !output.startsWith("3.10686 miles\n90 minutes\n")) {
@@ -639,8 +639,7 @@ void registerBenchmarks(Registrar &r)
     r.add("peer/database allocations", freshProcessCount, "peer-allocations", SourceTexts, Allocations)
         ->Iterations(1);
     r.row("allocations in the build", "ours/registry allocations", "peer/database allocations");
-    r.add("ours/registry allocations, German catalogue", freshProcessCount, "ours-allocations", German,
-          Allocations)
+    r.add("ours/registry allocations, German catalogue", freshProcessCount, "ours-allocations", German, Allocations)
         ->Iterations(1);
     r.row("allocations in the build with the German catalogue", "ours/registry allocations, German catalogue",
           "peer/database allocations");

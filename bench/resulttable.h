@@ -16,7 +16,7 @@ struct TableRow {
     std::string ours;
     std::string peer; // empty: the peer has nothing comparable
     Target target = NoTarget;
-    double bound = 0; // the ratio, bytes or seconds of the target
+    double bound = 0;        // the ratio, bytes or seconds of the target
     double secondsBelow = 0; // with RatioAtMost: our time must also stay under this, when set
 };
 

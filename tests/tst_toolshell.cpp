@@ -30,20 +30,21 @@ void TestToolShell::lines_data()
     QTest::addColumn<int>("exitCode");
 
     QTest::newRow("answers in order") << QStringList() << QByteArray("5 km mi\n1 h min\n2 kg to g\n")
-                                      << "3.10686 miles\n60 minutes\n2000 grams\n" << QString() << 0;
+                                      << "3.10686 miles\n60 minutes\n2000 grams\n"
+                                      << QString() << 0;
     QTest::newRow("failures by line number")
-        << QStringList() << QByteArray("5 km mi\n5 furlong m\n\n1 h min\n")
-        << "3.10686 miles\n60 minutes\n"
+        << QStringList() << QByteArray("5 km mi\n5 furlong m\n\n1 h min\n") << "3.10686 miles\n60 minutes\n"
         << "orvane: line 2: unknown unit \"furlong\"\n"
            "orvane: line 3: nothing to convert; expected an amount, a unit and optionally a target unit; see "
            "orvane --help\n"
         << 2;
     QTest::newRow("options apply to every line")
-        << QStringList{"-t", "--precision", "3"} << QByteArray("5 km mi\n-40 °C °F\n") << "3.11\n-40\n" << QString()
-        << 0;
+        << QStringList{"-t", "--precision", "3"} << QByteArray("5 km mi\n-40 °C °F\n") << "3.11\n-40\n"
+        << QString() << 0;
     QTest::newRow("symbols") << QStringList{"--symbol"} << QByteArray("5 km mi\n") << "3.10686 mi\n" << QString() << 0;
     QTest::newRow("CRLF, last line without a newline")
-        << QStringList() << QByteArray("5 km mi\r\n1 h min") << "3.10686 miles\n60 minutes\n" << QString() << 0;
+        << QStringList() << QByteArray("5 km mi\r\n1 h min") << "3.10686 miles\n60 minutes\n"
+        << QString() << 0;
     QTest::newRow("no input") << QStringList() << QByteArray() << QString() << QString() << 0;
     QTest::newRow("a line break quoted in an error stays one line")
         << QStringList() << QByteArray("5 km \"a\rb\"\n") << QString()
@@ -111,8 +112,8 @@ void TestToolShell::completionWords_data()
                            << QStringList{"kilometer", "kilometers", "kilometers per hour"} << QStringList{"km"};
     QTest::newRow("units ignoring case") << QStringList{"--complete", "units", "KM"} << QStringList{"km", "km/h"}
                                          << QStringList{"kilometer"};
-    QTest::newRow("a prefix with a minus") << QStringList{"--complete", "units", "--", "-"} << QStringList()
-                                           << QStringList{"km"};
+    QTest::newRow("a prefix with a minus")
+        << QStringList{"--complete", "units", "--", "-"} << QStringList() << QStringList{"km"};
     QTest::newRow("categories") << QStringList{"--complete", "categories", "fuel"}
                                 << QStringList{"FuelEfficiency", "Fuel Efficiency"} << QStringList{"Length"};
     QTest::newRow("options") << QStringList{"--complete", "options", "--", "--"}

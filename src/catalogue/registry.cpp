@@ -94,8 +94,7 @@ ConverterPrivate *ConverterPrivate::fromImage()
             if (rendered) {
                 const RenderedUnit &texts = rendered->categories[i].units[unit];
                 record->addUnit(source.units[unit], renderedText(*rendered, texts.symbol),
-                                renderedText(*rendered, texts.description),
-                                renderedText(*rendered, texts.matchString));
+                                renderedText(*rendered, texts.description), renderedText(*rendered, texts.matchString));
             } else {
                 record->addUnit(source.units[unit], sourceTexts);
             }

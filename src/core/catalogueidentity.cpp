@@ -50,8 +50,7 @@ public:
 
 private:
     static constexpr quint64 prime = 0x100000001b3ULL;
-    quint64 m_lanes[4] = {0xcbf29ce484222325ULL, 0x84222325cbf29ce4ULL, 0x9ce484222325cbf2ULL,
-                          0x2325cbf29ce48422ULL};
+    quint64 m_lanes[4] = {0xcbf29ce484222325ULL, 0x84222325cbf29ce4ULL, 0x9ce484222325cbf2ULL, 0x2325cbf29ce48422ULL};
 };
 
 } // namespace
@@ -63,8 +62,7 @@ std::optional<CatalogueIdentity> catalogueIdentity(const QString &path, const QL
         return std::nullopt;
     std::optional<CatalogueIdentity> identity;
     struct stat status;
-    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0
-        && status.st_size <= largestCatalogue
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0 && status.st_size <= largestCatalogue
         && (expectedSizes.isEmpty() || expectedSizes.contains(qint64(status.st_size)))) {
         // Read, not mapped (a file cut short meanwhile must not fault the
         // process), through a small buffer that costs no page faults.

@@ -128,7 +128,7 @@ QStringList localeDirectories()
 struct CatalogueDirectory {
     QString path;
     bool hasCatalogue; // for one of the languages; gettext finds nothing otherwise
-    QString file; // the catalogue gettext reads first, with hasCatalogue
+    QString file;      // the catalogue gettext reads first, with hasCatalogue
 };
 
 CatalogueDirectory catalogueDirectory(const QByteArray &domain, const QList<QByteArray> &languages)

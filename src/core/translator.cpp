@@ -49,8 +49,8 @@ bool Translator::isEmpty() const
 
 QString Translator::translatePlural(const char *context, const char *singular, const char *plural, qint64 n)
 {
-    const QString translated = Orvane::translatePlural(domain(), QByteArray(context), QByteArray(singular),
-                                                       QByteArray(plural), n);
+    const QString translated =
+        Orvane::translatePlural(domain(), QByteArray(context), QByteArray(singular), QByteArray(plural), n);
     if (!translated.isNull())
         return translated;
     return QString::fromUtf8(n == 1 ? singular : plural);

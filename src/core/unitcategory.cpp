@@ -50,8 +50,8 @@ Unit UnitCategoryPrivate::addUnit(const StoredUnit &row, bool sourceTexts)
         return addUnit(row, raw(row.symbolText), raw(row.descriptionText), raw(row.matchText));
     }
     // In the order the translation template lists them.
-    const QString symbol = row.symbol.text ? source->rendered(row.symbol, row.symbolText)
-                                           : source->sourceText(row.symbolText).toString();
+    const QString symbol =
+        row.symbol.text ? source->rendered(row.symbol, row.symbolText) : source->sourceText(row.symbolText).toString();
     const QString description = source->rendered(row.description, row.descriptionText);
     return addUnit(row, symbol, description, source->renderedMatchString(row, description));
 }

@@ -52,7 +52,8 @@ UnitCategory categoryNamed(const QString &name)
     const QString loose = looseKey(name);
     for (const UnitCategory &category : converter.categories()) {
         const QString identifier = looseKey(categoryIdentifier(category));
-        if (looseKey(category.name()) == loose || identifier == loose || identifier + QLatin1String("category") == loose)
+        if (looseKey(category.name()) == loose || identifier == loose
+            || identifier + QLatin1String("category") == loose)
             return category;
     }
     return UnitCategory();

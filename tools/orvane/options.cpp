@@ -53,7 +53,8 @@ void ToolOptions::addTo(QCommandLineParser &parser)
 QStringList ToolOptions::words() const
 {
     QStringList words;
-    for (const QCommandLineOption &option : added + QList<QCommandLineOption>{symbol, terse, precision, list, update, maxAge}) {
+    for (const QCommandLineOption &option :
+         added + QList<QCommandLineOption>{symbol, terse, precision, list, update, maxAge}) {
         for (const QString &name : option.names())
             words.append((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name);
     }

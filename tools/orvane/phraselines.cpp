@@ -36,8 +36,8 @@ int convertLines(const AnswerStyle &style)
         const Conversion conversion = convertPhrase(QString::fromUtf8(line));
         if (!conversion.error.isEmpty()) {
             out.flush(); // the answers before it come first on a shared terminal
-            err << "orvane: " << oneLine(toolText(ToolMessage::FailedLine).arg(QString::number(number), conversion.error))
-                << '\n';
+            err << "orvane: "
+                << oneLine(toolText(ToolMessage::FailedLine).arg(QString::number(number), conversion.error)) << '\n';
             err.flush();
             anyFailed = true;
             continue;

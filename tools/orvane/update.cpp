@@ -64,7 +64,8 @@ QString ratedCurrencies()
     int rated = 0;
     for (const Unit &unit : units)
         rated += std::isfinite(currency.convert(euro, unit).number()) ? 1 : 0;
-    return toolText(ToolPluralMessage::RatedCurrencies, rated).arg(QString::number(rated), QString::number(units.size()));
+    return toolText(ToolPluralMessage::RatedCurrencies, rated)
+        .arg(QString::number(rated), QString::number(units.size()));
 }
 
 QString timeText(const QDateTime &time)
