@@ -2,8 +2,9 @@
 
 #include <QTest>
 
+#include <cstdlib>
+
 #include <fcntl.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 // The tool in a shell: phrases from standard input, and the words it gives

@@ -34,7 +34,7 @@ QByteArray utf16String(const QString &text)
         else if (u < 0x200)
             result += QByteArray::number(u, 8).rightJustified(3, '0').prepend('\\');
         else
-            result += "\" u\"\\x" + QByteArray::number(u, 16) + "\" u\"";
+            result += R"(" u"\x)" + QByteArray::number(u, 16) + R"(" u")";
     }
     return result + '"';
 }
