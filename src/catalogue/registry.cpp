@@ -35,20 +35,15 @@ const RenderedImage *renderedImageInUse()
     const QString file = catalogueFile(domain());
     if (file.isEmpty())
         return nullptr;
-    QList<qint64> sizes;
+    QList<CatalogueIdentity> identities;
     for (qsizetype i = 0; i < renderedImageCount; ++i)
-        sizes.append(renderedImages[i]->catalogue.size);
-    const std::optional<CatalogueIdentity> identity = catalogueIdentity(file, sizes);
-    if (!identity)
+        identities.append(renderedImages[i]->catalogue);
+    const qsizetype match = matchingCatalogue(file, identities);
+    if (match < 0)
         return nullptr;
-    for (qsizetype i = 0; i < renderedImageCount; ++i) {
-        if (renderedImages[i]->catalogue == *identity) {
-            qCDebug(logCategory, "the registry's texts are the rendered image of the shipped %s catalogue",
-                    renderedImages[i]->language);
-            return renderedImages[i];
-        }
-    }
-    return nullptr;
+    qCDebug(logCategory, "the registry's texts are the rendered image of the shipped %s catalogue",
+            renderedImages[match]->language);
+    return renderedImages[match];
 }
 
 QString renderedText(const RenderedImage &image, const StoredText &text)

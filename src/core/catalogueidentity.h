@@ -10,21 +10,25 @@
 namespace Orvane
 {
 
-// What tells one compiled catalogue from another: its size and a hash of
-// its bytes. The build records it for each shipped catalogue it renders
-// the registry under.
+// What tells one compiled catalogue from another: its size, its time of
+// modification (to the second, which an installation keeps) and a hash of
+// its bytes. The build records it for each shipped catalogue it renders the
+// registry under.
 struct CatalogueIdentity {
     qint64 size;
+    qint64 modified; // seconds since the epoch
     quint64 hash;
-
-    bool operator==(const CatalogueIdentity &other) const { return size == other.size && hash == other.hash; }
 };
 
 // The identity of the regular file at path, or nothing for anything else
-// (a missing file, a directory, a FIFO, which is never waited on) and a file
-// larger than any catalogue. expectedSizes, when given, are the only sizes
-// worth hashing: another size gives nothing without reading the file.
-std::optional<CatalogueIdentity> catalogueIdentity(const QString &path, const QList<qint64> &expectedSizes = {});
+// (a missing file, a directory, a FIFO, which is never waited on, a file
+// larger than any catalogue).
+std::optional<CatalogueIdentity> catalogueIdentity(const QString &path);
+
+// The position in identities of the one the regular file at path has, or -1:
+// the same size and time of modification, or (where an installation changed
+// the time) the same size and bytes. Only a file of a listed size is read.
+qsizetype matchingCatalogue(const QString &path, const QList<CatalogueIdentity> &identities);
 
 } // namespace Orvane
 

@@ -134,7 +134,7 @@ int main(int argc, char *argv[])
     file.write(utf16Array("texts", tables.sourceTextUnits()));
     file.write(nameTable("first", names.first) + nameTable("elsewhere", names.elsewhere));
     file.write("} // namespace\n\nextern const RenderedImage " + image + ";\nconst RenderedImage " + image + " = {"
-               + cString(language) + ", {" + number(quint64(identity->size)) + ", 0x"
+               + cString(language) + ", {" + number(quint64(identity->size)) + ", " + number(quint64(identity->modified)) + ", 0x"
                + QByteArray::number(identity->hash, 16) + "u}, categories, texts, {" + tableData("first", names.first)
                + ", " + tableData("elsewhere", names.elsewhere) + "}};\n\n} // namespace Orvane\n");
     if (!file.commit()) {
