@@ -59,6 +59,12 @@ void TestToolCurrency::currencies_data()
         << QStringLiteral("orvane: the currency rates are of %1, 6 days ago; orvane --update-rates downloads new ones\n")
                .arg(QDate::currentDate().addDays(-6).toString(Qt::ISODate))
         << QString();
+    QTest::newRow("rates of tomorrow")
+        << table(-1) << eurToUsd << 0 << dollars
+        << QStringLiteral("orvane: the currency rates are dated %1, in the future; orvane --update-rates --max-age 0 "
+                          "replaces them\n")
+               .arg(QDate::currentDate().addDays(1).toString(Qt::ISODate))
+        << QString();
     QTest::newRow("currency the cache lacks")
         << table(0) << QStringList{QStringLiteral("10"), QStringLiteral("JPY"), QStringLiteral("EUR")} << 2
         << QByteArray() << QString() << QStringLiteral("JPY");

@@ -66,7 +66,22 @@ QString answerText(const Query &query, const AnswerStyle &style)
     return style.terse ? terseResult(query, style.precision) : query.resultString(style.precision, style.symbol);
 }
 
-QString oneLine(QString text)
+QString oneLine(const QString &text)
 {
-    return text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    QString line;
+    line.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        const bool control = c.category() == QChar::Other_Control;
+        const bool bidi = code == 0x061c || code == 0x200e || code == 0x200f || (code >= 0x202a && code <= 0x202e)
+            || (code >= 0x2066 && code <= 0x2069);
+        if (code == u'\r' || code == u'\n')
+            line += QLatin1Char(' ');
+        else if (control || bidi)
+            line += (control ? QStringLiteral("\\x") : QStringLiteral("\\u"))
+                + QString::number(code, 16).toUpper().rightJustified(control ? 2 : 4, u'0');
+        else
+            line += c;
+    }
+    return line;
 }

@@ -30,7 +30,10 @@ struct AnswerStyle {
 // The line the tool prints for a converted phrase, without its "\n".
 QString answerText(const Orvane::Query &query, const AnswerStyle &style);
 
-// The text with its line breaks made spaces: scripts read an error as one line.
-QString oneLine(QString text);
+// The text as one line, its line breaks made spaces: scripts read an error
+// as one line. Control and bidirectional formatting characters show as
+// escapes ("\x1B", "\u202E"), so that typed text can neither drive the
+// terminal nor reorder the line.
+QString oneLine(const QString &text);
 
 #endif

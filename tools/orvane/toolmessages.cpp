@@ -94,6 +94,10 @@ ToolMessageText messageText(ToolMessage which)
         return {ratesContext, "%1 are recent enough, downloaded %2; %3.", nullptr};
     case ToolMessage::RatesDownloaded:
         return {ratesContext, "%1 downloaded %2; %3.", nullptr};
+    case ToolMessage::FutureRates:
+        return {ratesContext, "the currency rates are dated %1, in the future; orvane --update-rates --max-age 0 "
+                              "replaces them",
+                nullptr};
     case ToolMessage::Prompt:
         return {inputContext, "quantity> ", nullptr};
     }

@@ -45,6 +45,7 @@ enum class ToolMessage {
     RatesOfUnknownDay,
     RatesRecent,
     RatesDownloaded,
+    FutureRates,
     // standard input
     Prompt,
 };

@@ -125,6 +125,9 @@ void reportOldRates(const Value &result, QTextStream &err)
         return;
     const QDate date = Currency::conversionTableDate();
     const qint64 age = date.isValid() ? date.daysTo(QDate::currentDate()) : 0;
+    // Dated ahead of the clock: a forged table, or a clock that is wrong.
+    if (age < 0)
+        err << "orvane: " << toolText(ToolMessage::FutureRates).arg(date.toString(Qt::ISODate)) << '\n';
     if (age > staleAfterDays)
         err << "orvane: "
             << toolText(ToolPluralMessage::StaleRates, age).arg(date.toString(Qt::ISODate), QString::number(age))
