@@ -52,6 +52,8 @@ void TestToolShell::lines_data()
         << "orvane: line 1: unexpected \"a b\"\" after the target; expected an amount, a unit and optionally a "
            "target unit; see orvane --help\n"
         << 2;
+    QTest::newRow("control characters escaped") << QStringList() << QByteArray("5 \033[31m mi\n") << QString()
+                                                << "orvane: line 1: unknown unit \"\\x1B[\"\n" << 2;
 }
 
 // Standard input is a pipe here, so no prompt is written.
