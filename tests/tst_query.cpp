@@ -97,6 +97,13 @@ void TestQuery::results_data()
     QTest::newRow("bare unit of two words, in") << "nautical mile in m" << c << int(Meter) << 1852.0;
     QTest::newRow("name with spaces before the target") << "1 nautical mile m" << c << int(Meter) << 1852.0;
 
+    QTest::newRow("question, target first") << "how many feet in a mile" << c << int(Foot) << 5280.0;
+    QTest::newRow("question with its mark, in capitals") << "How many feet are in a mile?" << c << int(Foot) << 5280.0;
+    QTest::newRow("question with an amount") << "how many feet in 2 miles" << c << int(Foot) << 10560.0;
+    QTest::newRow("question, quantity first") << "what is 5 km in miles" << c << int(Mile) << miles;
+    QTest::newRow("question mark alone") << "5 km in miles?" << c << int(Mile) << miles;
+    QTest::newRow("article of a name that is a unit") << "how many days in a year" << c << int(Day) << 365.0;
+
     QTest::newRow("inch, then in as connector") << "5 in in cm" << c << int(Centimeter) << 12.7;
     QTest::newRow("in as the target") << "5 km in" << c << int(Inch) << 5000 / 0.0254;
     QTest::newRow("time, not speed") << "500 ms to s" << c << int(Second) << 0.5;
@@ -249,6 +256,10 @@ void TestQuery::errors_data()
                                                << "unknown target unit \"furlong\"" << QString();
     QTest::newRow("bare unit, connector at the end") << "km to" << c << Query::MissingTarget << 3 << 2
                                                      << "no unit follows \"to\"" << QString();
+    QTest::newRow("question, unknown target") << "how many furlongs in a mile" << c << Query::UnknownTarget << 9 << 8
+                                              << "unknown target unit \"furlongs\"" << QString();
+    QTest::newRow("question, misspelt unit") << "what is 5 kilomter in miles?" << c << Query::UnknownUnit << 10 << 8
+                                             << "unknown unit \"kilomter\"" << "kilometer";
     QTest::newRow("no unit") << "5" << c << Query::NoUnit << 0 << 1 << "\"5\" has no unit" << QString();
     QTest::newRow("no unit in a mixed quantity") << "5 ft 10" << c << Query::NoUnit << 5 << 2 << "\"10\""
                                                  << QString();

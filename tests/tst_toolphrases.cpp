@@ -36,6 +36,7 @@ void TestToolPhrases::run_data()
     QTest::newRow("vulgar fraction") << QStringList{"1½", "cups", "to", "ml"} << c << 0 << "354.882 milliliters\n";
     QTest::newRow("clock notation") << QStringList{"1:30", "h", "to", "min"} << c << 0 << "90 minutes\n";
     QTest::newRow("bare unit") << QStringList{"mi", "to", "km"} << c << 0 << "1.60934 kilometers\n";
+    QTest::newRow("question") << QStringList{"how", "many", "feet", "in", "a", "mile?"} << c << 0 << "5280 feet\n";
     QTest::newRow("time, not speed") << QStringList{"500", "ms", "s"} << c << 0 << "0.5 seconds\n";
     QTest::newRow("negative amount") << QStringList{"-40", "°C", "°F"} << c << 0 << "-40 degrees Fahrenheit\n";
     QTest::newRow("negative infinity") << QStringList{"-inf", "km", "m"} << c << 0 << "-inf meters\n";

@@ -7,6 +7,7 @@
 #include "phraseparser.h"
 #include "phrasepieces.h"
 #include "query_p.h"
+#include "questions.h"
 #include "resulttext.h"
 #include "unitexpression.h"
 #include "visibletext.h"
@@ -95,7 +96,48 @@ bool isMark(QStringView name)
 } // namespace
 
 QueryPrivate::QueryPrivate(const QString &text, const QLocale &locale)
+    : QueryPrivate(text, locale, Reading::PhraseOrQuestion)
+{
+}
+
+QueryPrivate::QueryPrivate(const QString &text, const QLocale &locale, Reading reading)
     : text(text)
+{
+    read(locale);
+    if (reading == Reading::PhraseOrQuestion && error != Query::NoError && error != Query::TextTooLong
+        && error != Query::EmptyText)
+        readQuestion(locale);
+}
+
+void QueryPrivate::readQuestion(const QLocale &locale)
+{
+    const std::optional<QuestionPhrase> question = questionPhrase(text);
+    if (!question)
+        return;
+    QueryPrivate asked(question->phrase, locale, Reading::Phrase);
+    value = asked.value;
+    result = asked.result;
+    targets = asked.targets;
+    error = asked.error;
+    message = asked.message;
+    messageArguments = asked.messageArguments;
+    suggestions = asked.suggestions;
+    composed = asked.composed;
+    composedNumber = asked.composedNumber;
+    composedUnit = asked.composedUnit;
+    if (error == Query::NoError) {
+        errorPosition = -1;
+        errorLength = 0;
+        return;
+    }
+    // The target comes first in "how many feet in a mile": a span of both is all between them.
+    const int start = question->textPosition(asked.errorPosition);
+    const int end = question->textPosition(asked.errorPosition + std::max(1, asked.errorLength) - 1) + 1;
+    errorPosition = std::min(start, end - 1);
+    errorLength = std::max(start + 1, end) - errorPosition;
+}
+
+void QueryPrivate::read(const QLocale &locale)
 {
     if (text.size() > Query::maximumLength) {
         setError(Query::TextTooLong, QueryMessage::TextTooLong, 0, int(text.size()), {});
