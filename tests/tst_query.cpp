@@ -362,6 +362,8 @@ void TestQuery::suggestions_data()
     QTest::newRow("misspelt, nearest first") << "5 kilomter" << QStringList{"kilometer", "kiloliter", "kilometers"};
     QTest::newRow("units that differ in case") << "5 mB" << QStringList{"MB", "Mb", "mb"};
     QTest::newRow("a name again in another case") << "5 eurp" << QStringList{"Euro", "EUR"};
+    QTest::newRow("the start as typed, the common unit") << "5 Kgs" << QStringList{"kg", "ks", "Gs"};
+    QTest::newRow("no power that was not typed") << "5 inchs" << QStringList{"inch", "inches", "inch²", "inch³"};
     QTest::newRow("nothing near") << "5 zqxv" << QStringList{};
 }
 

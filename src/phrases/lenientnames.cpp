@@ -160,7 +160,7 @@ LenientNames::LenientNames(const ConverterPrivate &registry)
         addOnce(&m_byFoldedKey[key.toCaseFolded()], unit);
         if (!seen.contains(name)) {
             seen.insert(name);
-            m_names.append({key.toCaseFolded(), name});
+            m_names.append({key.toCaseFolded(), name, UnitPrivate::get(unit)->source.registration != Plain});
         }
     };
     for (const UnitCategory &category : registry.categories) {
@@ -220,27 +220,42 @@ QStringList LenientNames::suggestions(const QString &key, int count) const
     QString folded = key.toCaseFolded();
     withCatalogueSpelling(folded);
     const int limit = editLimit(folded.size());
+    // A power the key does not have ("inch²" for "inchs") or lacks.
+    const auto hasPower = [](const QString &text) {
+        return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit() || c == u'^'; });
+    };
+    const bool keyPower = hasPower(folded);
     struct Near {
         int distance;
+        bool otherStart; // a first letter that the key does not have
+        bool otherPower;
         qsizetype lengthDifference;
+        bool plain; // not common; only between misspellings, case variants keep their order
         QString name;
     };
     QList<Near> near;
-    if (folded.size() <= 64) {
+    if (!folded.isEmpty() && folded.size() <= 64) {
         const auto first = std::lower_bound(m_names.cbegin(), m_names.cend(), folded.size() - limit,
                                             [](const Name &name, qsizetype size) { return name.folded.size() < size; });
         for (auto it = first; it != m_names.cend() && it->folded.size() <= folded.size() + limit; ++it) {
             const Name &name = *it;
             const int distance = name.folded == folded ? 0 : editDistance(folded, name.folded, limit);
             if (distance <= limit)
-                near.append({distance, qAbs(name.folded.size() - folded.size()), name.name});
+                near.append({distance, name.folded.isEmpty() || name.folded.front() != folded.front(),
+                             hasPower(name.folded) != keyPower, qAbs(name.folded.size() - folded.size()), distance > 0 && !name.common, name.name});
         }
     }
     std::sort(near.begin(), near.end(), [](const Near &a, const Near &b) {
         if (a.distance != b.distance)
             return a.distance < b.distance;
+        if (a.otherStart != b.otherStart)
+            return b.otherStart;
+        if (a.otherPower != b.otherPower)
+            return b.otherPower;
         if (a.lengthDifference != b.lengthDifference)
             return a.lengthDifference < b.lengthDifference;
+        if (a.plain != b.plain)
+            return b.plain;
         return a.name < b.name;
     });
     // Names that match ignoring case are different units ("MB", "mb"); among

@@ -41,7 +41,9 @@ public:
     // symbol with a plural "s".
     QList<Unit> matches(const QString &key) const;
     // The names that match @p key ignoring case, then those within a small
-    // edit distance of it, best first, at most @p count.
+    // edit distance of it, best first, at most @p count: of those as near,
+    // the ones that start as the key does ("kgs" is kg before Gs), then the
+    // nearest in length, then the common units.
     QStringList suggestions(const QString &key, int count) const;
 
 private:
@@ -50,6 +52,7 @@ private:
     struct Name {
         QString folded; // lenient key, case-folded
         QString name;
+        bool common; // of a unit that menus show first
     };
 
     QHash<QString, QList<Unit>> m_byKey;
