@@ -154,6 +154,8 @@ const ConversionRow conversionRows[] = {
     {"pl", 2, "kilogramy", "funtów", "4.40925 funta"},
     {"pl", 5, "kilometers", "mi", "3.10686 mili"},
     {"pl", 1, "euro", "marek", "1.95583 marki"},
+    // Converter::unit() keeps the English name's unit, which phrases do not.
+    {"pl", 1000, "mil", "in", "1 cala"},
     {"pl", 1, "doba", "h", "24 godziny"},
     {"pl", 3, "dni", "h", "72 godziny"},
     {"pl", 20, "Celsjusza", "Fahrenheita", "68 stopnia Fahrenheita"},
@@ -186,6 +188,7 @@ const ToolRow toolRows[] = {
     {"fr", {"combien de minutes dans une heure"}, "60 minutes\n"},
     {"fr", {"que font 5 km en milles marins ?"}, "2.69978 milles marins\n"},
     {"fr", {"how many minutes in an hour?"}, "60 minutes\n"},
+    {"fr", {"5", "km", "to"}, "aucune unité après «\u00a0to\u00a0»", 2},
     {"fr", {"5", "kilomètres", "vers", "kg"}, "impossible de convertir «\u00a0kilomètres\u00a0» (Longueur)", 2},
     {"fr",
      {"5 km en kilomtres"},
@@ -200,6 +203,9 @@ const ToolRow toolRows[] = {
     {"pl", {"ile minut ma godzina"}, "60 minut\n"},
     {"pl", {"ile to jest 5 km na mile?"}, "3.10686 mili\n"},
     {"pl", {"how many minutes in an hour?"}, "60 minut\n"},
+    // A word of the language wins in phrases over the English name it reads as.
+    {"pl", {"5 kilometrów do mil"}, "3.10686 mili\n"},
+    {"pl", {"5", "mil", "km"}, "8.04672 kilometra\n"},
     {"pl", {"5 km to kg"}, "nie można przeliczyć „km” (Długość) na „kg” (Masa)", 2},
     {"pl", {"5", "kilomter", "mi"}, "nieznana jednostka „kilomter”; czy chodziło o „kilometr” lub „", 2},
 };

@@ -696,7 +696,7 @@ bool ExpressionReader::atom(UnitMeasure *measure)
         return true;
     }
     const QStringView word = plainText(first, first + 1);
-    if (m_words.word(word, m_lenient, measure)) {
+    if (m_words.word(word, m_lenient && !m_tokens[first].connectorWord, measure)) { // as the parser's names
         ++m_pos;
         return true;
     }

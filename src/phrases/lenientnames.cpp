@@ -85,8 +85,8 @@ QString &withCatalogueSpelling(QString &key)
     return key;
 }
 
-// The symbol and the names the unit's amounts print, in the current
-// language: every plural form, and the form of fractional amounts.
+} // namespace
+
 QStringList printedNames(const Unit &unit)
 {
     const UnitPrivate *u = UnitPrivate::get(unit);
@@ -119,8 +119,6 @@ constexpr EverydayName everydayNames[] = {
     {"hr", Hour},
     {"sec", Second},
 };
-
-} // namespace
 
 QString lenientKey(QStringView name)
 {

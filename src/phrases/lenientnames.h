@@ -21,6 +21,10 @@ class ConverterPrivate;
 // case; the same in any case where case is ignored).
 QString lenientKey(QStringView name);
 
+// The symbol and the names the unit's amounts print, in the current
+// language: every plural form, and the form of fractional amounts.
+QStringList printedNames(const Unit &unit);
+
 // Every name of the registry under its lenient key, with and without case,
 // and what the units print: symbols and the names of their amounts. Built on
 // first use, in the language then current.

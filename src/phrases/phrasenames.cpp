@@ -1,6 +1,7 @@
 #include "phrasenames.h"
 
 #include "lenientnames.h"
+#include "userlanguagenames.h"
 
 #include "core/converter_p.h"
 #include "core/unitcategory_p.h"
@@ -44,6 +45,10 @@ const Unit &PhraseNames::lowest(QStringView name) const
     }
     static const Unit null;
     const Unit *found = m_registry.names.first(TypedName(name));
+    if (found) {
+        if (const Unit *own = userLanguageUnit(m_registry, name, *found))
+            found = own;
+    }
     const Unit &unit = found ? *found : null;
     if (m_looked.size() < lookedCapacity)
         m_looked.append({name, &unit});
@@ -86,8 +91,10 @@ PhraseNames::Meanings PhraseNames::meanings(QStringView name) const
     Meanings meanings;
     const QString text = name.toString();
     for (const UnitCategory &category : m_registry.categories) {
-        if (const Unit *unit = UnitCategoryPrivate::get(category)->find(text); unit && unit->isValid())
-            meanings.units.append(*unit);
+        if (const Unit *unit = UnitCategoryPrivate::get(category)->find(text); unit && unit->isValid()) {
+            const Unit *own = userLanguageUnit(m_registry, name, *unit);
+            meanings.units.append(own ? *own : *unit);
+        }
     }
     const LenientNames &names = LenientNames::instance(m_registry);
     const QString key = lenientKey(name);

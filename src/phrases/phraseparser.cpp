@@ -33,7 +33,10 @@ QStringView PhraseParser::spanText(int first, int end) const
 
 bool PhraseParser::isName(int first, int end) const
 {
-    return m_names.isName(spanText(first, end), m_lenient);
+    // A connector is a name only exactly: "5 km in" is inches, but "to" is
+    // no lenient "To" (the French terabyte).
+    const bool connector = end == first + 1 && isConnectorPiece(first);
+    return m_names.isName(spanText(first, end), m_lenient && !connector);
 }
 
 bool PhraseParser::startsName(int piece) const
