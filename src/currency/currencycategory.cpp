@@ -3,6 +3,7 @@
 #include "core/logging.h"
 #include "downloadmodule.h"
 #include "ratecache.h"
+#include "ratesnotice.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -35,8 +36,12 @@ void CurrencyCategoryPrivate::loadConversionTable()
 {
     // Release and acquire: a thread that finds the table loaded also sees the
     // rates the loading thread applied.
-    if (!tableLoaded.load(std::memory_order_acquire))
-        tableLoaded.store(readConversionTable(cacheFilePath()), std::memory_order_release);
+    if (tableLoaded.load(std::memory_order_acquire))
+        return;
+    const bool read = readConversionTable(cacheFilePath());
+    tableLoaded.store(read, std::memory_order_release);
+    if (read)
+        RatesNotice::cacheRead();
 }
 
 bool CurrencyCategoryPrivate::readConversionTable(const QString &path)
@@ -62,41 +67,54 @@ bool CurrencyCategoryPrivate::readConversionTable(const QString &path)
 
 UpdateJob *CurrencyCategoryPrivate::syncConversionTable(std::chrono::seconds maxAge)
 {
-    // A cache that is no rate document is never fresh, however recent.
-    if (inspectCache(matchMap).isFresh(maxAge))
+    // A cache that is no rate document is never fresh, however recent; a
+    // negative age asks for a download whatever the cache.
+    if (maxAge.count() >= 0 && inspectCache(matchMap).isFresh(maxAge))
         return nullptr;
     if (qEnvironmentVariableIsSet("ORVANE_NO_DOWNLOAD")) {
         qCInfo(logCategory()) << "currency conversion table update has no network connection, abort update";
         return nullptr;
     }
     const StartDownload start = downloadEntry();
-    return start ? start(this, {[](CurrencyCategoryPrivate *category, const QByteArray &document) {
-                       category->acceptDocument(document);
-                   }})
-                 : nullptr;
+    if (!start)
+        return nullptr;
+    const QObject *const inFlight = pendingReply.data();
+    UpdateJob *job = start(this, {[](CurrencyCategoryPrivate *category, const QByteArray &document) {
+                                      const QString refusal = category->acceptDocument(document);
+                                      RatesNotice::downloadEnded(refusal.isEmpty(), refusal);
+                                      return refusal;
+                                  },
+                                  [](CurrencyCategoryPrivate *, const QString &failure) {
+                                      RatesNotice::downloadEnded(false, failure);
+                                  }});
+    if (job && pendingReply.data() != inFlight)
+        RatesNotice::downloadStarted();
+    return job;
 }
 
-void CurrencyCategoryPrivate::acceptDocument(const QByteArray &document)
+QString CurrencyCategoryPrivate::acceptDocument(const QByteArray &document)
 {
     // A portal's login page, an empty body or a document cut short must not
     // replace the rates in use.
     const RateReading downloaded = readRateDocument(document, matchMap);
     if (!downloaded.isRateDocument()) {
         qCCritical(logCategory()) << rateParseFailure;
-        return;
+        return QString::fromLatin1(rateParseFailure);
     }
     // Nor a stale mirror's or a replayed response's older rates.
     const QDate cached = inspectCache(matchMap).reading.date;
     if (downloaded.date.isValid() && cached.isValid() && downloaded.date < cached) {
-        qCWarning(logCategory(), "currency conversion table of %s is older than the cached one of %s, kept the cache",
-                  qUtf8Printable(downloaded.date.toString(Qt::ISODate)), qUtf8Printable(cached.toString(Qt::ISODate)));
-        return;
+        const QString older = QStringLiteral("currency conversion table of %1 is older than the cached one of %2, kept the cache")
+                                  .arg(downloaded.date.toString(Qt::ISODate), cached.toString(Qt::ISODate));
+        qCWarning(logCategory()).noquote() << older;
+        return older;
     }
 
     if (!replaceCacheFile(document))
-        return;
+        return QStringLiteral("cannot replace the currency cache %1").arg(cacheFilePath());
     qCInfo(logCategory()) << "currency conversion table data obtained via network";
     tableLoaded.store(readConversionTable(cacheFilePath()), std::memory_order_release);
+    return QString();
 }
 
 bool CurrencyCategoryPrivate::hasOnlineConversionTable() const

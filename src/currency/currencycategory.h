@@ -35,8 +35,9 @@ public:
     bool readConversionTable(const QString &path);
 
     // Puts a downloaded document in place of the cache file and applies it,
-    // unless it is no rate document or older than the cached one.
-    void acceptDocument(const QByteArray &document);
+    // unless it is no rate document or older than the cached one; why it
+    // was refused, or empty.
+    QString acceptDocument(const QByteArray &document);
 
     // Reads the cache file unless a read has succeeded, as a conversion does.
     void loadConversionTable();

@@ -12,6 +12,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QStandardPaths>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 
@@ -40,8 +41,12 @@ void deleteManager()
 QNetworkAccessManager *networkAccessManager()
 {
     // The owner is guarded by the static's initialisation; the manager itself
-    // belongs to the thread that downloads.
+    // belongs to the thread that downloads, and its replies with it. A
+    // manager of another thread gives way to one of this thread.
     std::unique_ptr<QNetworkAccessManager> &manager = managerOwner();
+    QThread *const thread = QThread::currentThread();
+    if (manager && manager->thread() != thread)
+        manager.release()->deleteLater();
     if (!manager) {
         manager = std::make_unique<QNetworkAccessManager>();
         manager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
@@ -53,7 +58,22 @@ QNetworkAccessManager *networkAccessManager()
         // Qt's TLS backend: deleted with the application object, before the
         // statics that hold that backend. The owner deletes it at exit only
         // when there never was an application object.
-        qAddPostRoutine(deleteManager);
+        static const bool deletedAtExit = (qAddPostRoutine(deleteManager), true);
+        Q_UNUSED(deletedAtExit);
+        // A thread that ends takes its manager along while its event
+        // dispatcher still runs the manager's timers; the next download, from
+        // whichever thread, makes a manager of its own.
+        const QCoreApplication *application = QCoreApplication::instance();
+        if (!application || thread != application->thread()) {
+            QNetworkAccessManager *const made = manager.get();
+            QObject::connect(
+                thread, &QThread::finished, made,
+                [made] {
+                    if (managerOwner().get() == made)
+                        managerOwner().reset();
+                },
+                Qt::DirectConnection);
+        }
     }
     return manager.get();
 }
@@ -210,13 +230,17 @@ UpdateJob *startDownload(CurrencyCategoryPrivate *category, const DownloadHost &
         // of this thread signals the end.
         category->downloadHandler = QObject::connect(
             reply, &QNetworkReply::finished, reply,
-            [category, reply, downloaded = host.downloaded] {
+            [category, reply, host] {
                 category->pendingReply = nullptr;
+                QString failure;
                 if (reply->error() != QNetworkReply::NoError) {
-                    qCWarning(logCategory()) << "currency conversion table network error" << downloadFailure(reply);
-                    return;
+                    failure = downloadFailure(reply);
+                    qCWarning(logCategory()) << "currency conversion table network error" << failure;
+                    host.failed(category, failure);
+                } else {
+                    failure = host.downloaded(category, reply->readAll());
                 }
-                downloaded(category, reply->readAll());
+                reply->setProperty(downloadFailureProperty, failure);
             },
             Qt::DirectConnection);
         // Also when the category has gone in the meantime.
