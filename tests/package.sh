@@ -101,5 +101,5 @@ if [ "$soname" != liborvane.so.6 ] || [ ! -e "$libdir/$soname" ]; then
     echo "package: the development link liborvane.so names '$soname', not the installed liborvane.so.6" >&2
     exit 1
 fi
-"$source/tests/exported-symbols.sh" "$libdir/$soname" "$prefix/include/orvane"
+"$source/tests/exported-symbols.sh" "$libdir/$soname" "$prefix/include/orvane" "$source/tests/data/exported-symbols.txt"
 echo "package: the installed tree works after a move"
