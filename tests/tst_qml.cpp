@@ -1,7 +1,11 @@
 // Runs the Qt Quick Test cases of tests/qml against the QML module of the
 // build tree (the import path is given on the command line), with a data
 // location of their own, whose rate cache the cases replace as another
-// process would.
+// process would, and a backend that hands the library's value types to QML.
+#include <orvane/converter.h>
+#include <orvane/unitcategory.h>
+#include <orvane/value.h>
+
 #include <QDir>
 #include <QObject>
 #include <QQmlContext>
@@ -33,6 +37,17 @@ public:
     }
 };
 
+// What a C++ backend gives QML: the library's handles, as they are.
+class Backend : public QObject
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE Orvane::Value distance() const { return Orvane::Value(5, Orvane::Kilometer); }
+    Q_INVOKABLE Orvane::Unit unit() const { return Orvane::Converter().unit(Orvane::Mile); }
+    Q_INVOKABLE Orvane::UnitCategory category() const { return Orvane::Converter().category(Orvane::CurrencyCategory); }
+};
+
 class Setup : public QObject
 {
     Q_OBJECT
@@ -46,11 +61,13 @@ public Q_SLOTS:
     {
         engine->rootContext()->setContextProperty(QStringLiteral("categoryCount"), categoryCount);
         engine->rootContext()->setContextProperty(QStringLiteral("ratesCache"), &m_cache);
+        engine->rootContext()->setContextProperty(QStringLiteral("backend"), &m_backend);
     }
 
 private:
     QTemporaryDir m_dataHome;
     RatesCache m_cache;
+    Backend m_backend;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(orvane, Setup)

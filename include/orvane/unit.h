@@ -11,6 +11,7 @@
 #include <QtCore/qobjectdefs.h>
 
 QT_BEGIN_NAMESPACE
+class QDataStream;
 class QDebug;
 QT_END_NAMESPACE
 
@@ -636,6 +637,16 @@ struct UnitRecordHead : public QSharedData {
  */
 class ORVANE_EXPORT Unit
 {
+    Q_GADGET
+    /** The unit's identifier, as id(). */
+    Q_PROPERTY(Orvane::UnitId id READ id CONSTANT)
+    /** The unit's symbol, as symbol(). */
+    Q_PROPERTY(QString symbol READ symbol CONSTANT)
+    /** The unit's name as shown in lists, as description(). */
+    Q_PROPERTY(QString description READ description CONSTANT)
+    /** The identifier of the unit's category, as categoryId(). */
+    Q_PROPERTY(Orvane::CategoryId categoryId READ categoryId CONSTANT)
+
 public:
     /** Constructs a null unit. */
     Unit();
@@ -735,6 +746,18 @@ inline size_t qHash(const Unit &unit, size_t seed = 0) noexcept
 #ifndef QT_NO_DEBUG_STREAM
 /** Writes Orvane::Unit(Kilometer, "km"), or Orvane::Unit() for a null unit. */
 ORVANE_EXPORT QDebug operator<<(QDebug debug, const Unit &unit);
+#endif
+
+#ifndef QT_NO_DATASTREAM
+/** Writes the unit's identifier as a qint32: -1 for a null unit. */
+ORVANE_EXPORT QDataStream &operator<<(QDataStream &stream, const Unit &unit);
+/**
+ * Reads a unit written by operator<<(): the catalogue's unit with that
+ * identifier. A null unit for -1; for an identifier no category has, or when
+ * the stream fails, a null unit and a stream status other than Ok
+ * (QDataStream::ReadCorruptData for an unknown identifier).
+ */
+ORVANE_EXPORT QDataStream &operator>>(QDataStream &stream, Unit &unit);
 #endif
 
 } // namespace Orvane
