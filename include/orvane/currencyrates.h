@@ -88,8 +88,6 @@ public:
      */
     UpdateJob *update(std::chrono::seconds maxAge = std::chrono::hours(24));
 
-    /** @name Signals */
-    ///@{
 Q_SIGNALS:
     /** The rates in use have changed: date, lastUpdate and every currency conversion. */
     void ratesChanged();
@@ -97,7 +95,6 @@ Q_SIGNALS:
     void updatingChanged();
     /** errorString has changed. */
     void errorStringChanged();
-    ///@}
 
 private:
     CurrencyRates();

@@ -46,6 +46,14 @@ class QueryPrivate;
  * Queries are implicitly shared and immutable: copies are cheap and may be
  * used on any thread. Constructing one builds the unit registry if nothing
  * has yet.
+ *
+ * @code
+ * const Orvane::Query query(QStringLiteral("5 ft 10 in to cm"));
+ * if (query.isValid())
+ *     qInfo() << query.resultString();                       // "177.8 centimeters"
+ * else
+ *     qInfo() << query.errorString() << query.suggestionString();
+ * @endcode
  */
 class ORVANE_EXPORT Query
 {

@@ -17,6 +17,23 @@ QT_END_NAMESPACE
 
 #include <atomic>
 
+/**
+ * @namespace Orvane
+ * Everything of the library: the registry (Converter, UnitCategory, Unit),
+ * values and quantity phrases (Value, Query), the currency rates (Currency,
+ * CurrencyRates, UpdateJob), the list models (CategoryModel, UnitModel), and
+ * the free functions that make the handles Qt value types: swap(), qHash(),
+ * and the QDebug and QDataStream operators. The identifier enums CategoryId
+ * and UnitId are known to the meta-object system (Q_ENUM_NS), so they print
+ * and are stored by name.
+ *
+ * @code
+ * #include <orvane/value.h>
+ *
+ * const Orvane::Value miles = Orvane::Value(5, QStringLiteral("km")).convertTo(QStringLiteral("mi"));
+ * qInfo() << miles << miles.toString(0, 'g', 6); // Orvane::Value(3.10686 mi) "3.10686 miles"
+ * @endcode
+ */
 namespace Orvane
 {
 Q_NAMESPACE_EXPORT(ORVANE_EXPORT)
@@ -634,6 +651,13 @@ struct UnitRecordHead : public QSharedData {
  * record that lives as long as the registry. A default-constructed Unit is
  * null: every query on it returns a neutral result (-1, 0.0, an empty string,
  * a null category). Handles may be copied and used on any thread.
+ *
+ * @code
+ * const Orvane::Unit mile = Orvane::Converter().unit(Orvane::Mile);
+ * qInfo() << mile.toString(3);        // "3 miles"
+ * qInfo() << mile.toSymbolString(3);  // "3 mi"
+ * const double meters = mile.toDefault(3);
+ * @endcode
  */
 class ORVANE_EXPORT Unit
 {

@@ -26,6 +26,12 @@ class Value;
  * default-constructed category is null and every query on it returns a
  * neutral result. Handles may be used on any thread; only the currency
  * category's syncConversionTable() belongs to one thread (see UpdateJob).
+ *
+ * @code
+ * const Orvane::UnitCategory length = Orvane::Converter().category(Orvane::LengthCategory);
+ * const Orvane::Value meters = length.convert(Orvane::Value(3, Orvane::Mile)); // to the default unit
+ * const bool known = length.hasUnit(QStringLiteral("furlong"));
+ * @endcode
  */
 class ORVANE_EXPORT UnitCategory
 {

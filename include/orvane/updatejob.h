@@ -19,6 +19,14 @@ namespace Orvane
  * earlier only drops its connections.
  * A download dropped before it ends, as at process exit, deletes its jobs
  * without a signal. The job belongs to the thread that created it.
+ *
+ * @code
+ * const Orvane::UnitCategory currency = Orvane::Converter().category(Orvane::CurrencyCategory);
+ * if (Orvane::UpdateJob *job = currency.syncConversionTable(std::chrono::hours(24)))
+ *     QObject::connect(job, &Orvane::UpdateJob::finished, &app, [job] {
+ *         qInfo() << (job->errorString().isEmpty() ? QStringLiteral("new rates") : job->errorString());
+ *     });
+ * @endcode
  */
 class ORVANE_EXPORT UpdateJob : public QObject
 {

@@ -28,6 +28,13 @@ class ValuePrivate;
  * a number builds the unit registry if nothing has yet. As with any implicitly
  * shared Qt type, one Value object must not be modified on one thread while
  * another uses it; distinct copies may be used on distinct threads.
+ *
+ * @code
+ * const Orvane::Value distance(5, QStringLiteral("km"));
+ * Orvane::Value miles = distance.convertTo(Orvane::Mile);
+ * if (miles.isValid())
+ *     qInfo() << miles.round(2).toSymbolString(); // "3.11 mi"
+ * @endcode
  */
 class ORVANE_EXPORT Value
 {
