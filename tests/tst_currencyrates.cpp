@@ -232,11 +232,11 @@ void TestCurrencyRates::anotherProcessReplacesTheCache()
     CurrencyRates *rates = CurrencyRates::instance();
     QSignalSpy changed(rates, &CurrencyRates::ratesChanged);
     QVERIFY(!QFileInfo::exists(QFileInfo(cacheFilePath()).absolutePath()));
-    for (const QByteArray &day : {QByteArray("2026-12-24"), QByteArray("2026-12-28")}) {
+    for (const QByteArray &day : {QByteArray("2026-12-22"), QByteArray("2026-12-24")}) {
         QVERIFY(QDir().mkpath(QFileInfo(cacheFilePath()).absolutePath()));
         QSaveFile file(cacheFilePath());
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(laterFeed(day, day.endsWith('4') ? "1.4" : "1.5"));
+        file.write(laterFeed(day, day.endsWith('2') ? "1.4" : "1.5"));
         QVERIFY(file.commit());
         QTRY_COMPARE_WITH_TIMEOUT(rates->date(), QDate::fromString(QString::fromLatin1(day), Qt::ISODate), 5000);
     }
@@ -248,12 +248,12 @@ void TestCurrencyRates::anotherProcessReplacesTheCache()
 // A writer that takes its time: the half-written file is never read.
 void TestCurrencyRates::fileCompletedLater()
 {
-    QVERIFY(writeCache(laterFeed("2026-12-29", "1.6"), 60));
+    QVERIFY(writeCache(laterFeed("2026-12-19", "1.6"), 60));
     CurrencyRates *rates = CurrencyRates::instance();
-    QTRY_COMPARE_WITH_TIMEOUT(rates->date(), QDate(2026, 12, 29), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(rates->date(), QDate(2026, 12, 19), 5000);
     QSignalSpy changed(rates, &CurrencyRates::ratesChanged);
 
-    const QByteArray document = laterFeed("2026-12-30", "1.7");
+    const QByteArray document = laterFeed("2026-12-20", "1.7");
     QFile file(cacheFilePath());
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QVERIFY(file.write(document.left(document.size() / 2)) > 0);
@@ -265,7 +265,7 @@ void TestCurrencyRates::fileCompletedLater()
     QVERIFY(file.write(document.mid(document.size() / 2)) > 0);
     file.close();
     QTRY_COMPARE_WITH_TIMEOUT(changed.size(), 1, 5000);
-    QCOMPARE(rates->date(), QDate(2026, 12, 30));
+    QCOMPARE(rates->date(), QDate(2026, 12, 20));
     QCOMPARE(usdPerEur(), 1.7);
 }
 
@@ -273,7 +273,7 @@ void TestCurrencyRates::downloadAfterTheFirstThreadEnded()
 {
     TestServer server(m_fixture.certificate);
     QVERIFY(server.listen());
-    server.setResponse(httpResponse(200, "OK", laterFeed("2027-01-04", "1.8")));
+    server.setResponse(httpResponse(200, "OK", laterFeed("2026-12-23", "1.8")));
     qputenv("ORVANE_RATES_URL", server.url().toUtf8());
     CurrencyRates *rates = CurrencyRates::instance();
     QSignalSpy changed(rates, &CurrencyRates::ratesChanged);
@@ -301,7 +301,7 @@ void TestCurrencyRates::downloadAfterTheFirstThreadEnded()
     QTRY_COMPARE_WITH_TIMEOUT(changed.size(), 1, timeout); // delivered to the object's own thread
     QCOMPARE(usdPerEur(), 1.8);
 
-    server.setResponse(httpResponse(200, "OK", laterFeed("2027-01-05", "1.9")));
+    server.setResponse(httpResponse(200, "OK", laterFeed("2026-12-24", "1.9")));
     QPointer<UpdateJob> job = rates->update(-1s);
     QVERIFY(job);
     QTRY_COMPARE_WITH_TIMEOUT(changed.size(), 2, timeout);
