@@ -89,8 +89,9 @@ bool replaceCache(const QString &day, const QString &rate)
 {
     const QString directory =
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/liborvane");
-    const QString script = QStringLiteral("mkdir -p \"$1\" && sed -e \"s/2026-12-18/$2/\" -e \"s/'1.1718'/'$3'/\" \"$4\" "
-                                          ">\"$1/currency.xml.new\" && mv \"$1/currency.xml.new\" \"$1/currency.xml\"");
+    const QString script =
+        QStringLiteral("mkdir -p \"$1\" && sed -e \"s/2026-12-18/$2/\" -e \"s/'1.1718'/'$3'/\" \"$4\" "
+                       ">\"$1/currency.xml.new\" && mv \"$1/currency.xml.new\" \"$1/currency.xml\"");
     return QProcess::execute(QStringLiteral("sh"),
                              {QStringLiteral("-c"), script, QStringLiteral("sh"), directory, day, rate,
                               QStringLiteral(TEST_DATA_DIR "/eurofxref-daily-sample.xml")})

@@ -78,8 +78,9 @@ QStringList gadgetProperties(const Gadget &gadget)
             value = value.value<Unit>().symbol();
         else if (property.isEnumType())
             value = QString::fromLatin1(property.enumerator().valueToKey(value.toInt()));
-        properties.append(QString::fromLatin1(property.name()) + (property.isWritable() ? QStringLiteral("!") : QString())
-                          + QLatin1Char('=') + value.toString());
+        properties.append(QString::fromLatin1(property.name())
+                          + (property.isWritable() ? QStringLiteral("!") : QString()) + QLatin1Char('=')
+                          + value.toString());
     }
     return properties;
 }
@@ -396,8 +397,9 @@ void TestValueType::queryMovesAndPrints()
 
     QString text;
     QDebug(&text) << moved << other << Query::NoResult;
-    QCOMPARE(text, QStringLiteral("Orvane::Query(\"5 km to mi\", 3.10686 mi) "
-                                  "Orvane::Query(\"5 kilomter to mi\", UnknownUnit) Orvane::Query::NoResult "));
+    QCOMPARE(text,
+             QStringLiteral("Orvane::Query(\"5 km to mi\", 3.10686 mi) "
+                            "Orvane::Query(\"5 kilomter to mi\", UnknownUnit) Orvane::Query::NoResult "));
 }
 
 void TestValueType::streamRoundTrip()
@@ -441,8 +443,8 @@ void TestValueType::hostileStreams_data()
     QTest::newRow("category unknown") << "category" << unknown << int(QDataStream::ReadCorruptData);
     QTest::newRow("category negative") << "category" << written(qint32(-2)) << int(QDataStream::ReadCorruptData);
     QTest::newRow("category empty") << "category" << QByteArray() << int(QDataStream::ReadPastEnd);
-    QTest::newRow("value of an unknown unit") << "value" << identifierAndNumber(999999, 5)
-                                              << int(QDataStream::ReadCorruptData);
+    QTest::newRow("value of an unknown unit")
+        << "value" << identifierAndNumber(999999, 5) << int(QDataStream::ReadCorruptData);
     QTest::newRow("value without its number") << "value" << written(qint32(Kilometer)) << int(QDataStream::ReadPastEnd);
 }
 
@@ -476,7 +478,8 @@ void TestValueType::valueInSettings()
     const QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("settings.ini"));
-    QSettings(path, QSettings::IniFormat).setValue(QStringLiteral("distance"), QVariant::fromValue(Value(42.195, Kilometer)));
+    QSettings(path, QSettings::IniFormat)
+        .setValue(QStringLiteral("distance"), QVariant::fromValue(Value(42.195, Kilometer)));
     const QVariant read = QSettings(path, QSettings::IniFormat).value(QStringLiteral("distance"));
     QCOMPARE(read.metaType(), QMetaType::fromType<Value>());
     QCOMPARE(read.value<Value>(), Value(42.195, Kilometer));

@@ -79,14 +79,14 @@ UpdateJob *CurrencyCategoryPrivate::syncConversionTable(std::chrono::seconds max
     if (!start)
         return nullptr;
     const QObject *const inFlight = pendingReply.data();
-    UpdateJob *job = start(this, {[](CurrencyCategoryPrivate *category, const QByteArray &document) {
-                                      const QString refusal = category->acceptDocument(document);
-                                      RatesNotice::downloadEnded(refusal.isEmpty(), refusal);
-                                      return refusal;
-                                  },
-                                  [](CurrencyCategoryPrivate *, const QString &failure) {
-                                      RatesNotice::downloadEnded(false, failure);
-                                  }});
+    UpdateJob *job =
+        start(this,
+              {[](CurrencyCategoryPrivate *category, const QByteArray &document) {
+                   const QString refusal = category->acceptDocument(document);
+                   RatesNotice::downloadEnded(refusal.isEmpty(), refusal);
+                   return refusal;
+               },
+               [](CurrencyCategoryPrivate *, const QString &failure) { RatesNotice::downloadEnded(false, failure); }});
     if (job && pendingReply.data() != inFlight)
         RatesNotice::downloadStarted();
     return job;
@@ -104,8 +104,9 @@ QString CurrencyCategoryPrivate::acceptDocument(const QByteArray &document)
     // Nor a stale mirror's or a replayed response's older rates.
     const QDate cached = inspectCache(matchMap).reading.date;
     if (downloaded.date.isValid() && cached.isValid() && downloaded.date < cached) {
-        const QString older = QStringLiteral("currency conversion table of %1 is older than the cached one of %2, kept the cache")
-                                  .arg(downloaded.date.toString(Qt::ISODate), cached.toString(Qt::ISODate));
+        const QString older =
+            QStringLiteral("currency conversion table of %1 is older than the cached one of %2, kept the cache")
+                .arg(downloaded.date.toString(Qt::ISODate), cached.toString(Qt::ISODate));
         qCWarning(logCategory()).noquote() << older;
         return older;
     }

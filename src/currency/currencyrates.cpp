@@ -38,7 +38,8 @@ void deliver(Function what)
     if (QThread::currentThread() == rates->thread())
         what(rates);
     else
-        QMetaObject::invokeMethod(rates, [rates, what] { what(rates); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            rates, [rates, what] { what(rates); }, Qt::QueuedConnection);
 }
 
 } // namespace
@@ -159,7 +160,9 @@ void downloadStarted()
 
 void downloadEnded(bool replaced, const QString &failure)
 {
-    deliver([replaced, failure](CurrencyRates *rates) { CurrencyRatesPrivate::get(rates)->downloadEnded(replaced, failure); });
+    deliver([replaced, failure](CurrencyRates *rates) {
+        CurrencyRatesPrivate::get(rates)->downloadEnded(replaced, failure);
+    });
 }
 
 void cacheRead()

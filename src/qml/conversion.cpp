@@ -103,8 +103,8 @@ void Conversion::evaluate()
 {
     if (!m_complete)
         return;
-    const Quantity result = m_phrase.isEmpty() ? Quantity(converted(source(m_amount, m_from), m_to))
-                                               : Quantity(Query(m_phrase));
+    const Quantity result =
+        m_phrase.isEmpty() ? Quantity(converted(source(m_amount, m_from), m_to)) : Quantity(Query(m_phrase));
     if (result == m_result)
         return;
     m_result = result;
