@@ -3,10 +3,11 @@
 // themselves to qDebug(), serve as hash keys, show read-only properties as
 // gadgets, go through QDataStream (and QSettings) by identifier and number,
 // reading hostile streams safely, and their identifiers are stored by name.
-// Query moves and prints as well.
+// (Query's moves and qDebug() form are in tst_query, whose allocations are
+// not counted.)
 
 #include <orvane/converter.h>
-#include <orvane/query.h>
+#include <orvane/query.h> // for its traits
 #include <orvane/unit.h>
 #include <orvane/unitcategory.h>
 #include <orvane/value.h>
@@ -165,7 +166,6 @@ private Q_SLOTS:
     void identifiersStoredByName_data();
     void identifiersStoredByName();
     void gadgetProperties();
-    void queryMovesAndPrints();
     void streamRoundTrip();
     void hostileStreams_data();
     void hostileStreams();
@@ -383,25 +383,6 @@ void TestValueType::gadgetProperties()
                           QStringLiteral("description=From ECB"), QStringLiteral("defaultUnit=EUR")}));
 }
 
-void TestValueType::queryMovesAndPrints()
-{
-    Query query(QStringLiteral("5 km to mi"));
-    const Query moved(std::move(query));
-    QCOMPARE(moved.resultString(), QStringLiteral("3.10686 miles"));
-    query = Query(QStringLiteral("5 kilomter to mi"));
-    Query other;
-    swap(query, other);
-    QCOMPARE(other.error(), Query::UnknownUnit);
-    QCOMPARE(query.error(), Query::EmptyText);
-    QCOMPARE(QVariant::fromValue(moved).value<Query>().text(), QStringLiteral("5 km to mi"));
-
-    QString text;
-    QDebug(&text) << moved << other << Query::NoResult;
-    QCOMPARE(text,
-             QStringLiteral("Orvane::Query(\"5 km to mi\", 3.10686 mi) "
-                            "Orvane::Query(\"5 kilomter to mi\", UnknownUnit) Orvane::Query::NoResult "));
-}
-
 void TestValueType::streamRoundTrip()
 {
     const Converter converter;
@@ -414,9 +395,13 @@ void TestValueType::streamRoundTrip()
     // By identifier and number only.
     QCOMPARE(bytes.left(12), identifierAndNumber(qint32(Mile), 2.5));
     QDataStream in(bytes);
-    Value readValue, readNull(1, Meter);
-    Unit readUnit, readNullUnit = converter.unit(Meter);
-    UnitCategory readCategory, readNullCategory = converter.category(LengthCategory);
+    // The null ones are read over handles that are not null.
+    Value readValue;
+    Value readNull(1, Meter);
+    Unit readUnit;
+    Unit readNullUnit = converter.unit(Meter);
+    UnitCategory readCategory;
+    UnitCategory readNullCategory = converter.category(LengthCategory);
     in >> readValue >> readNull >> readUnit >> readNullUnit >> readCategory >> readNullCategory;
     QCOMPARE(in.status(), QDataStream::Ok);
     QVERIFY(in.atEnd());

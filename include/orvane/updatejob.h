@@ -50,7 +50,7 @@ Q_SIGNALS:
 private Q_SLOTS:
     void downloadFinished();
 
-private:
+private: // NOLINT(readability-redundant-access-specifiers): moc's slots end above
     QNetworkReply *m_reply;
     QString m_errorString;
 };

@@ -10,7 +10,6 @@
 #include "ratesnotice.h"
 
 #include <QCoreApplication>
-#include <QThread>
 
 #include <atomic>
 
@@ -20,27 +19,31 @@ namespace Orvane
 namespace
 {
 
-std::atomic<CurrencyRates *> madeInstance{nullptr};
-
 CurrencyCategoryPrivate *currencyCategory()
 {
     return static_cast<CurrencyCategoryPrivate *>(UnitCategoryPrivate::get(Converter().category(CurrencyCategory)));
 }
 
-// Runs what in the thread of rates: at once when that is this one, so that a
-// job's end finds the state already changed; otherwise from its event loop.
-template<typename Function>
-void deliver(Function what)
+// What the currency category tells, as signals that reach CurrencyRates in
+// its thread: at once when sent from there, so that a job's end finds the
+// state already changed, otherwise from its thread's event loop.
+class RatesInbox : public QObject
 {
-    CurrencyRates *rates = madeInstance.load(std::memory_order_acquire);
-    if (!rates)
-        return;
-    if (QThread::currentThread() == rates->thread())
-        what(rates);
-    else
-        QMetaObject::invokeMethod(
-            rates, [rates, what] { what(rates); }, Qt::QueuedConnection);
-}
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+Q_SIGNALS:
+    void downloadStarted();
+    // Whether it replaced the rates, and why not.
+    void downloadEnded(bool, const QString &);
+    void cacheRead();
+    void watchNeeded();
+};
+
+// Null until the first CurrencyRates::instance().
+std::atomic<RatesInbox *> inbox{nullptr};
 
 } // namespace
 
@@ -79,7 +82,7 @@ public:
             Q_EMIT q->ratesChanged();
     }
 
-    void cacheRead()
+    void cacheRead() const
     {
         m_watch->takeInUse();
         Q_EMIT q->ratesChanged();
@@ -99,13 +102,24 @@ CurrencyRates::CurrencyRates()
     connect(d->m_watch, &CacheWatch::replaced, this, &CurrencyRates::ratesChanged);
     if (category->tableLoaded.load(std::memory_order_acquire))
         d->m_watch->takeInUse();
+
+    auto *notices = new RatesInbox(this);
+    connect(notices, &RatesInbox::downloadStarted, this, [this] { d->setUpdating(true); });
+    connect(notices, &RatesInbox::downloadEnded, this,
+            [this](bool replaced, const QString &failure) { d->downloadEnded(replaced, failure); });
+    // Always later: the read may be part of a QML binding's evaluation, which
+    // the signal would start again.
+    connect(notices, &RatesInbox::cacheRead, this, [this] { d->cacheRead(); }, Qt::QueuedConnection);
+    connect(notices, &RatesInbox::watchNeeded, d->m_watch, &CacheWatch::start, Qt::QueuedConnection);
+    inbox.store(notices, std::memory_order_release);
+
     const QCoreApplication *application = QCoreApplication::instance();
     if (!application)
         return;
     // The application's thread runs the event loop that the watch needs.
     if (application->thread() != thread()) {
         moveToThread(application->thread());
-        QMetaObject::invokeMethod(d->m_watch, &CacheWatch::start, Qt::QueuedConnection);
+        Q_EMIT notices->watchNeeded();
     } else {
         d->m_watch->start();
     }
@@ -115,13 +129,9 @@ CurrencyRates::~CurrencyRates() = default;
 
 CurrencyRates *CurrencyRates::instance()
 {
-    // Never deleted: it is reachable whenever a download or another thread
-    // tells it something, also at exit.
-    static CurrencyRates *const rates = [] {
-        auto *made = new CurrencyRates;
-        madeInstance.store(made, std::memory_order_release);
-        return made;
-    }();
+    // Never deleted: a download or another thread may tell it something
+    // until the process ends.
+    static CurrencyRates *const rates = new CurrencyRates;
     return rates;
 }
 
@@ -155,26 +165,24 @@ namespace RatesNotice
 
 void downloadStarted()
 {
-    deliver([](CurrencyRates *rates) { CurrencyRatesPrivate::get(rates)->setUpdating(true); });
+    if (RatesInbox *notices = inbox.load(std::memory_order_acquire))
+        Q_EMIT notices->downloadStarted();
 }
 
 void downloadEnded(bool replaced, const QString &failure)
 {
-    deliver([replaced, failure](CurrencyRates *rates) {
-        CurrencyRatesPrivate::get(rates)->downloadEnded(replaced, failure);
-    });
+    if (RatesInbox *notices = inbox.load(std::memory_order_acquire))
+        Q_EMIT notices->downloadEnded(replaced, failure);
 }
 
 void cacheRead()
 {
-    CurrencyRates *rates = madeInstance.load(std::memory_order_acquire);
-    // Always later: the read may be part of a QML binding's evaluation, which
-    // the signal would start again.
-    if (rates)
-        QMetaObject::invokeMethod(
-            rates, [rates] { CurrencyRatesPrivate::get(rates)->cacheRead(); }, Qt::QueuedConnection);
+    if (RatesInbox *notices = inbox.load(std::memory_order_acquire))
+        Q_EMIT notices->cacheRead();
 }
 
 } // namespace RatesNotice
 
 } // namespace Orvane
+
+#include "currencyrates.moc"
