@@ -83,7 +83,7 @@ void TestQuery::results_data()
     QTest::addColumn<double>("number");
 
     const QString c = QStringLiteral("C");
-    const double miles = 5000 / 1609.34;
+    const double miles = 5000 / (5280 * 0.3048);
     QTest::newRow("to") << "5 km to mi" << c << int(Mile) << miles;
     QTest::newRow("in") << "5 km in mi" << c << int(Mile) << miles;
     QTest::newRow("into") << "5 km into mi" << c << int(Mile) << miles;
@@ -135,7 +135,7 @@ void TestQuery::results_data()
     QTest::newRow("mb keeps its meaning") << "5 mb to Pa" << c << int(Pascal) << 500.0;
     QTest::newRow("MB keeps its meaning") << "5 MB to B" << c << int(Byte) << 5e6;
 
-    QTest::newRow("fraction") << "1/2 mi to ft" << c << int(Foot) << 2640.0 * 1609.34 / 1609.344;
+    QTest::newRow("fraction") << "1/2 mi to ft" << c << int(Foot) << 2640.0;
     QTest::newRow("whole and fraction") << "1 1/2 h to min" << c << int(Minute) << 90.0;
     QTest::newRow("negative touching") << "-5km m" << c << int(Meter) << -5000.0;
     QTest::newRow("exponent") << "1.5e3 m to km" << c << int(Kilometer) << 1.5;
@@ -231,10 +231,24 @@ void TestQuery::errors_data()
                                                     << "\"inchez\"" << "inches";
     QTest::newRow("line break in the text at fault") << "5 km to zq\nxv" << c << Query::UnknownTarget << 8 << 5
                                                      << "\"zq xv\"" << QString();
+    // Shown as escapes: raw, the first would set the terminal's title.
+    QTest::newRow("escape sequence in the text at fault")
+        << "5 \x1b]0;PWNED\x07 m" << c << Query::UnknownUnit << 2 << 10 << R"("\x1B]0;PWNED\x07")" << QString();
+    QTest::newRow("bidi override in a unit") << QStringLiteral("5 k") + QChar(0x202e) + QStringLiteral("m to mi") << c
+                                             << Query::UnknownUnit << 2 << 3 << R"("k\u202Em")" << "km";
+    QTest::newRow("bidi isolate in a target") << QStringLiteral("5 km to m") + QChar(0x2067) + QStringLiteral("i") << c
+                                              << Query::UnknownTarget << 8 << 3 << R"("m\u2067i")" << "mi";
     QTest::newRow("connector at the end") << "5 km to" << c << Query::MissingTarget << 5 << 2
                                           << "no unit follows \"to\"" << QString();
     QTest::newRow("text after the target") << "5 km mi m" << c << Query::UnexpectedText << 8 << 1 << "\"m\""
                                            << QString();
+    // A unit twice in a mixed target would only show a zero.
+    QTest::newRow("unit twice in a mixed target")
+        << "5 ft to ft ft" << c << Query::UnexpectedText << 11 << 2 << R"(unexpected "ft")" << QString();
+    QTest::newRow("unit twice by two names")
+        << "5 ft to feet ft" << c << Query::UnexpectedText << 13 << 2 << R"("ft")" << QString();
+    QTest::newRow("ft in 150 times") << "5 ft to" + QString(QStringLiteral(" ft in")).repeated(150) << c
+                                     << Query::UnexpectedText << 14 << 2 << "\"ft\"" << QString();
     QTest::newRow("target of another category")
         << "5 km to kg" << c << Query::DifferentCategories << 8 << 2
         << "cannot convert \"km\" (Length) to \"kg\" (Mass)" << QString();
@@ -258,7 +272,11 @@ void TestQuery::errors()
     QCOMPARE(query.errorPosition(), position);
     QCOMPARE(query.errorLength(), length);
     QVERIFY2(query.errorString().contains(message), qPrintable(query.errorString()));
-    QVERIFY(!query.errorString().contains(QLatin1Char('\n')));
+    for (const QChar c : query.errorString())
+        QVERIFY2(c.category() != QChar::Other_Control && c.direction() != QChar::DirLRO
+                     && c.direction() != QChar::DirRLO && c.direction() != QChar::DirRLI
+                     && c.direction() != QChar::DirLRI && c.direction() != QChar::DirFSI,
+                 qPrintable(query.errorString()));
     QCOMPARE(query.suggestions().value(0), suggestion);
     QVERIFY(query.suggestions().size() <= 5);
     if (suggestion.isEmpty())

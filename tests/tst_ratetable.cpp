@@ -91,6 +91,8 @@ private Q_SLOTS:
     void rates_data();
     void rates();
     void dailyFeed();
+    void days_data();
+    void days();
     void loadsBeforeFirstConversionUntilARead();
     void logMessages();
     void lastConversionTableUpdate();
@@ -129,8 +131,11 @@ void TestRateTable::rates_data()
     QTest::addColumn<double>("expected");
 
     QTest::newRow("rate") << QByteArray("<Cube currency='USD' rate='1.25'/>") << int(Usd) << 0.8;
-    QTest::newRow("euro's own rate") << QByteArray("<Cube currency='EUR' rate='2'/>") << int(Eur) << 0.5;
-    QTest::newRow("fixed factor overridden") << QByteArray("<Cube currency='DEM' rate='4'/>") << int(Dem) << 0.25;
+    // The euro and the currencies it replaced keep their fixed rates, also the
+    // lev, which old documents list.
+    QTest::newRow("euro's own rate") << QByteArray("<Cube currency='EUR' rate='2'/>") << int(InvalidUnit) << 0.0;
+    QTest::newRow("fixed rate") << QByteArray("<Cube currency='DEM' rate='4'/>") << int(InvalidUnit) << 0.0;
+    QTest::newRow("lev") << QByteArray("<Cube currency='BGN' rate='1.9558'/>") << int(InvalidUnit) << 0.0;
     QTest::newRow("any typed name") << QByteArray("<Cube currency='franc' rate='2'/>") << int(Chf) << 0.5;
     QTest::newRow("smallest rate") << QByteArray("<Cube currency='USD' rate='1e-6'/>") << int(Usd) << 1e6;
     QTest::newRow("largest rate") << QByteArray("<Cube currency='USD' rate='1e9'/>") << int(Usd) << 1e-9;
@@ -149,10 +154,10 @@ void TestRateTable::rates_data()
                                     << int(InvalidUnit) << 0.0;
     QTest::newRow("not a number") << QByteArray("<Cube currency='USD' rate='abc'/>") << int(InvalidUnit) << 0.0;
     QTest::newRow("comma decimal") << QByteArray("<Cube currency='USD' rate='1,5'/>") << int(InvalidUnit) << 0.0;
-    QTest::newRow("negative") << QByteArray("<Cube currency='DEM' rate='-2'/>") << int(InvalidUnit) << 0.0;
-    QTest::newRow("nan") << QByteArray("<Cube currency='DEM' rate='nan'/>") << int(InvalidUnit) << 0.0;
-    QTest::newRow("infinite") << QByteArray("<Cube currency='DEM' rate='inf'/>") << int(InvalidUnit) << 0.0;
-    QTest::newRow("overflow") << QByteArray("<Cube currency='DEM' rate='1e999'/>") << int(InvalidUnit) << 0.0;
+    QTest::newRow("negative") << QByteArray("<Cube currency='USD' rate='-2'/>") << int(InvalidUnit) << 0.0;
+    QTest::newRow("nan") << QByteArray("<Cube currency='USD' rate='nan'/>") << int(InvalidUnit) << 0.0;
+    QTest::newRow("infinite") << QByteArray("<Cube currency='USD' rate='inf'/>") << int(InvalidUnit) << 0.0;
+    QTest::newRow("overflow") << QByteArray("<Cube currency='USD' rate='1e999'/>") << int(InvalidUnit) << 0.0;
 }
 
 void TestRateTable::rates()
@@ -197,8 +202,58 @@ void TestRateTable::dailyFeed()
         changed += !sameDouble(it.value(), before.value(it.key()));
     }
     QCOMPARE(changed, 29);
-    QVERIFY(std::isnan(multiplier(currency, Eek)));
-    QCOMPARE_EXACT(multiplier(currency, Ats), 0.0726728);
+    QVERIFY(std::isnan(multiplier(currency, Rub)));
+    QCOMPARE_EXACT(multiplier(currency, Ats), 13.7603);
+}
+
+void TestRateTable::days_data()
+{
+    QTest::addColumn<QByteArray>("days"); // inside the outer "Cube" element
+    QTest::addColumn<bool>("wellFormed");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<double>("usd");
+    QTest::addColumn<double>("jpy");
+
+    const QByteArray day17 =
+        "<Cube time='2026-12-17'><Cube currency='USD' rate='4'/><Cube currency='JPY' rate='100'/></Cube>";
+    const QByteArray day18 = "<Cube time='2026-12-18'><Cube currency='USD' rate='2'/></Cube>";
+    const QDate newest(2026, 12, 18);
+    const double none = qQNaN();
+    QTest::newRow("newest first") << day18 + day17 << true << newest << 0.5 << none;
+    QTest::newRow("oldest first") << day17 + day18 << true << newest << 0.5 << none;
+    QTest::newRow("one day given twice") << day18 + "<Cube time='2026-12-18'><Cube currency='JPY' rate='200'/></Cube>"
+                                         << true << newest << 0.5 << 0.005;
+    QTest::newRow("a currency twice in a day")
+        << QByteArray("<Cube time='2026-12-18'><Cube currency='USD' rate='2'/><Cube currency='USD' rate='3'/></Cube>")
+        << false << newest << 0.5 << none;
+    QTest::newRow("a currency twice in one day given twice") << day18 + day18 << false << newest << 0.5 << none;
+}
+
+// The rates of a document are those of its newest day alone, in whatever
+// order its days come; a currency given twice in a day makes it malformed,
+// and the rates before that point are applied.
+void TestRateTable::days()
+{
+    QFETCH(QByteArray, days);
+    QFETCH(bool, wellFormed);
+    QFETCH(QDate, date);
+    QFETCH(double, usd);
+    QFETCH(double, jpy);
+
+    const QByteArray document = "<?xml version='1.0'?><Envelope><Cube>" + days + "</Cube></Envelope>";
+    const UnitCategory currency = makeCurrencyCategory();
+    const RateReading reading = readRateDocument(document, record(currency)->matchMap);
+    QCOMPARE(reading.wellFormed, wellFormed);
+    QCOMPARE(reading.date, date);
+    QCOMPARE(reading.rates, std::isnan(jpy) ? 1 : 2);
+
+    QVERIFY(writeFile(cacheFilePath(), document));
+    if (!wellFormed)
+        QTest::ignoreMessage(QtCriticalMsg, rateParseFailure);
+    QCOMPARE(record(currency)->readConversionTable(cacheFilePath()), wellFormed);
+    QCOMPARE_EXACT(multiplier(currency, Usd), usd);
+    QCOMPARE_EXACT(multiplier(currency, Jpy), jpy);
+    QCOMPARE(record(currency)->conversionTableDate(), date);
 }
 
 // The cache file is read before the first conversion and again before each
@@ -365,12 +420,16 @@ void TestRateTable::ratesChangeWhileConverting()
             }
         });
     }
-    for (int i = 0; i < 200; ++i)
-        QVERIFY(d->readConversionTable(i % 2 ? first : second));
+    // On a loaded machine the converting threads may not get to run during the
+    // first 200 reads; replacing goes on until they have.
+    bool allRead = true;
+    for (int i = 0; allRead && (i < 200 || conversions.load() == 0); ++i)
+        allRead = d->readConversionTable(i % 2 ? first : second);
     stop.store(true);
     for (std::thread &thread : threads)
         thread.join();
 
+    QVERIFY(allRead);
     QVERIFY(conversions.load() > 0);
     QCOMPARE(wrong.load(), 0);
 }

@@ -27,10 +27,10 @@ void TestToolCurrency::currencies_data()
     QTest::addColumn<QString>("unrated");   // on failure, the currency named in the error
 
     // The rates of the day daysAgo days before today.
-    const auto table = [](int daysAgo) {
+    const auto table = [](int daysAgo, const QByteArray &rates = "<Cube currency='USD' rate='1.25'/>") {
         return "<?xml version='1.0'?><Envelope><Cube><Cube time='"
-            + QDate::currentDate().addDays(-daysAgo).toString(Qt::ISODate).toLatin1()
-            + "'><Cube currency='USD' rate='1.25'/></Cube></Cube></Envelope>";
+            + QDate::currentDate().addDays(-daysAgo).toString(Qt::ISODate).toLatin1() + "'>" + rates
+            + "</Cube></Cube></Envelope>";
     };
     const QStringList eurToUsd = {QStringLiteral("10"), QStringLiteral("EUR"), QStringLiteral("USD")};
     const QByteArray dollars = "12.5 United States dollars\n";
@@ -38,6 +38,18 @@ void TestToolCurrency::currencies_data()
     QTest::newRow("fixed factor, no cache")
         << QByteArray() << QStringList{QStringLiteral("10"), QStringLiteral("EUR"), QStringLiteral("DEM")} << 0
         << QByteArray("19.5583 marks\n") << QString() << QString();
+    // Divided by the rate of 40.3399 francs per euro, not multiplied by its rounded inverse.
+    QTest::newRow("fixed rate, seven digits")
+        << QByteArray()
+        << QStringList{QStringLiteral("--precision"), QStringLiteral("7"), QStringLiteral("1000000"),
+                       QStringLiteral("BEF"), QStringLiteral("EUR")}
+        << 0 << QByteArray("24789.35 euros\n") << QString() << QString();
+    const QStringList levToEur = {QStringLiteral("100"), QStringLiteral("BGN"), QStringLiteral("EUR")};
+    QTest::newRow("lev, no cache") << QByteArray() << levToEur << 0 << QByteArray("51.1292 euros\n") << QString()
+                                   << QString();
+    // The fixed 1.95583, not the rate an old document lists.
+    QTest::newRow("lev, old cache") << table(0, "<Cube currency='BGN' rate='1.9558'/>") << levToEur << 0
+                                    << QByteArray("51.1292 euros\n") << QString() << QString();
     QTest::newRow("no cache") << QByteArray() << eurToUsd << 2 << QByteArray() << QString() << QStringLiteral("USD");
     QTest::newRow("rate from the cache") << table(0) << eurToUsd << 0 << dollars << QString() << QString();
     // Over a long weekend the latest rates are this old.
@@ -46,6 +58,12 @@ void TestToolCurrency::currencies_data()
         << table(6) << eurToUsd << 0 << dollars
         << QStringLiteral("orvane: the currency rates are of %1, 6 days ago; orvane --update-rates downloads new ones\n")
                .arg(QDate::currentDate().addDays(-6).toString(Qt::ISODate))
+        << QString();
+    QTest::newRow("rates of tomorrow")
+        << table(-1) << eurToUsd << 0 << dollars
+        << QStringLiteral("orvane: the currency rates are dated %1, in the future; orvane --update-rates --max-age 0 "
+                          "replaces them\n")
+               .arg(QDate::currentDate().addDays(1).toString(Qt::ISODate))
         << QString();
     QTest::newRow("currency the cache lacks")
         << table(0) << QStringList{QStringLiteral("10"), QStringLiteral("JPY"), QStringLiteral("EUR")} << 2

@@ -1,12 +1,17 @@
 #include "currencycategory.h"
 
+#include <orvane/updatejob.h>
+
 #include "core/logging.h"
+#include "core/unit_p.h"
 #include "downloadmodule.h"
 #include "ratecache.h"
 #include "ratesnotice.h"
 
 #include <QByteArray>
 #include <QObject>
+
+#include <cmath>
 
 namespace Orvane
 {
@@ -51,17 +56,36 @@ bool CurrencyCategoryPrivate::readConversionTable(const QString &path)
         return false;
 
     // Rates read before an error stay applied; the failed read makes the
-    // next conversion try the file again.
-    const RateReading reading = readRateDocument(file.get(), matchMap, [](const Unit &unit, double rate) {
+    // next conversion try the file again. A currency whose row gives a rate
+    // has an irrevocably fixed one, which a document never overrides (old
+    // caches list the lev).
+    QList<Unit> rated;
+    const RateReading reading = readRateDocument(file.get(), matchMap, [&rated](const Unit &unit, double rate) {
+        if (!std::isnan(UnitPrivate::get(unit)->source.factor))
+            return;
         setUnitMultiplier(unit, 1.0 / rate);
+        rated.append(unit);
         qCDebug(logCategory()) << "currency updated:" << unit.description() << rate;
     });
     if (reading.rates > 0)
         m_tableDay.store(reading.date.toJulianDay(), std::memory_order_relaxed);
+
+    const std::lock_guard<std::mutex> lock(m_ratedMutex);
     if (!reading.wellFormed) {
+        for (const Unit &unit : std::as_const(rated)) {
+            if (!m_rated.contains(unit))
+                m_rated.append(unit);
+        }
         qCCritical(logCategory()) << rateParseFailure;
         return false;
     }
+    // A table read whole is all the rates there are: a currency an earlier
+    // table rated and this one does not has none, as in a new process.
+    for (const Unit &unit : std::as_const(m_rated)) {
+        if (!rated.contains(unit))
+            setUnitMultiplier(unit, UnitPrivate::get(unit)->source.factor);
+    }
+    m_rated = rated;
     return true;
 }
 
@@ -79,7 +103,7 @@ UpdateJob *CurrencyCategoryPrivate::syncConversionTable(std::chrono::seconds max
     if (!start)
         return nullptr;
     const QObject *const inFlight = pendingReply.data();
-    UpdateJob *job =
+    QNetworkReply *reply =
         start(this,
               {[](CurrencyCategoryPrivate *category, const QByteArray &document) {
                    const QString refusal = category->acceptDocument(document);
@@ -87,9 +111,11 @@ UpdateJob *CurrencyCategoryPrivate::syncConversionTable(std::chrono::seconds max
                    return refusal;
                },
                [](CurrencyCategoryPrivate *, const QString &failure) { RatesNotice::downloadEnded(false, failure); }});
-    if (job && pendingReply.data() != inFlight)
+    if (!reply)
+        return nullptr;
+    if (pendingReply.data() != inFlight)
         RatesNotice::downloadStarted();
-    return job;
+    return new UpdateJob(reply);
 }
 
 QString CurrencyCategoryPrivate::acceptDocument(const QByteArray &document)
@@ -101,14 +127,26 @@ QString CurrencyCategoryPrivate::acceptDocument(const QByteArray &document)
         qCCritical(logCategory()) << rateParseFailure;
         return QString::fromLatin1(rateParseFailure);
     }
-    // Nor a stale mirror's or a replayed response's older rates.
-    const QDate cached = inspectCache(matchMap).reading.date;
-    if (downloaded.date.isValid() && cached.isValid() && downloaded.date < cached) {
+    // Nor a stale mirror's or a replayed response's older rates. A cached day
+    // in the future, of a forged document or a clock that was ahead, must not
+    // shut out every genuine one after it.
+    const RateReading cached = inspectCache(matchMap).reading;
+    if (downloaded.date.isValid() && cached.date.isValid() && downloaded.date < cached.date
+        && cached.date <= QDate::currentDate()) {
         const QString older =
             QStringLiteral("currency conversion table of %1 is older than the cached one of %2, kept the cache")
-                .arg(downloaded.date.toString(Qt::ISODate), cached.toString(Qt::ISODate));
+                .arg(downloaded.date.toString(Qt::ISODate), cached.date.toString(Qt::ISODate));
         qCWarning(logCategory()).noquote() << older;
         return older;
+    }
+    // Nor a mirror's table that lost most currencies.
+    if (cached.isRateDocument() && 2 * qint64(downloaded.rates) < cached.rates) {
+        const QString fewer = QStringLiteral("currency conversion table with rates of %1 currencies has fewer than "
+                                             "half the %2 of the cached one, kept the cache")
+                                  .arg(downloaded.rates)
+                                  .arg(cached.rates);
+        qCWarning(logCategory()).noquote() << fewer;
+        return fewer;
     }
 
     if (!replaceCacheFile(document))

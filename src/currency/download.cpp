@@ -1,7 +1,5 @@
 #include "download.h"
 
-#include <orvane/updatejob.h>
-
 #include "core/logging.h"
 #include "currencycategory.h"
 #include "downloadmodule.h"
@@ -31,9 +29,13 @@ std::unique_ptr<QNetworkAccessManager> &managerOwner()
     return owner;
 }
 
+// The manager, its replies and their timers are stopped in the thread they
+// belong to: Qt stops no timer from another thread.
 void deleteManager()
 {
-    managerOwner().reset();
+    std::unique_ptr<QNetworkAccessManager> &manager = managerOwner();
+    if (manager && manager->thread() == QThread::currentThread())
+        manager.reset();
 }
 
 } // namespace
@@ -56,24 +58,14 @@ QNetworkAccessManager *networkAccessManager()
                       + QStringLiteral("/velquist/hsts/"));
         // Its thread closes the open connections when it ends, which needs
         // Qt's TLS backend: deleted with the application object, before the
-        // statics that hold that backend. The owner deletes it at exit only
-        // when there never was an application object.
-        static const bool deletedAtExit = (qAddPostRoutine(deleteManager), true);
-        Q_UNUSED(deletedAtExit);
-        // A thread that ends takes its manager along while its event
-        // dispatcher still runs the manager's timers; the next download, from
-        // whichever thread, makes a manager of its own.
-        const QCoreApplication *application = QCoreApplication::instance();
-        if (!application || thread != application->thread()) {
-            QNetworkAccessManager *const made = manager.get();
-            QObject::connect(
-                thread, &QThread::finished, made,
-                [made] {
-                    if (managerOwner().get() == made)
-                        managerOwner().reset();
-                },
-                Qt::DirectConnection);
-        }
+        // statics that hold that backend, or when a thread of its own ends
+        // before. The owner deletes it at exit only when there never was an
+        // application object.
+        static const bool postRoutine = (qAddPostRoutine(deleteManager), true);
+        Q_UNUSED(postRoutine);
+        if (const QCoreApplication *application = QCoreApplication::instance();
+            !application || thread != application->thread())
+            QObject::connect(thread, &QThread::finished, manager.get(), deleteManager, Qt::DirectConnection);
     }
     return manager.get();
 }
@@ -217,7 +209,7 @@ QString downloadFailure(const QNetworkReply *reply)
     return abandoned.isValid() ? abandoned.toString() : reply->errorString();
 }
 
-UpdateJob *startDownload(CurrencyCategoryPrivate *category, const DownloadHost &host)
+QNetworkReply *startDownload(CurrencyCategoryPrivate *category, const DownloadHost &host)
 {
     if (!downloadAllowed())
         return nullptr;
@@ -246,7 +238,7 @@ UpdateJob *startDownload(CurrencyCategoryPrivate *category, const DownloadHost &
         // Also when the category has gone in the meantime.
         QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
     }
-    return new UpdateJob(qobject_cast<QNetworkReply *>(category->pendingReply.data()));
+    return qobject_cast<QNetworkReply *>(category->pendingReply.data());
 }
 
 } // namespace Orvane

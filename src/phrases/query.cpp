@@ -10,6 +10,7 @@
 #include "phrasepieces.h"
 #include "query_p.h"
 #include "resulttext.h"
+#include "visibletext.h"
 
 #include "core/converter_p.h"
 #include "core/unitcategory_p.h"
@@ -80,10 +81,10 @@ UnitCategory categoryWithId(const ConverterPrivate &registry, CategoryId id)
     return UnitCategory();
 }
 
-// Typed text in a message: on one line, whatever spaces and line breaks the phrase had.
+// Typed text in a message: on one line, and nothing in it that a terminal obeys.
 QString shown(QStringView text)
 {
-    return text.toString().simplified();
+    return visibleText(text);
 }
 
 bool isMark(QStringView name)
@@ -265,6 +266,16 @@ void QueryPrivate::resolve(const ParsedPhrase &phrase, const PhrasePieces &piece
         for (qsizetype i = 0; i + 1 < partCount; ++i) {
             const double magnitude = std::fabs(phrase.parts[i].number);
             sum += Value(negative ? -magnitude : magnitude, *units[i]).convertTo(last).number();
+        }
+    }
+    // A unit a mixed target already has, by whatever name, would only show a zero.
+    for (qsizetype i = partCount; i < units.size(); ++i) {
+        for (qsizetype j = partCount; j < i; ++j) {
+            if (*units[j] == *units[i]) {
+                const PieceSpan &repeated = phrase.targets[i - partCount];
+                return spanError(Query::UnexpectedText, QueryMessage::UnexpectedText, repeated,
+                                 {typed(spanText(repeated))});
+            }
         }
     }
     value = Value(sum, last);

@@ -53,13 +53,13 @@ TestCase {
     function test_followsItsInputs() {
         const changes = resultSpy.count
         byNames.amount = 2
-        compare(byNames.text, "1.24275 miles")
+        compare(byNames.text, "1.24274 miles")
         byNames.to = ""
         compare(byNames.number, 2000)
         compare(byNames.unitId, Orvane.Meter)
         byNames.from = Orvane.Mile
         byNames.to = Orvane.Kilometer
-        compare(byNames.text, "3.21868 kilometers")
+        compare(byNames.text, "3.21869 kilometers")
         byNames.from = "zorkmid"
         verify(!byNames.valid)
         compare(byNames.text, "")

@@ -9,7 +9,7 @@ TestCase {
         return [
             { tag: "words and symbol", number: 5, from: "km", to: "mi", valid: true, unitId: Orvane.Mile,
               unitSymbol: "mi", text: "3.10686 miles", symbolText: "3.10686 mi" },
-            { tag: "whole number in words", number: 1609.34, from: "m", to: "mi", valid: true, unitId: Orvane.Mile,
+            { tag: "whole number in words", number: 1609.344, from: "m", to: "mi", valid: true, unitId: Orvane.Mile,
               unitSymbol: "mi", text: "1 mile", symbolText: "1 mi" },
             { tag: "names as typed", number: 2, from: "kilograms", to: "lb", valid: true, unitId: Orvane.Pound,
               unitSymbol: "lb", text: "4.40925 pounds", symbolText: "4.40925 lb" },
@@ -59,6 +59,9 @@ TestCase {
               unitSymbol: "", words: "", symbols: "", error: "cannot convert \"km\" (Length) to \"kg\" (Mass)" },
             { tag: "missing target", text: "5 km to", valid: false, number: 0, unitId: Orvane.InvalidUnit,
               unitSymbol: "", words: "", symbols: "", error: "no unit follows \"to\"" },
+            { tag: "control characters", text: "5 \u001b]0;x\u0007 m", valid: false, number: 0,
+              unitId: Orvane.InvalidUnit, unitSymbol: "", words: "", symbols: "",
+              error: "unknown unit \"\\x1B]0;x\\x07\"" },
         ]
     }
 

@@ -15,7 +15,7 @@
 bool updateRates(std::chrono::seconds maxAge, QTextStream &out, QTextStream &err);
 
 // After a currency conversion, tells on err when the rates it used are more
-// than a few days old, and how to update them.
+// than a few days old or dated in the future, and how to update them.
 void reportOldRates(const Orvane::Value &result, QTextStream &err);
 
 #endif
