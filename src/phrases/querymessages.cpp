@@ -1,5 +1,7 @@
 #include "querymessages.h"
 
+#include "typingunits.h"
+
 #include "core/unitsource.h"
 
 namespace Orvane
@@ -99,6 +101,21 @@ TranslatableMessage queryMessage(QueryMessage which)
     case QueryMessage::NoResult:
         text = "\"%1\" in %2 is not a number";
         break;
+    case QueryMessage::UnexpectedInExpression:
+        text = "unexpected \"%1\" in the expression";
+        break;
+    case QueryMessage::UnclosedParenthesis:
+        text = "\"%1\" is not closed";
+        break;
+    case QueryMessage::NestedTooDeeply:
+        text = "the expression nests too deeply at \"%1\"";
+        break;
+    case QueryMessage::PowerTooLarge:
+        text = "the power of \"%1\" is too large";
+        break;
+    case QueryMessage::FormulaInExpression:
+        text = "\"%1\" converts only on its own, not inside an expression";
+        break;
     }
     return MessageText{errorContext, text}.message();
 }
@@ -118,11 +135,12 @@ QString suggestionLine(const QStringList &names)
 QList<TranslatableMessage> queryMessages()
 {
     QList<TranslatableMessage> messages;
-    for (int which = int(QueryMessage::EmptyText); which <= int(QueryMessage::NoResult); ++which)
+    for (int which = int(QueryMessage::EmptyText); which <= int(QueryMessage::FormulaInExpression); ++which)
         messages.append(queryMessage(QueryMessage(which)));
     for (int which = int(SuggestionMessage::Quoted); which <= int(SuggestionMessage::Line); ++which)
         messages.append(suggestionMessage(SuggestionMessage(which)));
     messages.append(connectorsMessage());
+    messages.append(typingUnitMessages());
     return messages;
 }
 

@@ -24,6 +24,11 @@ enum class QueryMessage {
     TargetOfAnotherCategory,
     NoDefaultUnit,
     NoResult,
+    UnexpectedInExpression,
+    UnclosedParenthesis,
+    NestedTooDeeply,
+    PowerTooLarge,
+    FormulaInExpression,
 };
 
 // The message; TextTooLong takes the length as a number, the others texts.

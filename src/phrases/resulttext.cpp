@@ -1,5 +1,6 @@
 #include "resulttext.h"
 
+#include <QLocale>
 #include <QStringList>
 
 #include <cmath>
@@ -36,6 +37,13 @@ QString amountText(const Value &value, int precision, bool symbols)
         return value.toSymbolString(0, format, precision);
     // a whole amount takes the singular or plural words: "1 meter", "2 meters"
     return value.toString(0, format, isWholeInt(number) ? 0 : precision);
+}
+
+QString composedText(double number, const QString &unit, int precision)
+{
+    const bool whole = isExactlyWhole(number);
+    const QString amount = QLocale().toString(number, whole ? 'f' : 'g', whole ? 0 : precision);
+    return unit.isEmpty() ? amount : amount + QLatin1Char(' ') + unit;
 }
 
 QString splitAmountText(const Value &value, const QList<Unit> &units, int precision, bool symbols)

@@ -55,7 +55,7 @@ Conversion convertPhrase(const QString &phrase)
 QString terseResult(const Query &query, int precision)
 {
     // Scripts read this, so it is written the same in every locale.
-    const double number = query.result().number();
+    const double number = query.resultNumber();
     const QLocale locale = QLocale::c();
     const bool whole = std::isfinite(number) && std::fabs(number) <= 9007199254740992.0 && std::trunc(number) == number;
     return whole ? locale.toString(number, 'f', 0) : locale.toString(number, 'g', precision);
