@@ -14,6 +14,7 @@
 #include <QByteArray>
 #include <QChar>
 #include <QDataStream>
+#include <QIODevice>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -65,7 +66,8 @@ template<typename Handle>
 QByteArray streamed(const Handle &handle)
 {
     QByteArray bytes;
-    QDataStream(&bytes, QIODevice::WriteOnly) << handle;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << handle;
     return bytes;
 }
 
