@@ -31,8 +31,8 @@ class UpdateJob;
  * The object is made by the first instance() call and owned by the library.
  * It belongs to the thread of the QCoreApplication, or to the first caller's
  * thread when there is none yet; its properties are read and its signals
- * received there. Watching the cache needs the application object and its
- * event loop.
+ * received there. The cache is watched only when the first instance() call
+ * finds the application object, and needs its event loop.
  *
  * @code
  * auto *rates = Orvane::CurrencyRates::instance();
