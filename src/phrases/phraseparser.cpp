@@ -35,8 +35,8 @@ bool PhraseParser::isName(int first, int end) const
 {
     // A connector is a name only exactly: "5 km in" is inches, but "to" is
     // no lenient "To" (the French terabyte).
-    const bool connector = end == first + 1 && isConnectorPiece(first);
-    return m_names.isName(spanText(first, end), m_lenient && !connector);
+    const bool lenient = m_lenient && !(end == first + 1 && isConnectorPiece(first));
+    return m_names.isName(spanText(first, end), lenient);
 }
 
 bool PhraseParser::startsName(int piece) const

@@ -106,17 +106,23 @@ QueryPrivate::QueryPrivate(const QString &text, const QLocale &locale)
 QueryPrivate::QueryPrivate(const QString &text, const QLocale &locale, Reading reading)
     : text(text)
 {
+    // No name ends in a question mark: such a text is read as the question
+    // alone, which costs one reading, not two.
+    const bool asks = reading == Reading::PhraseOrQuestion && text.size() <= Query::maximumLength
+        && QStringView(text).trimmed().endsWith(u'?');
+    if (asks && readQuestion(locale))
+        return;
     read(locale);
-    if (reading == Reading::PhraseOrQuestion && error != Query::NoError && error != Query::TextTooLong
+    if (reading == Reading::PhraseOrQuestion && !asks && error != Query::NoError && error != Query::TextTooLong
         && error != Query::EmptyText)
         readQuestion(locale);
 }
 
-void QueryPrivate::readQuestion(const QLocale &locale)
+bool QueryPrivate::readQuestion(const QLocale &locale)
 {
     const std::optional<QuestionPhrase> question = questionPhrase(text);
     if (!question)
-        return;
+        return false;
     QueryPrivate asked(question->phrase, locale, Reading::Phrase);
     value = asked.value;
     result = asked.result;
@@ -131,13 +137,14 @@ void QueryPrivate::readQuestion(const QLocale &locale)
     if (error == Query::NoError) {
         errorPosition = -1;
         errorLength = 0;
-        return;
+        return true;
     }
     // The target comes first in "how many feet in a mile": a span of both is all between them.
     const int start = question->textPosition(asked.errorPosition);
     const int end = question->textPosition(asked.errorPosition + std::max(1, asked.errorLength) - 1) + 1;
     errorPosition = std::min(start, end - 1);
     errorLength = std::max(start + 1, end) - errorPosition;
+    return true;
 }
 
 void QueryPrivate::read(const QLocale &locale)
