@@ -250,19 +250,20 @@ void TestQuery::errors_data()
                                   << QString();
     QTest::newRow("clock of a length") << "1:30 km" << c << Query::NoNumber << 0 << 4 << "\"1:30\" is not a number"
                                        << QString();
-    QTest::newRow("clock of seconds after minutes") << "1:30:15 min" << c << Query::NoNumber << 0 << 7 << "\"1:30:15\""
-                                                    << QString();
+    QTest::newRow("clock of seconds after minutes")
+        << "1:30:15 min" << c << Query::NoNumber << 0 << 7 << "\"1:30:15\"" << QString();
     QTest::newRow("clock field beyond 59") << "1:75 h" << c << Query::NoNumber << 0 << 4 << "\"1:75\"" << QString();
-    QTest::newRow("clock of two fields names its unit") << "1:30" << c << Query::NoUnit << 0 << 4
-                                                        << "\"1:30\" has no unit" << QString();
-    QTest::newRow("bare unit, unknown target") << "km to furlong" << c << Query::UnknownTarget << 6 << 7
-                                               << "unknown target unit \"furlong\"" << QString();
-    QTest::newRow("bare unit, connector at the end") << "km to" << c << Query::MissingTarget << 3 << 2
-                                                     << "no unit follows \"to\"" << QString();
+    QTest::newRow("clock of two fields names its unit")
+        << "1:30" << c << Query::NoUnit << 0 << 4 << "\"1:30\" has no unit" << QString();
+    QTest::newRow("bare unit, unknown target")
+        << "km to furlong" << c << Query::UnknownTarget << 6 << 7 << "unknown target unit \"furlong\"" << QString();
+    QTest::newRow("bare unit, connector at the end")
+        << "km to" << c << Query::MissingTarget << 3 << 2 << "no unit follows \"to\"" << QString();
     QTest::newRow("question, unknown target") << "how many furlongs in a mile" << c << Query::UnknownTarget << 9 << 8
                                               << "unknown target unit \"furlongs\"" << QString();
-    QTest::newRow("question, misspelt unit") << "what is 5 kilomter in miles?" << c << Query::UnknownUnit << 10 << 8
-                                             << "unknown unit \"kilomter\"" << "kilometer";
+    QTest::newRow("question, misspelt unit")
+        << "what is 5 kilomter in miles?" << c << Query::UnknownUnit << 10 << 8 << "unknown unit \"kilomter\""
+        << "kilometer";
     QTest::newRow("no unit") << "5" << c << Query::NoUnit << 0 << 1 << "\"5\" has no unit" << QString();
     QTest::newRow("no unit in a mixed quantity") << "5 ft 10" << c << Query::NoUnit << 5 << 2 << "\"10\""
                                                  << QString();

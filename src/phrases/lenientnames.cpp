@@ -240,7 +240,8 @@ QStringList LenientNames::suggestions(const QString &key, int count) const
             const int distance = name.folded == folded ? 0 : editDistance(folded, name.folded, limit);
             if (distance <= limit)
                 near.append({distance, name.folded.isEmpty() || name.folded.front() != folded.front(),
-                             hasPower(name.folded) != keyPower, qAbs(name.folded.size() - folded.size()), distance > 0 && !name.common, name.name});
+                             hasPower(name.folded) != keyPower, qAbs(name.folded.size() - folded.size()),
+                             distance > 0 && !name.common, name.name});
         }
     }
     std::sort(near.begin(), near.end(), [](const Near &a, const Near &b) {
