@@ -300,6 +300,10 @@ void TestQuery::resultStrings_data()
     QTest::newRow("words") << "5 km to mi" << false << "3.10686 miles";
     QTest::newRow("symbols") << "5 km to mi" << true << "3.10686 mi";
     QTest::newRow("whole beyond 2^31") << "3 GB to B" << false << "3000000000 bytes";
+    QTest::newRow("whole, more digits than shown") << "1 TiB to B" << false << "1.09951e+12 bytes";
+    QTest::newRow("whole, more digits than shown, symbols") << "1 TiB to B" << true << "1.09951e+12 B";
+    QTest::newRow("whole in the int range, more digits than shown") << "1 GiB to B" << false << "1.07374e+09 bytes";
+    QTest::newRow("prints one") << "12 in to ft" << false << "1 foot";
     QTest::newRow("feet and inches") << "173 cm to ft in" << false << "5 feet 8.11024 inches";
     QTest::newRow("feet and inches, symbols") << "173 cm to ft in" << true << "5 ft 8.11024 in";
     QTest::newRow("hours and minutes") << "90 min to h min" << false << "1 hour 30 minutes";
@@ -307,6 +311,7 @@ void TestQuery::resultStrings_data()
     QTest::newRow("a rounding error short of whole") << "1.8288 m to ft in" << false << "6 feet 0 inches";
     QTest::newRow("negative") << "-70 in to ft in" << false << "-5 feet 10 inches";
     QTest::newRow("negative, first part zero") << "-6 in to ft in" << false << "0 feet -6 inches";
+    QTest::newRow("parts are whole whatever their digits") << "1 GiB to B KiB" << false << "1073741824 bytes 0 kibibytes";
 }
 
 void TestQuery::resultStrings()

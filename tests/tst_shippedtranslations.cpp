@@ -166,6 +166,8 @@ const ToolRow toolRows[] = {
     {"fr", {"0.5", "km"}, "500 mètres\n"},
     {"fr", {"5 km en milles marins"}, "2.69978 milles marins\n"},
     {"fr", {"20 degrés Celsius en degrés Fahrenheit"}, "68 degrés Fahrenheit\n"},
+    // 0.99999999999999978 feet, printed "1": the plural of what is printed.
+    {"fr", {"12", "in", "ft"}, "1 pied\n"},
     {"fr", {"5", "kilomètres", "vers", "kg"}, "impossible de convertir «\u00a0kilomètres\u00a0» (Longueur)", 2},
     {"fr", {"5 km en kilomtres"}, "unité cible inconnue «\u00a0kilomtres\u00a0»; vouliez-vous dire «\u00a0kilomètres\u00a0» ou", 2},
     {"pl", {"5", "km", "mi"}, "3.10686 mili\n"},
@@ -173,6 +175,8 @@ const ToolRow toolRows[] = {
     {"pl", {"1", "godzina", "minuty"}, "60 minut\n"},
     {"pl", {"22", "m", "m"}, "22 metry\n"},
     {"pl", {"25", "m", "m"}, "25 metrów\n"},
+    {"pl", {"30", "°C", "°F"}, "86 stopni Fahrenheita\n"},
+    {"pl", {"10", "m/s", "km/h"}, "36 kilometrów na godzinę\n"},
     {"pl", {"5 km na mile"}, "3.10686 mili\n"},
     {"pl", {"5 km to kg"}, "nie można przeliczyć „km” (Długość) na „kg” (Masa)", 2},
     {"pl", {"5", "kilomter", "mi"}, "nieznana jednostka „kilomter”; czy chodziło o „kilometr” lub „", 2},

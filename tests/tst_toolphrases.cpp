@@ -37,6 +37,10 @@ void TestToolPhrases::run_data()
     QTest::newRow("whole beyond 2^31") << QStringList{"3", "GB", "B"} << c << 0 << "3000000000 bytes\n";
     QTest::newRow("terse") << QStringList{"-t", "5", "km", "mi"} << c << 0 << "3.10686\n";
     QTest::newRow("terse, whole") << QStringList{"--terse", "3", "GB", "B"} << c << 0 << "3000000000\n";
+    QTest::newRow("whole, more digits than shown") << QStringList{"1", "TiB", "B"} << c << 0 << "1.09951e+12 bytes\n";
+    QTest::newRow("whole, every digit shown") << QStringList{"--precision", "13", "1", "TiB", "B"} << c << 0
+                                              << "1099511627776 bytes\n";
+    QTest::newRow("terse, more digits than shown") << QStringList{"-t", "1", "TiB", "B"} << c << 0 << "1.09951e+12\n";
     QTest::newRow("de: terse in the C form") << QStringList{"-t", "1234,5", "m", "ft"} << "de_DE.UTF-8" << 0
                                              << "4050.2\n";
     QTest::newRow("list, any case and spacing") << QStringList{"--list", "electrical  current"} << c << 0

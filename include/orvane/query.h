@@ -104,8 +104,11 @@ public:
     /**
      * The result in words, or with unit symbols if @p symbols is true, with
      * @p precision significant digits ("3.10686 miles", "3.10686 mi"). Whole
-     * numbers up to 2^53 are written whole. For several target units every
-     * part but the last is whole: "5 feet 8.11024 inches", "1 hour 30 minutes".
+     * numbers up to 2^53 are written whole where every digit beyond the
+     * precision is a zero ("3000000000 bytes", but "1.09951e+12 bytes"); the
+     * singular or plural follows the number as printed ("1 foot"). For several
+     * target units every part but the last is whole and written so:
+     * "5 feet 8.11024 inches", "1 hour 30 minutes".
      * Empty when the query is not valid.
      */
     QString resultString(int precision = 6, bool symbols = false) const;

@@ -54,9 +54,11 @@ Conversion convertPhrase(const QString &phrase)
 
 QString terseResult(const Query &query, int precision)
 {
-    // Scripts read this, so it is written the same in every locale.
+    // Scripts read this, so it is written the same in every locale; whole,
+    // as resultString writes it, only where no digit beyond the precision is lost.
     const double number = query.result().number();
     const QLocale locale = QLocale::c();
-    const bool whole = std::isfinite(number) && std::fabs(number) <= 9007199254740992.0 && std::trunc(number) == number;
+    const bool whole = std::isfinite(number) && std::fabs(number) <= 9007199254740992.0 && std::trunc(number) == number
+        && locale.toString(number, 'g', precision).toDouble() == number;
     return whole ? locale.toString(number, 'f', 0) : locale.toString(number, 'g', precision);
 }
