@@ -24,7 +24,8 @@ void TestToolCurrency::currencies_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QByteArray>("output"); // on success
     QTest::addColumn<QString>("notice");    // on success, on stderr
-    QTest::addColumn<QString>("unrated");   // on failure, the currency named in the error
+    QTest::addColumn<QString>("unrated");   // on failure, a part of the error: the currency it names
+    QTest::addColumn<bool>("noDownload");   // ORVANE_NO_DOWNLOAD set
 
     // The rates of the day daysAgo days before today.
     const auto table = [](int daysAgo) {
@@ -34,22 +35,39 @@ void TestToolCurrency::currencies_data()
     };
     const QStringList eurToUsd = {QStringLiteral("10"), QStringLiteral("EUR"), QStringLiteral("USD")};
     const QByteArray dollars = "12.5 United States dollars\n";
+    const QString sixDaysAgo =
+        QStringLiteral("orvane: the currency rates are of %1, 6 days ago; orvane --update-rates downloads new ones\n")
+            .arg(QDate::currentDate().addDays(-6).toString(Qt::ISODate));
 
     QTest::newRow("fixed factor, no cache")
         << QByteArray() << QStringList{QStringLiteral("10"), QStringLiteral("EUR"), QStringLiteral("DEM")} << 0
-        << QByteArray("19.5583 marks\n") << QString() << QString();
-    QTest::newRow("no cache") << QByteArray() << eurToUsd << 2 << QByteArray() << QString() << QStringLiteral("USD");
-    QTest::newRow("rate from the cache") << table(0) << eurToUsd << 0 << dollars << QString() << QString();
+        << QByteArray("19.5583 marks\n") << QString() << QString() << false;
+    QTest::newRow("no cache") << QByteArray() << eurToUsd << 2 << QByteArray() << QString() << QStringLiteral("USD")
+                              << false;
+    QTest::newRow("rate from the cache") << table(0) << eurToUsd << 0 << dollars << QString() << QString() << false;
     // Over a long weekend the latest rates are this old.
-    QTest::newRow("rates of five days ago") << table(5) << eurToUsd << 0 << dollars << QString() << QString();
-    QTest::newRow("rates of six days ago")
-        << table(6) << eurToUsd << 0 << dollars
-        << QStringLiteral("orvane: the currency rates are of %1, 6 days ago; orvane --update-rates downloads new ones\n")
-               .arg(QDate::currentDate().addDays(-6).toString(Qt::ISODate))
-        << QString();
+    QTest::newRow("rates of five days ago") << table(5) << eurToUsd << 0 << dollars << QString() << QString() << false;
+    QTest::newRow("rates of six days ago") << table(6) << eurToUsd << 0 << dollars << sixDaysAgo << QString() << false;
     QTest::newRow("currency the cache lacks")
         << table(0) << QStringList{QStringLiteral("10"), QStringLiteral("JPY"), QStringLiteral("EUR")} << 2
-        << QByteArray() << QString() << QStringLiteral("JPY");
+        << QByteArray() << QString() << QStringLiteral("JPY") << false;
+    QTest::newRow("old rates, to the default unit") << table(6) << QStringList{QStringLiteral("10"), QStringLiteral("USD")}
+                                                    << 0 << QByteArray("8 euros\n") << sixDaysAgo << QString() << false;
+    // Fixed rates never age.
+    QTest::newRow("old rates, fixed ones used")
+        << table(6) << QStringList{QStringLiteral("100"), QStringLiteral("DEM"), QStringLiteral("EUR")} << 0
+        << QByteArray("51.1292 euros\n") << QString() << QString() << false;
+    QTest::newRow("old rates, the euro alone") << table(6) << QStringList{QStringLiteral("20"), QStringLiteral("EUR")}
+                                               << 0 << QByteArray("20 euros\n") << QString() << QString() << false;
+    QTest::newRow("no cache, how to get one")
+        << QByteArray() << eurToUsd << 2 << QByteArray() << QString()
+        << QStringLiteral("USD yet: no currency rate table has been downloaded; orvane --update-rates downloads one")
+        << false;
+    QTest::newRow("no cache, downloads forbidden")
+        << QByteArray() << eurToUsd << 2 << QByteArray() << QString()
+        << QStringLiteral("USD yet: no currency rate table has been downloaded; ORVANE_NO_DOWNLOAD is set, which "
+                          "forbids downloads")
+        << true;
 }
 
 void TestToolCurrency::currencies()
@@ -60,6 +78,7 @@ void TestToolCurrency::currencies()
     QFETCH(QByteArray, output);
     QFETCH(QString, notice);
     QFETCH(QString, unrated);
+    QFETCH(bool, noDownload);
 
     QTemporaryDir dataHome;
     QVERIFY(dataHome.isValid());
@@ -73,6 +92,9 @@ void TestToolCurrency::currencies()
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.path());
+    environment.remove(QStringLiteral("ORVANE_NO_DOWNLOAD"));
+    if (noDownload)
+        environment.insert(QStringLiteral("ORVANE_NO_DOWNLOAD"), QString());
     const ToolRun tool = runTool(arguments, environment);
     QVERIFY(tool.exitedNormally);
     QCOMPARE(tool.exitCode, exitCode);

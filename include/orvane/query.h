@@ -36,7 +36,10 @@ class QueryPrivate;
  * Names resolve as Converter::unit() finds them. Only when that finds
  * nothing, or to choose between the categories that know a name, do these
  * apply: the category that knows every name of the phrase, the target's
- * included, wins over a lower one ("10 N to lbf" is a force); Unicode
+ * included, wins over a lower one ("10 N to lbf" is a force); without a
+ * target, a name several categories know is read in its everyday sense
+ * ("10 N" is a force, "500 ms" a time), and is an error (AmbiguousUnit) where
+ * it has none; Unicode
  * lookalikes match after compatibility normalisation ("μm", "℃", "W/m²",
  * "m/s^2"); spaces inside a name do not count ("l/100km"); the spellings
  * "metre", "litre" and "gramme" match "meter", "liter" and "gram"; a name
@@ -64,6 +67,9 @@ public:
         DifferentCategories,///< The units are of categories that do not convert into each other.
         NoDefaultUnit,      ///< No target was named and the category has no default unit.
         NoResult,           ///< The conversion gives not-a-number (a currency without a rate).
+        OutOfRange,         ///< An amount, the sum of the parts or the result is beyond the range of a double.
+        BelowAbsoluteZero,  ///< The temperature is below absolute zero.
+        AmbiguousUnit,      ///< Without a target, a name is known to several categories and has no everyday sense.
     };
 
     /** The longest text a query reads, in UTF-16 code units; longer texts give TextTooLong. */
@@ -113,6 +119,13 @@ public:
      */
     QString resultString(int precision = 6, bool symbols = false) const;
 
+    /**
+     * True when a rate of the currency rate table went into the result, which
+     * is then as old as the rates; false for the euro and the currencies of
+     * fixed rates ("100 DEM to EUR"), for other units and invalid queries.
+     */
+    bool usesRateTable() const;
+
     /** Why the query is not valid, or NoError. */
     Error error() const;
     /** The reason in one line of the current language, naming the text at fault; empty for a valid query. */
@@ -124,8 +137,10 @@ public:
     /**
      * What the user probably meant. For an unknown name, the names that match
      * it ignoring case, then those within a small edit distance, best first,
-     * at most five. For a valid query without a target whose unit name other
-     * categories know as well, the names of those categories.
+     * at most five. For a name of several categories without an everyday
+     * sense, its readings: "newtons (Force)". For a valid query without a
+     * target whose unit name other categories know as well, the names of
+     * those categories.
      */
     QStringList suggestions() const;
     /**

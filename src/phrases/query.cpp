@@ -2,6 +2,7 @@
 #include <orvane/query.h>
 
 #include "amountreader.h"
+#include "everydayreading.h"
 #include "phrasenames.h"
 #include "phraseparser.h"
 #include "phrasepieces.h"
@@ -10,7 +11,9 @@
 
 #include "core/converter_p.h"
 #include "core/unitcategory_p.h"
+#include "currency/currencycategory.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Orvane
@@ -77,6 +80,22 @@ UnitCategory categoryWithId(const ConverterPrivate &registry, CategoryId id)
     return UnitCategory();
 }
 
+// The categories in which each of @p names is a name exactly, lowest first.
+Readings exactReadings(const ConverterPrivate &registry, const QStringList &names)
+{
+    Readings readings;
+    for (const UnitCategory &category : registry.categories) {
+        const UnitCategoryPrivate *record = UnitCategoryPrivate::get(category);
+        const bool all = std::all_of(names.begin(), names.end(), [record](const QString &name) {
+            const Unit *unit = record->find(name);
+            return unit && unit->isValid();
+        });
+        if (all)
+            readings.append(category.id());
+    }
+    return readings;
+}
+
 // Typed text in a message: on one line, whatever spaces and line breaks the phrase had.
 QString shown(QStringView text)
 {
@@ -121,8 +140,10 @@ QueryPrivate::QueryPrivate(const QString &text, const QLocale &locale)
             const int exactPosition = errorPosition;
             const int exactLength = errorLength;
             resolve(lenient, pieces, names, plain);
-            if (error != Query::NoError)
+            if (error != Query::NoError) {
                 setError(exactError, exactMessage, exactPosition, exactLength, exactArguments);
+                suggestions.clear();
+            }
         }
         return;
     }
@@ -181,10 +202,15 @@ void QueryPrivate::resolve(const ParsedPhrase &phrase, const PhrasePieces &piece
         const int start = pieces[span.first].start;
         setError(error, message, start, pieces[span.end - 1].end() - start, arguments);
     };
+    bool typedInfinity = false;
     for (const ParsedPhrase::Part &part : phrase.parts) {
         if (std::isnan(part.number))
             return spanError(Query::NotANumber, QueryMessage::NoNumber, part.amount,
                              {typed(spanText(part.amount))});
+        if (AmountReader::isBeyondRange(spanText(part.amount), part.number))
+            return spanError(Query::OutOfRange, QueryMessage::AmountOutOfRange, part.amount,
+                             {typed(spanText(part.amount))});
+        typedInfinity = typedInfinity || std::isinf(part.number);
     }
 
     const qsizetype partCount = phrase.parts.size();
@@ -252,6 +278,40 @@ void QueryPrivate::resolve(const ParsedPhrase &phrase, const PhrasePieces &piece
             units.append(name.in(category, true));
     }
 
+    // Without a target, a quantity whose names several categories know is
+    // read in its everyday sense (everydayreading.cpp), where it has one.
+    QStringList otherReadings;
+    const bool currencySign = std::any_of(phrase.parts.begin(), phrase.parts.end(),
+                                          [](const ParsedPhrase::Part &part) { return part.currencySign; });
+    if (phrase.targets.isEmpty() && !feetAndInches && !currencySign) {
+        QStringList partNames;
+        for (qsizetype i = 0; i < partCount; ++i)
+            partNames.append(phraseNames[i].text.toString());
+        const Readings readings = exactReadings(registry, partNames);
+        if (readings.size() > 1) {
+            const CategoryId everyday = everydayReading(readings);
+            if (everyday == InvalidCategory) {
+                for (const CategoryId reading : readings) {
+                    const UnitCategory other = categoryWithId(registry, reading);
+                    const Unit *unit = UnitCategoryPrivate::get(other)->find(partNames.first());
+                    suggestions.append(readingSuggestion(unit->description(), other.name()));
+                }
+                return spanError(Query::AmbiguousUnit, QueryMessage::AmbiguousName, phrase.parts[0].name,
+                                 {typed(phraseNames[0].text)});
+            }
+            if (everyday != category) {
+                category = everyday;
+                const UnitCategoryPrivate *record = UnitCategoryPrivate::get(categoryWithId(registry, everyday));
+                for (qsizetype i = 0; i < partCount; ++i)
+                    units[i] = record->find(partNames.at(i));
+            }
+            for (const CategoryId reading : readings) {
+                if (reading != category)
+                    otherReadings.append(categoryWithId(registry, reading).name());
+            }
+        }
+    }
+
     // The parts add up in the last one's unit; after a negative first part
     // the others count negative too: -5 ft 10 in is -70 in.
     const Unit &last = *units[partCount - 1];
@@ -264,15 +324,25 @@ void QueryPrivate::resolve(const ParsedPhrase &phrase, const PhrasePieces &piece
             sum += Value(negative ? -magnitude : magnitude, *units[i]).convertTo(last).number();
         }
     }
+    const PieceSpan quantitySpan{phrase.parts[0].name.first < phrase.parts[0].amount.first ? phrase.parts[0].name.first
+                                                                                          : phrase.parts[0].amount.first,
+                                 phrase.parts[partCount - 1].currencySign ? phrase.parts[partCount - 1].amount.end
+                                                                          : phrase.parts[partCount - 1].name.end};
+    if (!std::isfinite(sum) && !typedInfinity)
+        return spanError(Query::OutOfRange, QueryMessage::AmountOutOfRange, quantitySpan,
+                         {typed(spanText(quantitySpan))});
+    if (category == TemperatureCategory) {
+        // A nanokelvin below zero is a rounding error at absolute zero.
+        const Unit &kelvin = registry.unitWithId(Kelvin);
+        if (Value(sum, last).convertTo(kelvin).number() < -1e-9)
+            return spanError(Query::BelowAbsoluteZero, QueryMessage::BelowAbsoluteZero, quantitySpan,
+                             {typed(spanText(quantitySpan)), Value(0, kelvin).convertTo(last).toSymbolString(0, 'g', 6)});
+    }
     value = Value(sum, last);
     for (qsizetype i = partCount; i < units.size(); ++i)
         targets.append(*units[i]);
 
     const Unit target = targets.isEmpty() ? categoryWithId(registry, category).defaultUnit() : targets.first();
-    const PieceSpan quantitySpan{phrase.parts[0].name.first < phrase.parts[0].amount.first ? phrase.parts[0].name.first
-                                                                                          : phrase.parts[0].amount.first,
-                                 phrase.parts[partCount - 1].currencySign ? phrase.parts[partCount - 1].amount.end
-                                                                          : phrase.parts[partCount - 1].name.end};
     if (target.isNull())
         return spanError(Query::NoDefaultUnit, QueryMessage::NoDefaultUnit, quantitySpan,
                          {categoryWithId(registry, category).name()});
@@ -282,20 +352,19 @@ void QueryPrivate::resolve(const ParsedPhrase &phrase, const PhrasePieces &piece
         return spanError(Query::NoResult, QueryMessage::NoResult, quantitySpan,
                          {typed(spanText(quantitySpan)), target.symbol()});
     }
+    if (std::isinf(result.number()) && std::isfinite(sum)) {
+        result = Value();
+        return spanError(Query::OutOfRange, QueryMessage::ResultOutOfRange, quantitySpan,
+                         {typed(spanText(quantitySpan)), target.symbol()});
+    }
     error = Query::NoError;
     errorPosition = -1;
     errorLength = 0;
-
-    // A name that several categories know went to the lowest: say which others know it.
-    if (targets.isEmpty() && partCount == 1 && !phrase.parts[0].currencySign) {
-        const QString name = phraseNames[0].text.toString();
-        for (const UnitCategory &other : registry.categories) {
-            if (other.id() == category)
-                continue;
-            if (const Unit *unit = UnitCategoryPrivate::get(other)->find(name); unit && unit->isValid())
-                suggestions.append(other.name());
-        }
-    }
+    usesRateTable = CurrencyCategoryPrivate::hasFloatingRate(target)
+        || std::any_of(units.begin(), units.end(),
+                       [](const Unit *unit) { return CurrencyCategoryPrivate::hasFloatingRate(*unit); });
+    // Say which other categories know the names.
+    suggestions = otherReadings;
 }
 
 Query::Query()
@@ -342,6 +411,11 @@ QString Query::resultString(int precision, bool symbols) const
     if (!isValid())
         return QString();
     return splitAmountText(d->result, d->targets, precision, symbols);
+}
+
+bool Query::usesRateTable() const
+{
+    return d->usesRateTable;
 }
 
 Query::Error Query::error() const

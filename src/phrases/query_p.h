@@ -36,6 +36,7 @@ public:
     int errorPosition = 0;
     int errorLength = 0;
     QStringList suggestions;
+    bool usesRateTable = false;
 
 private:
     // Resolves the names of a parsed phrase and converts; @p plain is the

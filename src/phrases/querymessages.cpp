@@ -37,7 +37,7 @@ QStringList connectorList()
     return list;
 }
 
-enum class SuggestionMessage { Quoted, Either, Line };
+enum class SuggestionMessage { Quoted, Either, Line, Reading };
 
 TranslatableMessage suggestionMessage(SuggestionMessage which)
 {
@@ -51,6 +51,9 @@ TranslatableMessage suggestionMessage(SuggestionMessage which)
         break;
     case SuggestionMessage::Line:
         text = "did you mean %1?";
+        break;
+    case SuggestionMessage::Reading:
+        text = "%1 (%2)";
         break;
     }
     return MessageText{suggestionContext, text}.message();
@@ -99,6 +102,18 @@ TranslatableMessage queryMessage(QueryMessage which)
     case QueryMessage::NoResult:
         text = "\"%1\" in %2 is not a number";
         break;
+    case QueryMessage::AmountOutOfRange:
+        text = "\"%1\" is outside the range of numbers";
+        break;
+    case QueryMessage::ResultOutOfRange:
+        text = "\"%1\" in %2 is outside the range of numbers";
+        break;
+    case QueryMessage::BelowAbsoluteZero:
+        text = "\"%1\" is below absolute zero, %2";
+        break;
+    case QueryMessage::AmbiguousName:
+        text = "\"%1\" is a unit of several categories; name the unit to convert to";
+        break;
     }
     return MessageText{errorContext, text}.message();
 }
@@ -115,12 +130,17 @@ QString suggestionLine(const QStringList &names)
     return suggestionMessage(SuggestionMessage::Line).substitute(list).render();
 }
 
+QString readingSuggestion(const QString &unit, const QString &category)
+{
+    return suggestionMessage(SuggestionMessage::Reading).substitute(unit).substitute(category).render();
+}
+
 QList<TranslatableMessage> queryMessages()
 {
     QList<TranslatableMessage> messages;
-    for (int which = int(QueryMessage::EmptyText); which <= int(QueryMessage::NoResult); ++which)
+    for (int which = int(QueryMessage::EmptyText); which <= int(QueryMessage::AmbiguousName); ++which)
         messages.append(queryMessage(QueryMessage(which)));
-    for (int which = int(SuggestionMessage::Quoted); which <= int(SuggestionMessage::Line); ++which)
+    for (int which = int(SuggestionMessage::Quoted); which <= int(SuggestionMessage::Reading); ++which)
         messages.append(suggestionMessage(SuggestionMessage(which)));
     messages.append(connectorsMessage());
     return messages;

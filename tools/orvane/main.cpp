@@ -186,6 +186,6 @@ int main(int argc, char *argv[])
     else
         out << conversion.query.resultString(precision, parser.isSet(symbolOption)) << '\n';
     QTextStream err(stderr);
-    reportOldRates(conversion.query.result(), err);
+    reportOldRates(conversion.query, err);
     return Success;
 }

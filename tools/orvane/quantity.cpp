@@ -18,9 +18,13 @@ QString unratedCurrency(const Query &query)
     const Unit from = query.value().unit();
     const Unit to = query.targetUnits().isEmpty() ? from.category().defaultUnit() : query.targetUnits().first();
     const Unit unrated = std::isnan(from.toDefault(1.0)) ? from : to;
-    if (!Currency::lastConversionTableUpdate().isValid())
-        return QStringLiteral("no exchange rate for %1 yet: no currency rate table has been downloaded")
-            .arg(unrated.symbol());
+    if (!Currency::lastConversionTableUpdate().isValid()) {
+        const QString how = qEnvironmentVariableIsSet("ORVANE_NO_DOWNLOAD")
+            ? QStringLiteral("ORVANE_NO_DOWNLOAD is set, which forbids downloads")
+            : QStringLiteral("orvane --update-rates downloads one");
+        return QStringLiteral("no exchange rate for %1 yet: no currency rate table has been downloaded; %2")
+            .arg(unrated.symbol(), how);
+    }
     return QStringLiteral("the currency rate table has no exchange rate for %1").arg(unrated.symbol());
 }
 
