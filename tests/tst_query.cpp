@@ -317,6 +317,7 @@ void TestQuery::suggestions_data()
     QTest::newRow("misspelt, nearest first") << "5 kilomter" << QStringList{"kilometer", "kiloliter", "kilometers"};
     QTest::newRow("units that differ in case") << "5 mB" << QStringList{"MB", "Mb", "mb"};
     QTest::newRow("a name again in another case") << "5 eurp" << QStringList{"Euro", "EUR"};
+    QTest::newRow("two edits in six letters") << "5 galonz" << QStringList{"gallon", "gallons"};
     QTest::newRow("nothing near") << "5 zqxv" << QStringList{};
 }
 
@@ -348,6 +349,7 @@ void TestQuery::resultStrings_data()
     QTest::newRow("prints one") << "12 in to ft" << false << "1 foot";
     QTest::newRow("feet and inches") << "173 cm to ft in" << false << "5 feet 8.11024 inches";
     QTest::newRow("feet and inches, symbols") << "173 cm to ft in" << true << "5 ft 8.11024 in";
+    QTest::newRow("a whole foot") << "12 in to ft in" << false << "1 foot 0 inches";
     QTest::newRow("hours and minutes") << "90 min to h min" << false << "1 hour 30 minutes";
     QTest::newRow("three parts") << "5415 s to h min s" << false << "1 hour 30 minutes 15 seconds";
     QTest::newRow("a rounding error short of whole") << "1.8288 m to ft in" << false << "6 feet 0 inches";
