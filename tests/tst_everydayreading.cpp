@@ -55,8 +55,8 @@ void TestEverydayReading::preferences_data()
     QTest::newRow("g") << Readings{MassCategory, AccelerationCategory} << int(MassCategory);
     QTest::newRow("pound") << Readings{MassCategory, CurrencyCategory} << int(MassCategory);
     QTest::newRow("unordered pair") << Readings{PressureCategory, PowerCategory} << int(InvalidCategory);
-    QTest::newRow("preferred over some only") << Readings{LengthCategory, MassCategory, ForceCategory}
-                                              << int(InvalidCategory);
+    QTest::newRow("preferred over some only")
+        << Readings{LengthCategory, MassCategory, ForceCategory} << int(InvalidCategory);
     QTest::newRow("one category") << Readings{PowerCategory} << int(PowerCategory);
 }
 

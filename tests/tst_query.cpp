@@ -115,13 +115,13 @@ void TestQuery::results_data()
     QTest::newRow("milliseconds, not meters per second") << "500 ms" << c << int(Second) << 0.5;
     QTest::newRow("grams, not standard gravity") << "5 g" << c << int(Kilogram) << 0.005;
     QTest::newRow("nanometers, not the photon wavelength") << "5 nm" << c << int(Meter) << 5e-9;
-    QTest::newRow("pounds, not sterling") << "3 pounds" << c << int(Kilogram)
-                                          << Value(3, Pound).convertTo(Kilogram).number();
+    QTest::newRow("pounds, not sterling")
+        << "3 pounds" << c << int(Kilogram) << Value(3, Pound).convertTo(Kilogram).number();
     QTest::newRow("minutes, not arc minutes") << "2 minutes" << c << int(Second) << 120.0;
     QTest::newRow("inches, not arc seconds") << "5\"" << c << int(Meter) << 0.127;
     QTest::newRow("parts in their everyday sense") << "1 kN 500 N" << c << int(Newton) << 1500.0;
-    QTest::newRow("a target chooses as before") << "10 N to K" << c << int(Kelvin)
-                                                << Value(10, DegreeNewton).convertTo(Kelvin).number();
+    QTest::newRow("a target chooses as before")
+        << "10 N to K" << c << int(Kelvin) << Value(10, DegreeNewton).convertTo(Kelvin).number();
 
     QTest::newRow("feet and inches") << "5 ft 10 in cm" << c << int(Centimeter) << 177.8;
     QTest::newRow("marks") << "5'10\" cm" << c << int(Centimeter) << 177.8;
@@ -264,21 +264,21 @@ void TestQuery::errors_data()
                                                    << "cannot add \"kg\" (Mass) to \"ft\" (Length)" << QString();
     QTest::newRow("amount beyond the double range") << "1e309 km to mi" << c << Query::OutOfRange << 0 << 5
                                                     << "\"1e309\" is outside the range of numbers" << QString();
-    QTest::newRow("negative amount beyond the range") << "-1e999 km to m" << c << Query::OutOfRange << 0 << 6
-                                                      << "\"-1e999\" is outside" << QString();
-    QTest::newRow("amount below the double range") << "1e-400 km" << c << Query::OutOfRange << 0 << 6
-                                                   << "\"1e-400\" is outside" << QString();
-    QTest::newRow("parts that add up beyond the range") << "1e308 mi 1e308 mi" << c << Query::OutOfRange << 0 << 17
-                                                        << "\"1e308 mi 1e308 mi\" is outside" << QString();
-    QTest::newRow("result beyond the double range") << "1e308 ly to mm" << c << Query::OutOfRange << 0 << 8
-                                                    << "\"1e308 ly\" in mm is outside the range of numbers"
-                                                    << QString();
+    QTest::newRow("negative amount beyond the range")
+        << "-1e999 km to m" << c << Query::OutOfRange << 0 << 6 << "\"-1e999\" is outside" << QString();
+    QTest::newRow("amount below the double range")
+        << "1e-400 km" << c << Query::OutOfRange << 0 << 6 << "\"1e-400\" is outside" << QString();
+    QTest::newRow("parts that add up beyond the range")
+        << "1e308 mi 1e308 mi" << c << Query::OutOfRange << 0 << 17 << "\"1e308 mi 1e308 mi\" is outside" << QString();
+    QTest::newRow("result beyond the double range")
+        << "1e308 ly to mm" << c << Query::OutOfRange << 0 << 8 << "\"1e308 ly\" in mm is outside the range of numbers"
+        << QString();
     QTest::newRow("below absolute zero") << "-300 °C to K" << c << Query::BelowAbsoluteZero << 0 << 7
                                          << "\"-300 °C\" is below absolute zero, -273.15 °C" << QString();
-    QTest::newRow("below absolute zero, no target") << "-500 °F" << c << Query::BelowAbsoluteZero << 0 << 7
-                                                    << "below absolute zero, -459.67 °F" << QString();
-    QTest::newRow("below absolute zero, a scale that falls") << "600 °De" << c << Query::BelowAbsoluteZero << 0
-                                                             << 7 << "below absolute zero, 559.725 °De" << QString();
+    QTest::newRow("below absolute zero, no target")
+        << "-500 °F" << c << Query::BelowAbsoluteZero << 0 << 7 << "below absolute zero, -459.67 °F" << QString();
+    QTest::newRow("below absolute zero, a scale that falls")
+        << "600 °De" << c << Query::BelowAbsoluteZero << 0 << 7 << "below absolute zero, 559.725 °De" << QString();
 }
 
 void TestQuery::errors()
@@ -355,7 +355,8 @@ void TestQuery::resultStrings_data()
     QTest::newRow("a rounding error short of whole") << "1.8288 m to ft in" << false << "6 feet 0 inches";
     QTest::newRow("negative") << "-70 in to ft in" << false << "-5 feet 10 inches";
     QTest::newRow("negative, first part zero") << "-6 in to ft in" << false << "0 feet -6 inches";
-    QTest::newRow("parts are whole whatever their digits") << "1 GiB to B KiB" << false << "1073741824 bytes 0 kibibytes";
+    QTest::newRow("parts are whole whatever their digits")
+        << "1 GiB to B KiB" << false << "1073741824 bytes 0 kibibytes";
 }
 
 void TestQuery::resultStrings()

@@ -51,8 +51,9 @@ void TestToolCurrency::currencies_data()
     QTest::newRow("currency the cache lacks")
         << table(0) << QStringList{QStringLiteral("10"), QStringLiteral("JPY"), QStringLiteral("EUR")} << 2
         << QByteArray() << QString() << QStringLiteral("JPY") << false;
-    QTest::newRow("old rates, to the default unit") << table(6) << QStringList{QStringLiteral("10"), QStringLiteral("USD")}
-                                                    << 0 << QByteArray("8 euros\n") << sixDaysAgo << QString() << false;
+    QTest::newRow("old rates, to the default unit")
+        << table(6) << QStringList{QStringLiteral("10"), QStringLiteral("USD")} << 0 << QByteArray("8 euros\n")
+        << sixDaysAgo << QString() << false;
     // Fixed rates never age.
     QTest::newRow("old rates, fixed ones used")
         << table(6) << QStringList{QStringLiteral("100"), QStringLiteral("DEM"), QStringLiteral("EUR")} << 0

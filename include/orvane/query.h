@@ -94,12 +94,12 @@ public:
     /**
      * The typed quantity: for several parts their sum, in the unit of the
      * last part. Null when the phrase did not parse; also set when only the
-     * conversion failed (NoResult).
+     * conversion failed (NoResult, or OutOfRange for the result).
      */
     Value value() const;
     /**
      * The units of the target, in the order typed; empty when no target was
-     * named. Also set when only the conversion failed (NoResult).
+     * named. Also set when only the conversion failed, as for value().
      */
     QList<Unit> targetUnits() const;
     /**

@@ -291,8 +291,8 @@ void QueryPrivate::resolve(const ParsedPhrase &phrase, const PhrasePieces &piece
         if (readings.size() > 1) {
             const CategoryId everyday = everydayReading(readings);
             if (everyday == InvalidCategory) {
-                for (const CategoryId reading : readings) {
-                    const UnitCategory other = categoryWithId(registry, reading);
+                for (qsizetype i = 0; i < std::min<qsizetype>(readings.size(), 5); ++i) {
+                    const UnitCategory other = categoryWithId(registry, readings.at(i));
                     const Unit *unit = UnitCategoryPrivate::get(other)->find(partNames.first());
                     suggestions.append(readingSuggestion(unit->description(), other.name()));
                 }
@@ -336,7 +336,8 @@ void QueryPrivate::resolve(const ParsedPhrase &phrase, const PhrasePieces &piece
         const Unit &kelvin = registry.unitWithId(Kelvin);
         if (Value(sum, last).convertTo(kelvin).number() < -1e-9)
             return spanError(Query::BelowAbsoluteZero, QueryMessage::BelowAbsoluteZero, quantitySpan,
-                             {typed(spanText(quantitySpan)), Value(0, kelvin).convertTo(last).toSymbolString(0, 'g', 6)});
+                             {typed(spanText(quantitySpan)),
+                              Value(0, kelvin).convertTo(last).toSymbolString(0, 'g', 6)});
     }
     value = Value(sum, last);
     for (qsizetype i = partCount; i < units.size(); ++i)

@@ -29,8 +29,7 @@ bool isExactlyWhole(double number)
 // 3000000000, but not the 16 digits of 5878625373183608.
 bool showsWhole(double number, int precision)
 {
-    return isExactlyWhole(number)
-        && QByteArray::number(number, 'g', std::clamp(precision, 1, 17)).toDouble() == number;
+    return isExactlyWhole(number) && QByteArray::number(number, 'g', std::clamp(precision, 1, 17)).toDouble() == number;
 }
 
 // A whole amount: in the int range the singular or plural words, "1 meter",
