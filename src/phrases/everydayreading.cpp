@@ -32,8 +32,12 @@ const Preference preferences[] = {
 bool isPreferred(CategoryId category, CategoryId over)
 {
     for (const Preference &preference : preferences) {
-        if (preference.category == category)
-            return std::find(preference.over.begin(), preference.over.end(), over) != preference.over.end();
+        if (preference.category != category)
+            continue;
+        for (const CategoryId other : preference.over) {
+            if (other == over)
+                return true;
+        }
     }
     return false;
 }
