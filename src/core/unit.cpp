@@ -45,11 +45,22 @@ bool printsWhole(double value, char format, int precision, int *whole)
 {
     if (!(std::fabs(value) < 2147483648.0))
         return false;
-    // Rounded to p significant digits, a number moves by less than
-    // |value| * 10^(1-p): one further from a whole number cannot print whole.
-    if ((format == 'g' || format == 'G') && precision > 0
-        && std::fabs(value - std::round(value)) >= std::fabs(value) * std::pow(10.0, 1 - precision))
-        return false;
+    if (format == 'f' || format == 'F') {
+        if (precision != 0) // decimals: six for a negative precision
+            return false;
+    } else if (format == 'g' || format == 'G') {
+        // Rounded to p significant digits (six for a negative precision), a
+        // number moves by less than |value| * 10^(1-p): one further from a
+        // whole number cannot print whole. The shortest form of a number
+        // that is not whole is not whole either.
+        if (precision == QLocale::FloatingPointShortest)
+            return false;
+        const int digits = precision < 0 ? 6 : std::max(precision, 1);
+        if (std::fabs(value - std::round(value)) >= std::fabs(value) * std::pow(10.0, 1 - digits))
+            return false;
+    } else {
+        return false; // an exponent
+    }
     bool ok = false;
     *whole = QLocale::c().toString(value, format, precision).toInt(&ok);
     return ok;

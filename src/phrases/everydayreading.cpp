@@ -1,5 +1,8 @@
 #include "everydayreading.h"
 
+#include "core/converter_p.h"
+#include "core/unitcategory_p.h"
+
 #include <algorithm>
 #include <initializer_list>
 
@@ -43,6 +46,21 @@ bool isPreferred(CategoryId category, CategoryId over)
 }
 
 } // namespace
+
+Readings exactReadings(const ConverterPrivate &registry, const QStringList &names)
+{
+    Readings readings;
+    for (const UnitCategory &category : registry.categories) {
+        const UnitCategoryPrivate *record = UnitCategoryPrivate::get(category);
+        const bool all = std::all_of(names.begin(), names.end(), [record](const QString &name) {
+            const Unit *unit = record->find(name);
+            return unit && unit->isValid();
+        });
+        if (all)
+            readings.append(category.id());
+    }
+    return readings;
+}
 
 CategoryId everydayReading(const Readings &readings)
 {

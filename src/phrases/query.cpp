@@ -80,22 +80,6 @@ UnitCategory categoryWithId(const ConverterPrivate &registry, CategoryId id)
     return UnitCategory();
 }
 
-// The categories in which each of @p names is a name exactly, lowest first.
-Readings exactReadings(const ConverterPrivate &registry, const QStringList &names)
-{
-    Readings readings;
-    for (const UnitCategory &category : registry.categories) {
-        const UnitCategoryPrivate *record = UnitCategoryPrivate::get(category);
-        const bool all = std::all_of(names.begin(), names.end(), [record](const QString &name) {
-            const Unit *unit = record->find(name);
-            return unit && unit->isValid();
-        });
-        if (all)
-            readings.append(category.id());
-    }
-    return readings;
-}
-
 // Typed text in a message: on one line, whatever spaces and line breaks the phrase had.
 QString shown(QStringView text)
 {
