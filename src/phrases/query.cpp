@@ -265,9 +265,9 @@ void QueryPrivate::resolve(const ParsedPhrase &phrase, const PhrasePieces &piece
     // Without a target, a quantity whose names several categories know is
     // read in its everyday sense (everydayreading.cpp), where it has one.
     QStringList otherReadings;
-    const bool currencySign = std::any_of(phrase.parts.begin(), phrase.parts.end(),
-                                          [](const ParsedPhrase::Part &part) { return part.currencySign; });
-    if (phrase.targets.isEmpty() && !feetAndInches && !currencySign) {
+    const auto currencySign = [](const ParsedPhrase::Part &part) { return part.currencySign; };
+    if (phrase.targets.isEmpty() && !feetAndInches
+        && std::none_of(phrase.parts.begin(), phrase.parts.end(), currencySign)) {
         QStringList partNames;
         for (qsizetype i = 0; i < partCount; ++i)
             partNames.append(phraseNames[i].text.toString());
@@ -345,11 +345,13 @@ void QueryPrivate::resolve(const ParsedPhrase &phrase, const PhrasePieces &piece
     error = Query::NoError;
     errorPosition = -1;
     errorLength = 0;
-    usesRateTable = CurrencyCategoryPrivate::hasFloatingRate(target)
-        || std::any_of(units.begin(), units.end(),
-                       [](const Unit *unit) { return CurrencyCategoryPrivate::hasFloatingRate(*unit); });
+    usesRateTable = category == CurrencyCategory
+        && (CurrencyCategoryPrivate::hasFloatingRate(target)
+            || std::any_of(units.begin(), units.end(),
+                           [](const Unit *unit) { return CurrencyCategoryPrivate::hasFloatingRate(*unit); }));
     // Say which other categories know the names.
-    suggestions = otherReadings;
+    if (!otherReadings.isEmpty())
+        suggestions.swap(otherReadings);
 }
 
 Query::Query()
