@@ -48,7 +48,9 @@ namespace
 constexpr char childOption[] = "--child";
 
 // Typed names of each pair: ours as the catalogue accepts them, the peer's
-// where its database spells the unit differently.
+// where its database spells the unit differently; and how closely the results
+// agree, relative: to rounding where both define the units alike, otherwise
+// as far as the peer's definition departs from ours.
 struct Pair {
     const char *from;
     const char *to;
@@ -56,15 +58,19 @@ struct Pair {
     UnitId toId;
     const char *peerFrom;
     const char *peerTo;
+    double agreement = 1e-12;
 };
 
 const Pair pairs[] = {
     {"km", "mi", Kilometer, Mile, "km", "mi"},
     {"kg", "lb", Kilogram, Pound, "kg", "lb"},
-    {"m²", "acre", SquareMeter, Acre, "m²", "acre"},
-    {"l", "gallon", Liter, GallonUSLiquid, "l", "gallon"},
+    // The peer's acre is the US survey acre, 4.0e-6 larger than the international one.
+    {"m²", "acre", SquareMeter, Acre, "m²", "acre", 5e-6},
+    // The peer's gallon is 3.785412 l, 5.7e-8 above 231 cubic inches.
+    {"l", "gallon", Liter, GallonUSLiquid, "l", "gallon", 1e-7},
     {"kJ", "BTU", Kilojoule, BTU, "kJ", "Btu"},
-    {"W", "hp", Watt, Horsepower, "W", "metric_horsepower"},
+    // The peer's metric horsepower is 735.499 W, 3.4e-7 above 75 kgf·m/s.
+    {"W", "hp", Watt, Horsepower, "W", "metric_horsepower", 5e-7},
     {"s", "h", Second, Hour, "s", "h"},
     {"Pa", "bar", Pascal, Bar, "Pa", "bar"},
     {"Hz", "kHz", Hertz, Kilohertz, "Hz", "kHz"},
@@ -363,7 +369,7 @@ void peerParseUnknown(benchmark::State &state, const char *name)
 }
 
 // Before timing, each form of a pair must give the same number as the others
-// and agree with the peer to the catalogue's rounding of its factors.
+// and agree with the peer as closely as the pair's definitions allow.
 bool checked(benchmark::State &state, const Pair &pair)
 {
     const Converter converter;
@@ -379,7 +385,7 @@ bool checked(benchmark::State &state, const Pair &pair)
         state.SkipWithError("the forms of the conversion disagree");
         return false;
     }
-    if (!(std::fabs(byName - peer) <= 1e-5 * std::fabs(peer))) {
+    if (!(std::fabs(byName - peer) <= pair.agreement * std::fabs(peer))) {
         state.SkipWithError("the conversion disagrees with the peer");
         return false;
     }
@@ -485,7 +491,7 @@ void queryPhrase(benchmark::State &state, const char *phrase)
     loadQalculate();
     const Query query(QString::fromUtf8(phrase), QLocale::c());
     const double peer = qalculatePhrase(phrase);
-    if (!query.isValid() || !(std::fabs(query.result().number() - peer) <= 1e-5 * std::fabs(peer))) {
+    if (!query.isValid() || !(std::fabs(query.result().number() - peer) <= 1e-12 * std::fabs(peer))) {
         state.SkipWithError("Query and libqalculate disagree");
         return;
     }

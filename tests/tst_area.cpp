@@ -92,11 +92,12 @@ void TestArea::conversions_data()
 {
     addConversionColumns();
 
-    // The catalogue's rounded factors, not the exact definitions.
-    QTest::newRow("acre") << 1.0 << int(Acre) << int(SquareMeter) << 4046.86;
-    QTest::newRow("square mile") << 1.0 << int(SquareMile) << int(SquareMeter) << 2589990.0;
-    QTest::newRow("square mile to acres") << 1.0 << int(SquareMile) << int(Acre) << 2589990.0 / 4046.86;
-    QTest::newRow("square foot") << 1.0 << int(SquareFoot) << int(SquareMeter) << 0.092903;
+    // The international acre of 43560 square feet of 0.3048 m, and the square mile.
+    QTest::newRow("acre") << 1.0 << int(Acre) << int(SquareMeter) << 4046.8564224;
+    QTest::newRow("acre to ft²") << 1.0 << int(Acre) << int(SquareFoot) << 43560.0;
+    QTest::newRow("square mile") << 1.0 << int(SquareMile) << int(SquareMeter) << 2589988.110336;
+    QTest::newRow("square mile to acres") << 1.0 << int(SquareMile) << int(Acre) << 640.0;
+    QTest::newRow("square foot") << 1.0 << int(SquareFoot) << int(SquareMeter) << 0.09290304;
     QTest::newRow("square inch") << 1.0 << int(SquareInch) << int(SquareMeter) << 0.00064516;
     QTest::newRow("hectare to km²") << 100.0 << int(SquareHectometer) << int(SquareKilometer) << 1.0;
     QTest::newRow("yotta") << 1.0 << int(SquareYottameter) << int(SquareMeter) << 1e48;

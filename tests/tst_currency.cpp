@@ -177,16 +177,24 @@ void TestCurrency::conversions_data()
     QTest::addColumn<QString>("to");
     QTest::addColumn<double>("expected");
 
-    QTest::newRow("euro to schilling") << 1.0 << QStringLiteral("EUR") << QStringLiteral("ATS")
-                                       << 13.760306469545691;
-    QTest::newRow("euro to mark") << 10.0 << QStringLiteral("EUR") << QStringLiteral("DEM") << 10.0 / 0.511292;
+    // The irrevocable rates in units per euro: amounts are divided by them, never
+    // multiplied by an inverse (100 × (1 / 13.7603) ends one bit lower), and
+    // go from one former currency to another through the euro.
+    QTest::newRow("euro to schilling") << 1.0 << QStringLiteral("EUR") << QStringLiteral("ATS") << 13.7603;
+    QTest::newRow("schilling to euro") << 100.0 << QStringLiteral("ATS") << QStringLiteral("EUR") << 100 / 13.7603;
+    QTest::newRow("euro to mark") << 10.0 << QStringLiteral("EUR") << QStringLiteral("DEM") << 10 * 1.95583;
     QTest::newRow("between legacy currencies")
-        << 100.0 << QStringLiteral("ATS") << QStringLiteral("mark") << (100.0 * 0.0726728) / 0.511292;
-    QTest::newRow("kuna to euro") << 1.0 << QStringLiteral("HRK") << QString() << 0.13272280841462605;
+        << 100.0 << QStringLiteral("ATS") << QStringLiteral("mark") << (100 / 13.7603) * 1.95583;
+    QTest::newRow("Belgian francs") << 1e6 << QStringLiteral("BEF") << QStringLiteral("EUR") << 1e6 / 40.3399;
+    QTest::newRow("kuna to euro") << 1.0 << QStringLiteral("HRK") << QString() << 1 / 7.53450;
+    // Those the bank's daily document no longer lists.
+    QTest::newRow("kroon") << 100.0 << QStringLiteral("EEK") << QStringLiteral("EUR") << 100 / 15.6466;
+    QTest::newRow("lats") << 1e6 << QStringLiteral("LVL") << QStringLiteral("EUR") << 1e6 / 0.702804;
+    QTest::newRow("litas") << 100.0 << QStringLiteral("LTL") << QStringLiteral("EUR") << 100 / 3.45280;
+    QTest::newRow("lev") << 100.0 << QStringLiteral("BGN") << QStringLiteral("EUR") << 100 / 1.95583;
+    QTest::newRow("lev to mark") << 100.0 << QStringLiteral("BGN") << QStringLiteral("DEM") << 100.0;
     QTest::newRow("to a currency without rate") << 1.0 << QStringLiteral("EUR") << QStringLiteral("USD") << qQNaN();
     QTest::newRow("from a currency without rate") << 1.0 << QStringLiteral("$") << QStringLiteral("EUR") << qQNaN();
-    QTest::newRow("retired currency without rate") << 1.0 << QStringLiteral("EEK") << QStringLiteral("EUR")
-                                                   << qQNaN();
 }
 
 void TestCurrency::conversions()

@@ -12,6 +12,14 @@
 
 using namespace Orvane;
 
+namespace
+{
+
+// An ounce, 1/16 of 0.45359237 kg, per square yard of 0.9144 m squared, in g/m².
+const double ouncePerSquareYard = (0.45359237 / 16 / 0.001) / (0.9144 * 0.9144);
+
+} // namespace
+
 class TestDensityWeightPerArea : public QObject
 {
     Q_OBJECT
@@ -72,7 +80,7 @@ void TestDensityWeightPerArea::weightPerAreaHasNoDefault()
     // Named targets still convert through the factor-1 base unit.
     const Value ounces = gsm.convertTo(OuncesPerSquareYard);
     QCOMPARE(int(ounces.unit().id()), int(OuncesPerSquareYard));
-    QCOMPARE_EXACT(ounces.number(), 80 / 33.906);
+    QCOMPARE_EXACT(ounces.number(), 80 / ouncePerSquareYard);
 }
 
 void TestDensityWeightPerArea::typedNames_data()
@@ -128,15 +136,17 @@ void TestDensityWeightPerArea::conversions_data()
     QTest::newRow("g/ml to kg/l") << 1.0 << int(GramPerMilliliter) << int(KilogramPerLiter) << 1.0;
     QTest::newRow("g/l to kg/m³") << 1.0 << int(GramPerLiter) << int(KilogramPerCubicMeter) << 1.0;
     QTest::newRow("lb/ft³ to kg/m³") << 2.0 << int(PoundPerCubicFoot) << int(KilogramPerCubicMeter)
-                                     << 2 * 16.0184634;
+                                     << 2 * (0.45359237 / (1728 * (0.0254 * 0.0254 * 0.0254)));
     QTest::newRow("lb/in³ to oz/in³") << 1.0 << int(PoundPerCubicInch) << int(OuncePerCubicInch)
-                                      << 27679.9047 / 1729.99404;
+                                      << 16.0;
     QTest::newRow("kg/m³ to oz/ft³") << 1.0 << int(KilogramPerCubicMeter) << int(OuncePerCubicFoot)
-                                     << 1 / 1.00115396;
-    QTest::newRow("lb/yd³ to kg/m³") << 1.0 << int(PoundPerCubicYard) << int(KilogramPerCubicMeter) << 0.593276421;
-    QTest::newRow("oz/yd² to g/m²") << 1.0 << int(OuncesPerSquareYard) << int(GramsPerSquareMeter) << 33.906;
+                                     << 1 / ((0.45359237 / 16) / (1728 * (0.0254 * 0.0254 * 0.0254)));
+    QTest::newRow("lb/yd³ to kg/m³") << 1.0 << int(PoundPerCubicYard) << int(KilogramPerCubicMeter)
+                                     << 0.45359237 / (0.9144 * 0.9144 * 0.9144);
+    QTest::newRow("oz/yd² to g/m²") << 1.0 << int(OuncesPerSquareYard) << int(GramsPerSquareMeter)
+                                    << ouncePerSquareYard;
     QTest::newRow("g/m² to oz/yd²") << 100.0 << int(GramsPerSquareMeter) << int(OuncesPerSquareYard)
-                                    << 2.9493305019760516;
+                                    << 100 / ouncePerSquareYard;
 }
 
 void TestDensityWeightPerArea::conversions()
@@ -152,9 +162,9 @@ void TestDensityWeightPerArea::conversionsByName_data()
     QTest::addColumn<double>("expected");
 
     QTest::newRow("gsm to ozyd") << int(WeightPerAreaCategory) << QStringLiteral("gsm") << QStringLiteral("ozyd")
-                                 << 2.9493305019760516;
+                                 << 100 / ouncePerSquareYard;
     QTest::newRow("oz/yd2 to g/m2") << int(WeightPerAreaCategory) << QStringLiteral("oz/yd2")
-                                    << QStringLiteral("g/m2") << 100 * 33.906;
+                                    << QStringLiteral("g/m2") << 100 * ouncePerSquareYard;
     QTest::newRow("g/ml to default") << int(DensityCategory) << QStringLiteral("g/ml") << QString() << 100000.0;
 }
 

@@ -45,7 +45,7 @@ void TestDownloadModule::onlyAnUpdateMapsTheNetwork()
     const Converter converter;
     QCOMPARE(Value(5, QStringLiteral("km")).convertTo(QStringLiteral("mi")).toString(0, 'g', 6),
              QStringLiteral("3.10686 miles"));
-    QCOMPARE(Value(10, Eur).convertTo(Dem).number(), 10 / 0.511292);
+    QCOMPARE(Value(10, Eur).convertTo(Dem).number(), 10 * 1.95583);
     const UnitCategory currency = converter.category(CurrencyCategory);
     qputenv("ORVANE_NO_DOWNLOAD", "");
     QCOMPARE(currency.syncConversionTable(std::chrono::seconds(0)), nullptr);

@@ -99,17 +99,21 @@ void TestEnergy::conversions_data()
 
     QTest::newRow("GDA to kcal") << 1.0 << int(GuidelineDailyAmount) << int(Kilocalorie) << 2000.0;
     QTest::newRow("kJ to J") << 1.0 << int(Kilojoule) << int(Joule) << 1000.0;
-    QTest::newRow("BTU to J") << 1.0 << int(BTU) << int(Joule) << 1055.05585;
+    // The International Table Btu.
+    QTest::newRow("BTU to J") << 1.0 << int(BTU) << int(Joule) << 1055.05585262;
     QTest::newRow("J to erg") << 1.0 << int(Joule) << int(Erg) << 1 / 1e-7;
-    QTest::newRow("kJ/mol to J/mol") << 1.0 << int(KilojoulePerMole) << int(JoulePerMole)
-                                     << 1.66054238581e-21 / 1.66054238581e-24;
-    QTest::newRow("Ry to eV") << 1.0 << int(Rydberg) << int(Electronvolt) << 2.17987e-18 / 1.60218e-19;
-    // Through the photon formula in one direction or both.
-    QTest::newRow("500 nm to J") << 500.0 << int(PhotonNanometer) << int(Joule) << 3.9728910007918066e-19;
-    QTest::newRow("500 nm to eV") << 500.0 << int(PhotonNanometer) << int(Electronvolt) << 2.4796783137923373;
-    QTest::newRow("eV back to nm") << 2.4796783137923373 << int(Electronvolt) << int(PhotonNanometer)
+    // Per particle: divided by the Avogadro constant.
+    QTest::newRow("J/mol to J") << 1.0 << int(JoulePerMole) << int(Joule) << 1 / 6.02214076e23;
+    QTest::newRow("kJ/mol to J/mol") << 1.0 << int(KilojoulePerMole) << int(JoulePerMole) << 1000.0;
+    // h·c·R∞ of CODATA 2018 over the elementary charge.
+    QTest::newRow("Ry to eV") << 1.0 << int(Rydberg) << int(Electronvolt)
+                              << (6.62607015e-34 * 299792458 * 10973731.568160) / 1.602176634e-19;
+    // Through the photon formula, with the exact h·c of the SI, in one direction or both.
+    QTest::newRow("500 nm to J") << 500.0 << int(PhotonNanometer) << int(Joule) << 3.9728917142978567e-19;
+    QTest::newRow("500 nm to eV") << 500.0 << int(PhotonNanometer) << int(Electronvolt) << 2.4796839686640051;
+    QTest::newRow("eV back to nm") << 2.4796839686640051 << int(Electronvolt) << int(PhotonNanometer)
                                    << 500.00000000000006;
-    QTest::newRow("1 eV to nm") << 1.0 << int(Electronvolt) << int(PhotonNanometer) << 1239.8391568961688;
+    QTest::newRow("1 eV to nm") << 1.0 << int(Electronvolt) << int(PhotonNanometer) << 1239.8419843320025;
     QTest::newRow("nm to nm") << 500.0 << int(PhotonNanometer) << int(PhotonNanometer) << 500.00000000000006;
 }
 
@@ -124,16 +128,16 @@ void TestEnergy::photonWavelength_data()
     QTest::addColumn<double>("number");
     QTest::addColumn<double>("expected");
 
-    QTest::newRow("500 nm") << true << 500.0 << 3.9728910007918066e-19;
-    QTest::newRow("negative wavelength") << true << -500.0 << -3.9728910007918066e-19;
+    QTest::newRow("500 nm") << true << 500.0 << 3.9728917142978567e-19;
+    QTest::newRow("negative wavelength") << true << -500.0 << -3.9728917142978567e-19;
     QTest::newRow("zero wavelength") << true << 0.0 << infinity;
     QTest::newRow("negative zero wavelength") << true << -0.0 << -infinity;
     QTest::newRow("infinite wavelength") << true << infinity << 0.0;
     QTest::newRow("NaN wavelength") << true << notANumber << notANumber;
-    QTest::newRow("energy") << false << 3.9728910007918066e-19 << 500.00000000000006;
+    QTest::newRow("energy") << false << 3.9728917142978567e-19 << 500.00000000000006;
     // Dividing by the energy before the nanometer shows in the last bit.
-    QTest::newRow("3e-19 J") << false << 3e-19 << 662.14850013196781;
-    QTest::newRow("negative energy") << false << -3.9728910007918066e-19 << -500.00000000000006;
+    QTest::newRow("3e-19 J") << false << 3e-19 << 662.14861904964278;
+    QTest::newRow("negative energy") << false << -3.9728917142978567e-19 << -500.00000000000006;
     QTest::newRow("zero energy") << false << 0.0 << infinity;
     QTest::newRow("infinite energy") << false << infinity << 0.0;
     QTest::newRow("NaN energy") << false << notANumber << notANumber;

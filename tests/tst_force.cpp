@@ -90,10 +90,12 @@ void TestForce::conversions_data()
 
     QTest::newRow("kilopond") << 1.0 << int(Kilopond) << int(Newton) << 9.80665;
     QTest::newRow("dyne") << 1.0 << int(Dyne) << int(Newton) << 0.00001;
-    QTest::newRow("pound-force") << 1.0 << int(PoundForce) << int(Newton) << 4.448222;
-    QTest::newRow("poundal") << 1.0 << int(Poundal) << int(Newton) << 0.138255;
+    // A pound under standard gravity; a pound at a foot per second squared.
+    QTest::newRow("pound-force") << 1.0 << int(PoundForce) << int(Newton) << 0.45359237 * 9.80665;
+    QTest::newRow("poundal") << 1.0 << int(Poundal) << int(Newton) << 0.45359237 * 0.3048;
     QTest::newRow("kN to N") << 2.5 << int(Kilonewton) << int(Newton) << 2500.0;
-    QTest::newRow("lbf to pdl") << 1.0 << int(PoundForce) << int(Poundal) << 4.448222 / 0.138255;
+    QTest::newRow("lbf to pdl") << 1.0 << int(PoundForce) << int(Poundal)
+                                << (0.45359237 * 9.80665) / (0.45359237 * 0.3048);
 }
 
 void TestForce::conversions()

@@ -86,16 +86,20 @@ void TestFuelEfficiency::conversions_data()
     QTest::addColumn<int>("to");
     QTest::addColumn<double>("expected");
 
-    QTest::newRow("l/100 km to mpg") << 10.0 << int(LitersPer100Kilometers) << int(MilePerUSGallon) << 23.5215;
-    QTest::newRow("negative") << -10.0 << int(LitersPer100Kilometers) << int(MilePerUSGallon) << -23.5215;
-    QTest::newRow("mpg to l/100 km") << 23.5215 << int(MilePerUSGallon) << int(LitersPer100Kilometers) << 10.0;
-    QTest::newRow("mpg to kmpl") << 30.0 << int(MilePerUSGallon) << int(KilometerPerLiter) << 12.754288629551686;
-    // Two divisions; one scaling by 282.481 / 235.215 ends a bit higher.
+    // One mile per US gallon is 100 km × 231 in³ ÷ (1 mi × 1 l) = 235.2145833… l/100 km,
+    // and per imperial gallon of 4.54609 l 282.4809363… l/100 km.
+    QTest::newRow("l/100 km to mpg") << 10.0 << int(LitersPer100Kilometers) << int(MilePerUSGallon)
+                                     << 23.521458333333332;
+    QTest::newRow("negative") << -10.0 << int(LitersPer100Kilometers) << int(MilePerUSGallon) << -23.521458333333332;
+    QTest::newRow("mpg to l/100 km") << 23.521458333333332 << int(MilePerUSGallon) << int(LitersPer100Kilometers)
+                                     << 10.0;
+    QTest::newRow("mpg to kmpl") << 30.0 << int(MilePerUSGallon) << int(KilometerPerLiter) << 12.754311222908163;
+    // Two divisions; one scaling by the ratio of the gallons would end elsewhere.
     QTest::newRow("mpg to imperial") << 7.0 << int(MilePerUSGallon) << int(MilePerImperialGallon)
-                                     << 8.406636481516909;
+                                     << 8.4066494785339838;
     // Through the default unit and back: m / (m / x), not always x.
-    QTest::newRow("same reciprocal unit") << 0.1 << int(MilePerUSGallon) << int(MilePerUSGallon)
-                                          << 0.09999999999999999;
+    QTest::newRow("same reciprocal unit") << 7.0 << int(MilePerUSGallon) << int(MilePerUSGallon)
+                                          << 6.9999999999999991;
     QTest::newRow("zero to reciprocal") << 0.0 << int(LitersPer100Kilometers) << int(MilePerUSGallon) << qInf();
     QTest::newRow("zero from reciprocal") << 0.0 << int(MilePerUSGallon) << int(LitersPer100Kilometers) << qInf();
     QTest::newRow("negative zero") << -0.0 << int(KilometerPerLiter) << int(LitersPer100Kilometers) << -qInf();

@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <cmath>
+
 #include "conversiontable.h"
 #include "typednametable.h"
 #include "unitids.h"
@@ -82,9 +84,14 @@ void TestLength::conversions_data()
 {
     addConversionColumns();
 
-    QTest::newRow("mile to meter") << 1.0 << int(Mile) << int(Meter) << 1609.34;
-    QTest::newRow("km to mile") << 5.0 << int(Kilometer) << int(Mile) << 5000.0 / 1609.34;
-    QTest::newRow("light-year to parsec") << 1.0 << int(LightYear) << int(Parsec) << 9.46073e15 / 3.08568e16;
+    // The mile is 5280 feet of 0.3048 m; the light-year a Julian year of light
+    // and the parsec 648000/π astronomical units.
+    QTest::newRow("mile to meter") << 1.0 << int(Mile) << int(Meter) << 1609.344;
+    QTest::newRow("mile to foot") << 1.0 << int(Mile) << int(Foot) << 5280.0;
+    QTest::newRow("km to mile") << 5.0 << int(Kilometer) << int(Mile) << 5000.0 / (5280 * 0.3048);
+    QTest::newRow("light-year to parsec") << 1.0 << int(LightYear) << int(Parsec)
+                                          << (299792458.0 * (365.25 * 86400)) / (149597870700.0 * 648000 / M_PI);
+    QTest::newRow("parsec to au") << 1.0 << int(Parsec) << int(AstronomicalUnit) << 648000 / M_PI;
     QTest::newRow("inch to thou") << 1.0 << int(Inch) << int(ThousandthOfAnInch) << 0.0254 / 2.54e-5;
     QTest::newRow("foot to yard") << 3.0 << int(Foot) << int(Yard) << (3.0 * 0.3048) / 0.9144;
     QTest::newRow("negative") << -2.0 << int(Kilometer) << int(Meter) << -2000.0;

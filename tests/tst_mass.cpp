@@ -87,14 +87,16 @@ void TestMass::conversions_data()
     addConversionColumns();
 
     QTest::newRow("kg to g") << 1.0 << int(Kilogram) << int(Gram) << 1000.0;
-    QTest::newRow("kg to lb") << 1.0 << int(Kilogram) << int(Pound) << 2.2046244201837775;
-    QTest::newRow("lb to kg") << 1.0 << int(Pound) << int(Kilogram) << 0.453592;
-    // Weight at 9.81 m/s², not at standard gravity.
-    QTest::newRow("kg to newton") << 1.0 << int(Kilogram) << int(MassNewton) << 9.809980674338071;
-    QTest::newRow("kilonewton to newton") << 1.0 << int(MassKilonewton) << int(MassNewton) << 101937.0 / 101.937;
+    // The pound is 0.45359237 kg.
+    QTest::newRow("kg to lb") << 1.0 << int(Kilogram) << int(Pound) << 1 / 0.45359237;
+    QTest::newRow("lb to kg") << 1.0 << int(Pound) << int(Kilogram) << 0.45359237;
+    QTest::newRow("1.5 lb to kg") << 1.5 << int(Pound) << int(Kilogram) << (1.5 * 453.59237) / 1000;
+    // Weight under standard gravity, as the kilopond's.
+    QTest::newRow("kg to newton") << 1.0 << int(Kilogram) << int(MassNewton) << 9.80665;
+    QTest::newRow("kilonewton to newton") << 1.0 << int(MassKilonewton) << int(MassNewton) << 1000.0;
     QTest::newRow("ton to kg") << 1.0 << int(Ton) << int(Kilogram) << 1000.0;
-    QTest::newRow("stone to lb") << 1.0 << int(Stone) << int(Pound) << 6350.29318 / 453.592;
-    QTest::newRow("troy ounce to ounce") << 1.0 << int(TroyOunce) << int(Ounce) << 31.1035 / 28.3495;
+    QTest::newRow("stone to lb") << 1.0 << int(Stone) << int(Pound) << 14.0;
+    QTest::newRow("troy ounce to ounce") << 1.0 << int(TroyOunce) << int(Ounce) << 480.0 * 16 / 7000;
     QTest::newRow("carat to g") << 5.0 << int(Carat) << int(Gram) << 1.0;
     QTest::newRow("ug to yg") << 1.0 << int(Microgram) << int(Yoctogram) << 1e-6 / 1e-24;
     QTest::newRow("negative") << -3.0 << int(Kilogram) << int(Gram) << -3000.0;

@@ -73,11 +73,10 @@ void TestPermeability::conversions_data()
     addConversionColumns();
 
     QTest::newRow("millidarcy to darcy") << 1000.0 << int(MilliDarcy) << int(Darcy) << 1.0;
-    // The factor is the rounded reciprocal of 0.9869233, so the way back is off by one ulp.
-    QTest::newRow("darcy to µm²") << 1.0 << int(Darcy) << int(MicrometerSquared) << 0.9869233000000001;
-    QTest::newRow("µm² to darcy") << 1.0 << int(MicrometerSquared) << int(Darcy) << 1.0132499658281449;
-    QTest::newRow("µm² to millidarcy") << 1.0 << int(MicrometerSquared) << int(MilliDarcy)
-                                       << 1.0132499658281449 / 0.001;
+    // The darcy is 1 cP × 1 cm/s × 1 cm ÷ 1 atm = 1e-7 m² ÷ 101325, so 1 µm² is 1.01325 darcy.
+    QTest::newRow("darcy to µm²") << 1.0 << int(Darcy) << int(MicrometerSquared) << 1 / 1.01325;
+    QTest::newRow("µm² to darcy") << 1.0 << int(MicrometerSquared) << int(Darcy) << 1.01325;
+    QTest::newRow("µm² to millidarcy") << 1.0 << int(MicrometerSquared) << int(MilliDarcy) << 1013.25;
 }
 
 void TestPermeability::conversions()

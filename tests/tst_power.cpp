@@ -97,7 +97,9 @@ void TestPower::conversions_data()
     QTest::newRow("1 W to dBk") << 1.0 << int(Watt) << int(DecibelKilowatt) << -29.999999999999996;
     QTest::newRow("1 W to dBuW") << 1.0 << int(Watt) << int(DecibelMicrowatt) << 59.99999999999999;
     QTest::newRow("0 dBW to dBm") << 0.0 << int(DecibelWatt) << int(DecibelMilliwatt) << 29.999999999999996;
-    QTest::newRow("kW to hp") << 1.0 << int(Kilowatt) << int(Horsepower) << 1000 / 735.499;
+    // The metric horsepower, 75 kilogram-force meters per second.
+    QTest::newRow("kW to hp") << 1.0 << int(Kilowatt) << int(Horsepower) << 1000 / (75 * 9.80665);
+    QTest::newRow("hp to W") << 1.0 << int(Horsepower) << int(Watt) << 735.49875;
 }
 
 void TestPower::conversions()

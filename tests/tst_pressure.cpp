@@ -85,11 +85,15 @@ void TestPressure::conversions_data()
 
     QTest::newRow("atm to Pa") << 1.0 << int(Atmosphere) << int(Pascal) << 101325.0;
     QTest::newRow("atm to bar") << 1.0 << int(Atmosphere) << int(Bar) << 1.01325;
-    // The torr and the millimeter of mercury share one factor.
-    QTest::newRow("torr to mmHg") << 1.0 << int(Torr) << int(MillimetersOfMercury) << 1.0;
-    QTest::newRow("torr to Pa") << 1.0 << int(Torr) << int(Pascal) << 133.322;
-    QTest::newRow("psi to Pa") << 1.0 << int(PoundForcePerSquareInch) << int(Pascal) << 6894.76;
-    QTest::newRow("inHg to hPa") << 1.0 << int(InchesOfMercury) << int(Hectopascal) << 3386.39 / 100;
+    // The torr is 1/760 atmosphere; the millimeter of mercury, a column of the
+    // conventional 13595.1 kg/m³ under standard gravity, is 1.4e-7 larger.
+    QTest::newRow("torr to mmHg") << 1.0 << int(Torr) << int(MillimetersOfMercury)
+                                  << (101325.0 / 760) / (13595.1 * 9.80665 * 0.001);
+    QTest::newRow("torr to Pa") << 1.0 << int(Torr) << int(Pascal) << 101325.0 / 760;
+    QTest::newRow("760 torr to atm") << 760.0 << int(Torr) << int(Atmosphere) << 1.0;
+    QTest::newRow("psi to Pa") << 1.0 << int(PoundForcePerSquareInch) << int(Pascal)
+                               << (0.45359237 * 9.80665) / (0.0254 * 0.0254);
+    QTest::newRow("inHg to hPa") << 1.0 << int(InchesOfMercury) << int(Hectopascal) << 13595.1 * 9.80665 * 0.0254 / 100;
     QTest::newRow("at to atm") << 1.0 << int(TechnicalAtmosphere) << int(Atmosphere) << 98066.5 / 101325;
     QTest::newRow("mbar to hPa") << 1013.0 << int(Millibar) << int(Hectopascal) << 1013.0;
     QTest::newRow("dbar to bar") << 1.0 << int(Decibar) << int(Bar) << 0.1;

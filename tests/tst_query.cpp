@@ -88,7 +88,7 @@ void TestQuery::results_data()
     QTest::addColumn<double>("number");
 
     const QString c = QStringLiteral("C");
-    const double miles = 5000 / 1609.34;
+    const double miles = 5000 / (5280 * 0.3048);
     QTest::newRow("to") << "5 km to mi" << c << int(Mile) << miles;
     QTest::newRow("in") << "5 km in mi" << c << int(Mile) << miles;
     QTest::newRow("into") << "5 km into mi" << c << int(Mile) << miles;
@@ -154,7 +154,7 @@ void TestQuery::results_data()
     QTest::newRow("mb keeps its meaning") << "5 mb to Pa" << c << int(Pascal) << 500.0;
     QTest::newRow("MB keeps its meaning") << "5 MB to B" << c << int(Byte) << 5e6;
 
-    QTest::newRow("fraction") << "1/2 mi to ft" << c << int(Foot) << 2640.0 * 1609.34 / 1609.344;
+    QTest::newRow("fraction") << "1/2 mi to ft" << c << int(Foot) << 2640.0;
     QTest::newRow("whole and fraction") << "1 1/2 h to min" << c << int(Minute) << 90.0;
     QTest::newRow("negative touching") << "-5km m" << c << int(Meter) << -5000.0;
     QTest::newRow("exponent") << "1.5e3 m to km" << c << int(Kilometer) << 1.5;

@@ -87,7 +87,7 @@ void TestQuickConverter::typedAmount_data()
     const int kilogram = 4007;
     const int pound = 4023;
     QTest::newRow("fraction") << length << kilometer << mile << QStringLiteral("12.5")
-                              << QStringLiteral("7.76716 miles");
+                              << QStringLiteral("7.76714 miles");
     QTest::newRow("whole number") << mass << pound << kilogram << QStringLiteral("0") << QStringLiteral("0 kilograms");
     QTest::newRow("one") << length << mile << mile << QStringLiteral("1") << QStringLiteral("1 mile");
     QTest::newRow("negative") << mass << kilogram << pound << QStringLiteral("-2") << QStringLiteral("-4.40925 pounds");

@@ -129,8 +129,11 @@ void TestRateTable::rates_data()
     QTest::addColumn<double>("expected");
 
     QTest::newRow("rate") << QByteArray("<Cube currency='USD' rate='1.25'/>") << int(Usd) << 0.8;
-    QTest::newRow("euro's own rate") << QByteArray("<Cube currency='EUR' rate='2'/>") << int(Eur) << 0.5;
-    QTest::newRow("fixed factor overridden") << QByteArray("<Cube currency='DEM' rate='4'/>") << int(Dem) << 0.25;
+    // The euro and the currencies it replaced keep their fixed rates, also the
+    // lev, which old documents list.
+    QTest::newRow("euro's own rate") << QByteArray("<Cube currency='EUR' rate='2'/>") << int(InvalidUnit) << 0.0;
+    QTest::newRow("fixed rate") << QByteArray("<Cube currency='DEM' rate='4'/>") << int(InvalidUnit) << 0.0;
+    QTest::newRow("lev") << QByteArray("<Cube currency='BGN' rate='1.9558'/>") << int(InvalidUnit) << 0.0;
     QTest::newRow("any typed name") << QByteArray("<Cube currency='franc' rate='2'/>") << int(Chf) << 0.5;
     QTest::newRow("smallest rate") << QByteArray("<Cube currency='USD' rate='1e-6'/>") << int(Usd) << 1e6;
     QTest::newRow("largest rate") << QByteArray("<Cube currency='USD' rate='1e9'/>") << int(Usd) << 1e-9;
@@ -149,10 +152,10 @@ void TestRateTable::rates_data()
                                     << int(InvalidUnit) << 0.0;
     QTest::newRow("not a number") << QByteArray("<Cube currency='USD' rate='abc'/>") << int(InvalidUnit) << 0.0;
     QTest::newRow("comma decimal") << QByteArray("<Cube currency='USD' rate='1,5'/>") << int(InvalidUnit) << 0.0;
-    QTest::newRow("negative") << QByteArray("<Cube currency='DEM' rate='-2'/>") << int(InvalidUnit) << 0.0;
-    QTest::newRow("nan") << QByteArray("<Cube currency='DEM' rate='nan'/>") << int(InvalidUnit) << 0.0;
-    QTest::newRow("infinite") << QByteArray("<Cube currency='DEM' rate='inf'/>") << int(InvalidUnit) << 0.0;
-    QTest::newRow("overflow") << QByteArray("<Cube currency='DEM' rate='1e999'/>") << int(InvalidUnit) << 0.0;
+    QTest::newRow("negative") << QByteArray("<Cube currency='USD' rate='-2'/>") << int(InvalidUnit) << 0.0;
+    QTest::newRow("nan") << QByteArray("<Cube currency='USD' rate='nan'/>") << int(InvalidUnit) << 0.0;
+    QTest::newRow("infinite") << QByteArray("<Cube currency='USD' rate='inf'/>") << int(InvalidUnit) << 0.0;
+    QTest::newRow("overflow") << QByteArray("<Cube currency='USD' rate='1e999'/>") << int(InvalidUnit) << 0.0;
 }
 
 void TestRateTable::rates()
@@ -197,8 +200,8 @@ void TestRateTable::dailyFeed()
         changed += !sameDouble(it.value(), before.value(it.key()));
     }
     QCOMPARE(changed, 29);
-    QVERIFY(std::isnan(multiplier(currency, Eek)));
-    QCOMPARE_EXACT(multiplier(currency, Ats), 0.0726728);
+    QVERIFY(std::isnan(multiplier(currency, Rub)));
+    QCOMPARE_EXACT(multiplier(currency, Ats), 13.7603);
 }
 
 // The cache file is read before the first conversion and again before each

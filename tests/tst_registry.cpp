@@ -206,7 +206,7 @@ void TestRegistry::registrationKinds()
     CatalogueBuilder b(LengthCategory, "Fixture", "Fixture", "%1 value, %2 unit symbol (fixture)", "fixture symbol");
     b.add({Meter, "m", 1, Plain, "meter", "meters"});
     b.add({Kilometer, "km", 1000, Default, "kilometer", "kilometers"});
-    b.add({Mile, "mi", 1609.34, Common, "mile", "miles"});
+    b.add({Mile, "mi", 1609.344, Common, "mile", "miles"});
     b.add({Foot, "ft", 0.3048, Default, "foot", "feet"}); // a later default replaces the earlier one
     const UnitCategory category = b.category();
 

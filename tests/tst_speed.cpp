@@ -97,16 +97,16 @@ void TestSpeed::conversions_data()
 {
     addConversionColumns();
 
-    // The rounded factors show: 0.277778 rather than 1/3.6, 0.514444 rather than 1852/3600.
-    QTest::newRow("km/h to m/s") << 100.0 << int(KilometerPerHour) << int(MeterPerSecond) << 27.777800000000003;
-    QTest::newRow("m/s to km/h") << 1.0 << int(MeterPerSecond) << int(KilometerPerHour) << 3.5999971200023038;
-    QTest::newRow("m/s to knots") << 1.0 << int(MeterPerSecond) << int(Knot) << 1.9438461717893492;
+    // A kilometer or a nautical mile of 1852 m per hour of 3600 s.
+    QTest::newRow("km/h to m/s") << 100.0 << int(KilometerPerHour) << int(MeterPerSecond) << 100 * (1000.0 / 3600);
+    QTest::newRow("m/s to km/h") << 1.0 << int(MeterPerSecond) << int(KilometerPerHour) << 1 / (1000.0 / 3600);
+    QTest::newRow("m/s to knots") << 1.0 << int(MeterPerSecond) << int(Knot) << 1 / (1852.0 / 3600);
     QTest::newRow("mph to m/s") << 1.0 << int(MilePerHour) << int(MeterPerSecond) << 0.44704;
     QTest::newRow("Mach to m/s") << 2.0 << int(Mach) << int(MeterPerSecond) << 686.0;
     QTest::newRow("c to m/s") << 1.0 << int(SpeedOfLight) << int(MeterPerSecond) << 299792458.0;
     QTest::newRow("ft/s to in/s") << 1.0 << int(FootPerSecond) << int(InchPerSecond) << 0.3048 / 0.0254;
     QTest::newRow("Beaufort to km/h") << 4.0 << int(OnTheBeaufortScale) << int(KilometerPerHour)
-                                      << 6.688 / 0.277778;
+                                      << 6.688 / (1000.0 / 3600);
 }
 
 void TestSpeed::conversions()

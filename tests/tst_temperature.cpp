@@ -108,8 +108,9 @@ void TestTemperature::conversions_data()
     QTest::newRow("°F to °C") << 212.0 << int(DegreeFahrenheit) << int(DegreeCelsius) << 100.00000000000006;
     QTest::newRow("-40 °C to °F") << -40.0 << int(DegreeCelsius) << int(DegreeFahrenheit) << -40.00000000000006;
     QTest::newRow("below absolute zero") << -300.0 << int(DegreeCelsius) << int(Kelvin) << -26.850000000000023;
-    QTest::newRow("K to Rankine") << 1.0 << int(Kelvin) << int(Rankine) << 1.7999985600011519;
-    QTest::newRow("Rankine to K") << 1.0 << int(Rankine) << int(Kelvin) << 0.555556;
+    // The Rankine is 5/9 K.
+    QTest::newRow("K to Rankine") << 1.0 << int(Kelvin) << int(Rankine) << 1 / (5.0 / 9);
+    QTest::newRow("Rankine to K") << 1.0 << int(Rankine) << int(Kelvin) << 5.0 / 9;
     QTest::newRow("°De boiling") << 0.0 << int(DegreeDelisle) << int(Kelvin) << 373.15;
     QTest::newRow("°De freezing") << 150.0 << int(DegreeDelisle) << int(Kelvin) << 273.15;
     QTest::newRow("°N boiling") << 33.0 << int(DegreeNewton) << int(Kelvin) << 373.15;

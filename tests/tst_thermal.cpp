@@ -115,11 +115,16 @@ void TestThermal::factors_data()
     QTest::addColumn<int>("unitId");
     QTest::addColumn<double>("factor");
 
-    // The Btu factors are 1.0 divided by the published constants, as doubles.
-    QTest::newRow("Btu/ft·hr·°F") << int(BtuPerFootHourDegreeFahrenheit) << 1.7304031839418585;
-    QTest::newRow("Btu/ft²·hr·°F/in") << int(BtuPerSquareFootHourDegreeFahrenheitPerInch) << 0.1442002653284882;
-    QTest::newRow("Btu/hr/ft²") << int(BtuPerHourPerSquareFoot) << 3.154588064426783;
-    QTest::newRow("Btu/hr/ft³") << int(BtuPerHourPerCubicFoot) << 10.3498240529911;
+    // The International Table Btu of 1055.05585262 J, per hour of 3600 s, per
+    // foot of 0.3048 m (a cubic foot is 1728 cubic inches of 0.0254 m) and per
+    // degree Fahrenheit of 5/9 K.
+    QTest::newRow("Btu/ft·hr·°F") << int(BtuPerFootHourDegreeFahrenheit)
+                                  << 1055.05585262 / (3600 * 0.3048 * (5.0 / 9));
+    QTest::newRow("Btu/ft²·hr·°F/in") << int(BtuPerSquareFootHourDegreeFahrenheitPerInch)
+                                      << 1055.05585262 / (3600 * 0.3048 * (5.0 / 9)) / 12;
+    QTest::newRow("Btu/hr/ft²") << int(BtuPerHourPerSquareFoot) << 1055.05585262 / (3600 * (0.3048 * 0.3048));
+    QTest::newRow("Btu/hr/ft³") << int(BtuPerHourPerCubicFoot)
+                                << 1055.05585262 / (3600 * (1728 * (0.0254 * 0.0254 * 0.0254)));
 }
 
 void TestThermal::factors()
@@ -133,17 +138,19 @@ void TestThermal::conversions_data()
 {
     addConversionColumns();
 
-    QTest::newRow("W/m² to Btu") << 10.0 << int(WattPerSquareMeter) << int(BtuPerHourPerSquareFoot) << 3.169986;
+    // NIST SP 811 gives 0.3169983, 0.5777893, 6.933472 and 0.09662109 to seven digits.
+    QTest::newRow("W/m² to Btu") << 10.0 << int(WattPerSquareMeter) << int(BtuPerHourPerSquareFoot)
+                                 << 3.1699833062815057;
     QTest::newRow("Btu to W/m²") << 1.0 << int(BtuPerHourPerSquareFoot) << int(WattPerSquareMeter)
-                                 << 3.154588064426783;
+                                 << 3.1545907450630484;
     QTest::newRow("W/m·K to Btu") << 1.0 << int(WattPerMeterKelvin) << int(BtuPerFootHourDegreeFahrenheit)
-                                  << 0.5779;
+                                  << 0.57778931654299825;
     QTest::newRow("W/m·K to Btu per inch") << 1.0 << int(WattPerMeterKelvin)
-                                           << int(BtuPerSquareFootHourDegreeFahrenheitPerInch) << 6.9348;
+                                           << int(BtuPerSquareFootHourDegreeFahrenheitPerInch) << 6.9334717985159777;
     QTest::newRow("Btu to Btu per inch") << 1.0 << int(BtuPerFootHourDegreeFahrenheit)
-                                         << int(BtuPerSquareFootHourDegreeFahrenheitPerInch)
-                                         << 1.7304031839418585 / 0.1442002653284882;
-    QTest::newRow("W/m³ to Btu") << 1.0 << int(WattPerCubicMeter) << int(BtuPerHourPerCubicFoot) << 0.09662;
+                                         << int(BtuPerSquareFootHourDegreeFahrenheitPerInch) << 12.0;
+    QTest::newRow("W/m³ to Btu") << 1.0 << int(WattPerCubicMeter) << int(BtuPerHourPerCubicFoot)
+                                 << 0.096621091175460264;
 }
 
 void TestThermal::conversions()

@@ -28,10 +28,10 @@ void TestToolCurrency::currencies_data()
     QTest::addColumn<bool>("noDownload");   // ORVANE_NO_DOWNLOAD set
 
     // The rates of the day daysAgo days before today.
-    const auto table = [](int daysAgo) {
+    const auto table = [](int daysAgo, const QByteArray &rates = "<Cube currency='USD' rate='1.25'/>") {
         return "<?xml version='1.0'?><Envelope><Cube><Cube time='"
-            + QDate::currentDate().addDays(-daysAgo).toString(Qt::ISODate).toLatin1()
-            + "'><Cube currency='USD' rate='1.25'/></Cube></Cube></Envelope>";
+            + QDate::currentDate().addDays(-daysAgo).toString(Qt::ISODate).toLatin1() + "'>" + rates
+            + "</Cube></Cube></Envelope>";
     };
     const QStringList eurToUsd = {QStringLiteral("10"), QStringLiteral("EUR"), QStringLiteral("USD")};
     const QByteArray dollars = "12.5 United States dollars\n";
@@ -42,6 +42,18 @@ void TestToolCurrency::currencies_data()
     QTest::newRow("fixed factor, no cache")
         << QByteArray() << QStringList{QStringLiteral("10"), QStringLiteral("EUR"), QStringLiteral("DEM")} << 0
         << QByteArray("19.5583 marks\n") << QString() << QString() << false;
+    // Divided by the rate of 40.3399 francs per euro, not multiplied by its rounded inverse.
+    QTest::newRow("fixed rate, seven digits")
+        << QByteArray()
+        << QStringList{QStringLiteral("--precision"), QStringLiteral("7"), QStringLiteral("1000000"),
+                       QStringLiteral("BEF"), QStringLiteral("EUR")}
+        << 0 << QByteArray("24789.35 euros\n") << QString() << QString() << false;
+    const QStringList levToEur = {QStringLiteral("100"), QStringLiteral("BGN"), QStringLiteral("EUR")};
+    QTest::newRow("lev, no cache") << QByteArray() << levToEur << 0 << QByteArray("51.1292 euros\n") << QString()
+                                   << QString() << false;
+    // The fixed 1.95583, not the rate an old document lists.
+    QTest::newRow("lev, old cache") << table(0, "<Cube currency='BGN' rate='1.9558'/>") << levToEur << 0
+                                    << QByteArray("51.1292 euros\n") << QString() << QString() << false;
     QTest::newRow("no cache") << QByteArray() << eurToUsd << 2 << QByteArray() << QString() << QStringLiteral("USD")
                               << false;
     QTest::newRow("rate from the cache") << table(0) << eurToUsd << 0 << dollars << QString() << QString() << false;
@@ -58,6 +70,9 @@ void TestToolCurrency::currencies_data()
     QTest::newRow("old rates, fixed ones used")
         << table(6) << QStringList{QStringLiteral("100"), QStringLiteral("DEM"), QStringLiteral("EUR")} << 0
         << QByteArray("51.1292 euros\n") << QString() << QString() << false;
+    QTest::newRow("old rates, a fixed one the table lists")
+        << table(6, "<Cube currency='BGN' rate='1.9558'/>") << levToEur << 0 << QByteArray("51.1292 euros\n")
+        << QString() << QString() << false;
     QTest::newRow("old rates, the euro alone") << table(6) << QStringList{QStringLiteral("20"), QStringLiteral("EUR")}
                                                << 0 << QByteArray("20 euros\n") << QString() << QString() << false;
     QTest::newRow("no cache, how to get one")

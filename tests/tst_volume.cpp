@@ -116,23 +116,26 @@ void TestVolume::conversions_data()
     QTest::newRow("dm³ to l") << 1.0 << int(CubicDecimeter) << int(Liter) << 1.0;
     QTest::newRow("yotta") << 1.0 << int(CubicYottameter) << int(CubicMeter) << 1e72;
     QTest::newRow("yocto") << 1.0 << int(CubicYoctometer) << int(CubicMeter) << 1e-72;
-    // The catalogue's rounded factors, not the exact definitions.
-    QTest::newRow("cubic foot") << 1.0 << int(CubicFoot) << int(CubicMeter) << 0.0283168;
-    QTest::newRow("cubic inch") << 1.0 << int(CubicInch) << int(CubicMeter) << 1.63871e-5;
-    QTest::newRow("cubic mile") << 1.0 << int(CubicMile) << int(CubicMeter) << 4.16818e9;
-    QTest::newRow("fluid ounce") << 1.0 << int(FluidOunce) << int(CubicMeter) << 2.95735e-5;
-    QTest::newRow("cup") << 1.0 << int(Cup) << int(CubicMeter) << 0.000236588;
+    // From the inch of 0.0254 m and the mile of 5280 feet of 0.3048 m; the US
+    // gallon is 231 cubic inches, of 128 fluid ounces, and the cup 8 of those.
+    QTest::newRow("cubic foot") << 1.0 << int(CubicFoot) << int(CubicMeter) << 1728 * (0.0254 * 0.0254 * 0.0254);
+    QTest::newRow("cubic inch") << 1.0 << int(CubicInch) << int(CubicMeter) << 0.0254 * 0.0254 * 0.0254;
+    QTest::newRow("cubic mile") << 1.0 << int(CubicMile) << int(CubicMeter)
+                                << (5280 * 0.3048) * (5280 * 0.3048) * (5280 * 0.3048);
+    QTest::newRow("fluid ounce") << 1.0 << int(FluidOunce) << int(CubicMeter)
+                                 << 231 * (0.0254 * 0.0254 * 0.0254) / 128;
+    QTest::newRow("cup") << 1.0 << int(Cup) << int(CubicMeter) << 8 * (231 * (0.0254 * 0.0254 * 0.0254) / 128);
     QTest::newRow("teaspoon") << 1.0 << int(Teaspoon) << int(CubicMeter) << 5e-6;
     QTest::newRow("tablespoon") << 1.0 << int(Tablespoon) << int(CubicMeter) << 1.5e-5;
-    QTest::newRow("US gallon") << 1.0 << int(GallonUSLiquid) << int(CubicMeter) << 0.00378541;
+    QTest::newRow("US gallon") << 1.0 << int(GallonUSLiquid) << int(CubicMeter) << 231 * (0.0254 * 0.0254 * 0.0254);
     QTest::newRow("imperial gallon") << 1.0 << int(GallonImperial) << int(CubicMeter) << 0.00454609;
-    QTest::newRow("imperial pint") << 1.0 << int(PintImperial) << int(CubicMeter) << 0.000568261;
-    QTest::newRow("US pint") << 1.0 << int(PintUSLiquid) << int(CubicMeter) << 0.000473176;
-    QTest::newRow("oil barrel") << 1.0 << int(OilBarrel) << int(CubicMeter) << 0.158987294;
-    QTest::newRow("imperial gallon to pints") << 1.0 << int(GallonImperial) << int(PintImperial)
-                                              << 8.000003519509521;
-    QTest::newRow("cubic foot to US gallons") << 1.0 << int(CubicFoot) << int(GallonUSLiquid)
-                                              << 7.480510697652302;
+    QTest::newRow("imperial pint") << 1.0 << int(PintImperial) << int(CubicMeter) << 0.00454609 / 8;
+    QTest::newRow("US pint") << 1.0 << int(PintUSLiquid) << int(CubicMeter) << 231 * (0.0254 * 0.0254 * 0.0254) / 8;
+    QTest::newRow("oil barrel") << 1.0 << int(OilBarrel) << int(CubicMeter) << 42 * (231 * (0.0254 * 0.0254 * 0.0254));
+    QTest::newRow("imperial gallon to pints") << 1.0 << int(GallonImperial) << int(PintImperial) << 8.0;
+    QTest::newRow("cubic foot to US gallons") << 1.0 << int(CubicFoot) << int(GallonUSLiquid) << 1728.0 / 231;
+    QTest::newRow("cubic foot to cubic inches") << 1.0 << int(CubicFoot) << int(CubicInch) << 1728.0;
+    QTest::newRow("US gallon to fluid ounces") << 1.0 << int(GallonUSLiquid) << int(FluidOunce) << 128.0;
 }
 
 void TestVolume::conversions()

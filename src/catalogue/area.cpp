@@ -1,5 +1,6 @@
 #include "catalogue.h"
 #include "cataloguerow.h"
+#include "definitions.h"
 
 namespace Orvane
 {
@@ -9,6 +10,7 @@ constexpr char categoryContext[] = "Unit Category: two dimensional size of a sur
 
 UnitCategory makeAreaCategory()
 {
+    using namespace definitions;
     CatalogueBuilder b(AreaCategory, "Area", "Area", "%1 value, %2 unit symbol (area)", "area unit symbol",
                        categoryContext);
 
@@ -43,13 +45,13 @@ UnitCategory makeAreaCategory()
     b.add(squareRow(SquareZeptometer, "zm²", 1e-42, Plain, "square zeptometer", "square zeptometers"));
     b.add(squareRow(SquareYoctometer, "ym²", 1e-48, Plain, "square yoctometer", "square yoctometers"));
     // The symbol is the singular, and the synonyms do not repeat it.
-    b.add(UnitRow{Acre, "acre", 4046.86, Common, "acre", "acres"}.synonyms("acre;acres"));
-    b.add(UnitRow{SquareFoot, "ft²", 0.092903, Common, "square foot", "square feet"}
+    b.add(UnitRow{Acre, "acre", 43560 * squareFoot, Common, "acre", "acres"}.synonyms("acre;acres"));
+    b.add(UnitRow{SquareFoot, "ft²", squareFoot, Common, "square foot", "square feet"}
               .synonyms("square foot;square feet;ft²;square ft;sq foot;sq ft;sq feet;feet²"));
     // "square inch" is listed twice.
     b.add(UnitRow{SquareInch, "in²", 0.00064516, Plain, "square inch", "square inches"}
               .synonyms("square inch;square inches;in²;square inch;square in;sq inches;sq inch;sq in;inch²"));
-    b.add(UnitRow{SquareMile, "mi²", 2589990, Common, "square mile", "square miles"}
+    b.add(UnitRow{SquareMile, "mi²", mile * mile, Common, "square mile", "square miles"}
               .synonyms("square mile;square miles;mi²;square mi;sq miles;sq mile;sq mi;mile²"));
 
     return b.category();

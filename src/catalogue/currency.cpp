@@ -1,9 +1,12 @@
 #include "catalogue.h"
 #include "cataloguerow.h"
+#include "formulas.h"
 
 #include "currency/currencycategory.h"
 
 #include <QLocale>
+
+#include <cmath>
 
 namespace Orvane
 {
@@ -32,8 +35,11 @@ struct Pieces {
 // A currency row: the symbol is the ISO code and the description the
 // currency's name; the code, the pieces and the name find it besides its
 // synonyms, whose context is "CODE Name - unit synonyms for matching user
-// input". The amounts follow the default rule.
-UnitRow currency(UnitId id, const char *code, double factor, Registration registration, const char *name,
+// input". The amounts follow the default rule. A currency that the euro
+// replaced has its irrevocable conversion rate, in units per euro: amounts are
+// divided by it, as the EU rules prescribe, and no rate table overrides it.
+// The others are not a number until a rate table names them.
+UnitRow currency(UnitId id, const char *code, double rate, Registration registration, const char *name,
                  const char *synonyms, Pieces pieces, const char *singular, const char *plural)
 {
     QString names = QString::fromLatin1(code);
@@ -41,7 +47,9 @@ UnitRow currency(UnitId id, const char *code, double factor, Registration regist
         names += QLatin1Char(';') + QString::fromUtf8(pieces.sign);
     if (pieces.territory != QLocale::AnyTerritory)
         names += QLatin1Char(';') + QLocale::territoryToString(pieces.territory);
-    UnitRow row(id, code, factor, registration, singular, plural);
+    UnitRow row(id, code, rate, registration, singular, plural);
+    if (!std::isnan(rate))
+        row.formula(&formulas::perEuro);
     row.description(name)
         .descriptionContext("currency name")
         .synonyms(synonyms)
@@ -57,53 +65,50 @@ UnitCategory makeCurrencyCategory()
     // Symbols are the untranslated ISO codes.
     CatalogueBuilder b(&CurrencyCategoryPrivate::create, CurrencyCategory, "Currency", "From ECB",
                        "%1 value, %2 unit symbol (currency)", nullptr);
-    // Not a number until a rate table names the currency.
     const double noRate = qSNaN();
 
-    // The legacy euro-area factors are the fixed conversion constants, used as
-    // they stand rather than as reciprocals of a rate.
     b.add(currency(Eur, "EUR", 1.0, Default, "Euro", "euro;euros", "€", "euro", "euros"));
-    b.add(currency(Ats, "ATS", 0.0726728, Plain, "Austrian Schilling", "schilling;schillings", QLocale::Austria,
+    b.add(currency(Ats, "ATS", 13.7603, Plain, "Austrian Schilling", "schilling;schillings", QLocale::Austria,
                    "schilling", "schillings"));
-    b.add(currency(Bef, "BEF", 0.0247894, Plain, "Belgian Franc", "franc;francs", QLocale::Belgium, "Belgian franc",
+    b.add(currency(Bef, "BEF", 40.3399, Plain, "Belgian Franc", "franc;francs", QLocale::Belgium, "Belgian franc",
                    "Belgian francs"));
-    b.add(currency(Nlg, "NLG", 0.45378, Plain, "Netherlands Guilder", "guilder;guilders", QLocale::Netherlands,
+    b.add(currency(Nlg, "NLG", 2.20371, Plain, "Netherlands Guilder", "guilder;guilders", QLocale::Netherlands,
                    "guilder", "guilders"));
-    b.add(currency(Fim, "FIM", 0.168188, Plain, "Finnish Markka", "markka;markkas;markkaa", QLocale::Finland, "markka",
+    b.add(currency(Fim, "FIM", 5.94573, Plain, "Finnish Markka", "markka;markkas;markkaa", QLocale::Finland, "markka",
                    "markkas"));
-    b.add(currency(Frf, "FRF", 0.152449, Plain, "French Franc", "franc;francs", QLocale::France, "French franc",
+    b.add(currency(Frf, "FRF", 6.55957, Plain, "French Franc", "franc;francs", QLocale::France, "French franc",
                    "French francs"));
-    b.add(currency(Dem, "DEM", 0.511292, Plain, "German Mark", "mark;marks", QLocale::Germany, "mark", "marks"));
-    b.add(currency(Iep, "IEP", 1.26974, Plain, "Irish Pound", "Irish pound;Irish pounds", QLocale::Ireland,
+    b.add(currency(Dem, "DEM", 1.95583, Plain, "German Mark", "mark;marks", QLocale::Germany, "mark", "marks"));
+    b.add(currency(Iep, "IEP", 0.787564, Plain, "Irish Pound", "Irish pound;Irish pounds", QLocale::Ireland,
                    "Irish pound", "Irish pounds"));
-    b.add(currency(Itl, "ITL", 0.000516457, Plain, "Italian Lira", "lira;liras", QLocale::Italy, "Italian lira",
+    b.add(currency(Itl, "ITL", 1936.27, Plain, "Italian Lira", "lira;liras", QLocale::Italy, "Italian lira",
                    "Italian lira"));
-    b.add(currency(Luf, "LUF", 0.0247894, Plain, "Luxembourgish Franc", "franc;francs", QLocale::Luxembourg,
+    b.add(currency(Luf, "LUF", 40.3399, Plain, "Luxembourgish Franc", "franc;francs", QLocale::Luxembourg,
                    "Luxembourgish franc", "Luxembourgish francs"));
-    b.add(currency(Pte, "PTE", 0.00498798, Plain, "Portuguese Escudo", "escudo;escudos", QLocale::Portugal, "escudo",
+    b.add(currency(Pte, "PTE", 200.482, Plain, "Portuguese Escudo", "escudo;escudos", QLocale::Portugal, "escudo",
                    "escudos"));
-    b.add(currency(Esp, "ESP", 0.00601012, Plain, "Spanish Peseta", "peseta;pesetas", QLocale::Spain, "peseta",
+    b.add(currency(Esp, "ESP", 166.386, Plain, "Spanish Peseta", "peseta;pesetas", QLocale::Spain, "peseta",
                    "pesetas"));
-    b.add(currency(Grd, "GRD", 0.0029347, Plain, "Greek Drachma", "drachma;drachmas", QLocale::Greece, "drachma",
+    b.add(currency(Grd, "GRD", 340.750, Plain, "Greek Drachma", "drachma;drachmas", QLocale::Greece, "drachma",
                    "drachmas"));
-    b.add(currency(Sit, "SIT", 0.00417293, Plain, "Slovenian Tolar", "tolar;tolars;tolarjev", QLocale::Slovenia,
+    b.add(currency(Sit, "SIT", 239.640, Plain, "Slovenian Tolar", "tolar;tolars;tolarjev", QLocale::Slovenia,
                    "tolar", "tolars"));
-    b.add(currency(Cyp, "CYP", 1.7086, Plain, "Cypriot Pound", "Cypriot pound;Cypriot pounds", QLocale::Cyprus,
+    b.add(currency(Cyp, "CYP", 0.585274, Plain, "Cypriot Pound", "Cypriot pound;Cypriot pounds", QLocale::Cyprus,
                    "Cypriot pound", "Cypriot pounds"));
-    b.add(currency(Mtl, "MTL", 2.32937, Plain, "Maltese Lira", "Maltese lira", QLocale::Malta, "Maltese lira",
+    b.add(currency(Mtl, "MTL", 0.429300, Plain, "Maltese Lira", "Maltese lira", QLocale::Malta, "Maltese lira",
                    "Maltese lira"));
-    b.add(currency(Skk, "SKK", 0.0331939, Plain, "Slovak Koruna", "koruna;korunas;koruny;korun", QLocale::Slovakia,
+    b.add(currency(Skk, "SKK", 30.1260, Plain, "Slovak Koruna", "koruna;korunas;koruny;korun", QLocale::Slovakia,
                    "Slovak koruna", "Slovak korunas"));
     // The dollar sign follows the code, before the territory.
     b.add(currency(Usd, "USD", noRate, Common, "United States Dollar", "dollar;dollars", {"$", QLocale::UnitedStates},
                    "United States dollar", "United States dollars"));
     b.add(currency(Jpy, "JPY", noRate, Common, "Japanese Yen", "yen", {"¥", QLocale::Japan}, "yen", "yen"));
-    b.add(currency(Bgn, "BGN", noRate, Plain, "Bulgarian Lev", "lev;leva", QLocale::Bulgaria, "lev", "leva"));
+    b.add(currency(Bgn, "BGN", 1.95583, Plain, "Bulgarian Lev", "lev;leva", QLocale::Bulgaria, "lev", "leva"));
     b.add(currency(Czk, "CZK", noRate, Plain, "Czech Koruna", "koruna;korunas", QLocale::Czechia, "Czech koruna",
                    "Czech korunas"));
     b.add(currency(Dkk, "DKK", noRate, Plain, "Danish Krone", "Danish krone;Danish kroner", QLocale::Denmark,
                    "Danish krone", "Danish kroner"));
-    b.add(currency(Eek, "EEK", noRate, Plain, "Estonian Kroon", "kroon;kroons;krooni", QLocale::Estonia, "kroon",
+    b.add(currency(Eek, "EEK", 15.6466, Plain, "Estonian Kroon", "kroon;kroons;krooni", QLocale::Estonia, "kroon",
                    "kroons"));
     b.add(currency(Gbp, "GBP", noRate, Common, "British Pound", "pound;pounds;pound sterling;pounds sterling",
                    {"£", QLocale::UnitedKingdom}, "pound sterling", "pounds sterling"));
@@ -112,10 +117,10 @@ UnitCategory makeCurrencyCategory()
     // Registered out of numeric order, between the forint and the litas.
     b.add(currency(Ils, "ILS", noRate, Plain, "Israeli New Shekel", "shekel;shekels;sheqel;sheqels;sheqalim",
                    QLocale::Israel, "shekel", "shekels"));
-    b.add(currency(Ltl, "LTL", noRate, Plain, "Lithuanian Litas", "litas;litai;litu", QLocale::Lithuania, "litas",
+    b.add(currency(Ltl, "LTL", 3.45280, Plain, "Lithuanian Litas", "litas;litai;litu", QLocale::Lithuania, "litas",
                    "litai")
               .real("%1 litas"));
-    b.add(currency(Lvl, "LVL", noRate, Plain, "Latvian Lats", "lats;lati", QLocale::Latvia, "lats", "lati"));
+    b.add(currency(Lvl, "LVL", 0.702804, Plain, "Latvian Lats", "lats;lati", QLocale::Latvia, "lats", "lati"));
     b.add(currency(Pln, "PLN", noRate, Plain, "Polish Zloty", "zloty;zlotys;zloties", QLocale::Poland, "zloty",
                    "zlotys"));
     b.add(currency(Ron, "RON", noRate, Plain, "Romanian Leu", "leu;lei", QLocale::Romania, "leu", "lei"));
@@ -125,9 +130,7 @@ UnitCategory makeCurrencyCategory()
     b.add(currency(Nok, "NOK", noRate, Plain, "Norwegian Krone", "Norwegian krone;Norwegian kroner", QLocale::Norway,
                    "Norwegian krone", "Norwegian kroner")
               .synonymsContext("Norwegian Krone - unit synonyms for matching user input"));
-    // The kuna's fixed factor, the reciprocal of its euro conversion rate, to
-    // full double precision.
-    b.add(currency(Hrk, "HRK", 0.13272280841462605, Plain, "Croatian Kuna", "kuna;kune", QLocale::Croatia, "kuna",
+    b.add(currency(Hrk, "HRK", 7.53450, Plain, "Croatian Kuna", "kuna;kune", QLocale::Croatia, "kuna",
                    "kune"));
     b.add(currency(Rub, "RUB", noRate, Plain, "Russian Ruble", "ruble;rubles;rouble;roubles", QLocale::Russia, "ruble",
                    "rubles"));

@@ -1,5 +1,6 @@
 #include "catalogue.h"
 #include "cataloguerow.h"
+#include "definitions.h"
 #include "formulas.h"
 
 namespace Orvane
@@ -8,6 +9,7 @@ namespace Orvane
 
 UnitCategory makeEnergyCategory()
 {
+    using namespace definitions;
     CatalogueBuilder b(EnergyCategory, "Energy", "Energy", "%1 value, %2 unit symbol (energy)", "energy unit symbol");
 
     b.add({Yottajoule, "YJ", 1e24, Plain, "yottajoule", "yottajoules"});
@@ -34,23 +36,24 @@ UnitCategory makeEnergyCategory()
     b.add({Yoctojoule, "yJ", 1e-24, Plain, "yoctojoule", "yoctojoules"});
 
     // From here on registered out of numeric order.
-    // 2000 kilocalories; one form for singular and plural.
-    b.add({GuidelineDailyAmount, "GDA", 8373600, Common, "guideline daily amount", "guideline daily amount"});
-    b.add({Electronvolt, "eV", 1.60218e-19, Plain, "electronvolt", "electronvolts"});
+    // By convention 2000 kilocalories; one form for singular and plural.
+    b.add({GuidelineDailyAmount, "GDA", 2000 * 1000 * calorieIT, Common, "guideline daily amount",
+           "guideline daily amount"});
+    b.add({Electronvolt, "eV", elementaryCharge, Plain, "electronvolt", "electronvolts"});
     // Per particle. The synonyms leave out the symbol and use a lower-case
     // "j/mol" instead.
-    b.add(UnitRow{JoulePerMole, "J/mol", 1.66054238581e-24, Plain, "joule per mole", "joules per mole"}
+    b.add(UnitRow{JoulePerMole, "J/mol", 1 / avogadro, Plain, "joule per mole", "joules per mole"}
               .description("joule per mole")
               .synonyms("joule per mole;joulepermole;joulemol;jmol;j/mol"));
     // Likewise; "kilojoule per mole" is listed twice.
-    b.add(UnitRow{KilojoulePerMole, "kJ/mol", 1.66054238581e-21, Plain, "kilojoule per mole",
+    b.add(UnitRow{KilojoulePerMole, "kJ/mol", 1000 / avogadro, Plain, "kilojoule per mole",
                   "kilojoules per mole"}
               .description("kilojoule per mole")
               .synonyms("kilojoule per mole;kilojoulepermole;kilojoule per mole;kilojoulemol;kjmol;kj/mol"));
-    b.add({Rydberg, "Ry", 2.17987e-18, Plain, "rydberg", "rydbergs"});
-    b.add({Kilocalorie, "kcal", 4186.8, Common, "kilocalorie", "kilocalories"});
+    b.add({Rydberg, "Ry", planck * speedOfLight * rydbergConstant, Plain, "rydberg", "rydbergs"});
+    b.add({Kilocalorie, "kcal", 1000 * calorieIT, Common, "kilocalorie", "kilocalories"});
     // One form for singular and plural; the synonyms leave out the name.
-    b.add(UnitRow{BTU, "BTU", 1055.05585, Common, "BTU", "BTU"}
+    b.add(UnitRow{BTU, "BTU", btuIT, Common, "BTU", "BTU"}
               .description("British Thermal Unit")
               .synonyms("Btu;BTU;Btus;BTUs"));
     // "erg" for both integer forms, but "ergs" in the list and the real amount.

@@ -1,5 +1,6 @@
 #include "catalogue.h"
 #include "cataloguerow.h"
+#include "definitions.h"
 
 namespace Orvane
 {
@@ -7,6 +8,7 @@ namespace Orvane
 UnitCategory makeForceCategory()
 {
     // The value+symbol context has no closing parenthesis; translators know it so.
+    using namespace definitions;
     CatalogueBuilder b(ForceCategory, "Force", "Force", "%1 value, %2 unit symbol (force", "force unit symbol");
 
     b.add({Yottanewton, "YN", 1e24, Plain, "yottanewton", "yottanewtons"});
@@ -34,12 +36,11 @@ UnitCategory makeForceCategory()
     b.add({Zeptonewton, "zN", 1e-21, Plain, "zeptonewton", "zeptonewtons"});
     b.add({Yoctonewton, "yN", 1e-24, Plain, "yoctonewton", "yoctonewtons"});
     b.add({Dyne, "dyn", 1e-5, Plain, "dyne", "dynes"});
-    b.add(UnitRow{Kilopond, "kp", 9.80665, Plain, "kilopond", "kiloponds"}
+    b.add(UnitRow{Kilopond, "kp", standardGravity, Plain, "kilopond", "kiloponds"}
               .synonyms("kilogram-force;kilopond;kiloponds;kp"));
-    // 4.448222 and 0.138255 are the catalogue's rounded factors. The pound-force
-    // has no separate plural: one text serves both integer forms.
-    b.add(UnitRow{PoundForce, "lbf", 4.448222, Plain, "pound-force", "pound-force"}.synonyms("pound-force;lbf"));
-    b.add({Poundal, "pdl", 0.138255, Plain, "poundal", "poundals"});
+    // The pound-force has no separate plural: one text serves both integer forms.
+    b.add(UnitRow{PoundForce, "lbf", poundForce, Plain, "pound-force", "pound-force"}.synonyms("pound-force;lbf"));
+    b.add({Poundal, "pdl", pound * foot, Plain, "poundal", "poundals"});
 
     return b.category();
 }

@@ -1,5 +1,7 @@
 #include "formulas.h"
 
+#include "definitions.h"
+
 #include <cmath>
 
 namespace Orvane::formulas
@@ -47,9 +49,7 @@ namespace
 
 constexpr double fullTurn = 6.283185307179586; // the double nearest 2π
 
-// 6.62606896e-34 J·s × 299792458 m/s rounded to a double. The 2006 Planck
-// constant, not today's: conversions depend on this very double.
-constexpr double planckTimesLight = 1.9864455003959036e-25;
+constexpr double planckTimesLight = definitions::planck * definitions::speedOfLight;
 
 } // namespace
 
@@ -80,6 +80,12 @@ const Formula reciprocal = {
     "reciprocal",
     [](double value, double factor) { return factor / value; },
     [](double value, double factor) { return factor / value; },
+};
+
+const Formula perEuro = {
+    "perEuro",
+    [](double value, double rate) { return value / rate; },
+    [](double value, double rate) { return value * rate; },
 };
 
 // Natural logarithm over ln 10 rather than log10: results are kept bit for

@@ -25,6 +25,9 @@ extern const Formula powerOfTwo;
 extern const Formula photonWavelength;
 // Distance per volume against volume per distance: factor / x both ways.
 extern const Formula reciprocal;
+// A currency at a rate fixed in units per euro, the factor: amounts are
+// divided by it, never multiplied by its inverse.
+extern const Formula perEuro;
 // A power level in decibels relative to the factor, in watts.
 extern const Formula decibel;
 // The Beaufort wind force scale.

@@ -1,5 +1,6 @@
 #include "catalogue.h"
 #include "cataloguerow.h"
+#include "definitions.h"
 #include "formulas.h"
 
 namespace Orvane
@@ -7,6 +8,18 @@ namespace Orvane
 
 // Distance per volume is inversely proportional to volume per distance, so
 // those units map to and from liters per 100 kilometers by a reciprocal.
+
+namespace
+{
+
+// One mile per gallon in liters per 100 kilometers: the factor of the reciprocal.
+constexpr double milePer(double gallon)
+{
+    using namespace definitions;
+    return 100 * kilometer * gallon / (mile * liter);
+}
+
+} // namespace
 
 UnitCategory makeFuelEfficiencyCategory()
 {
@@ -17,11 +30,11 @@ UnitCategory makeFuelEfficiencyCategory()
     b.add(UnitRow{LitersPer100Kilometers, "l/100 km", 1, Default, "liters per 100 kilometers",
                   "liters per 100 kilometers"}
               .synonyms("liters per 100 kilometers;liters per 100 kilometers;l/100 km;L/100 km"));
-    // 235.215 and 282.481 are the catalogue's rounded constants for the two gallons.
-    b.add(UnitRow{MilePerUSGallon, "mpg", 235.215, Common, "mile per US gallon", "miles per US gallon"}
+    b.add(UnitRow{MilePerUSGallon, "mpg", milePer(definitions::gallonUS), Common, "mile per US gallon",
+                  "miles per US gallon"}
               .formula(&formulas::reciprocal));
-    b.add(UnitRow{MilePerImperialGallon, "mpg (imperial)", 282.481, Common, "mile per imperial gallon",
-                  "miles per imperial gallon"}
+    b.add(UnitRow{MilePerImperialGallon, "mpg (imperial)", milePer(definitions::gallonImperial), Common,
+                  "mile per imperial gallon", "miles per imperial gallon"}
               .synonyms("mile per imperial gallon;miles per imperial gallon;mpg (imperial);imp mpg;mpg (imp)")
               .formula(&formulas::reciprocal));
     b.add(UnitRow{KilometerPerLiter, "kmpl", 100, Common, "kilometer per liter", "kilometers per liter"}

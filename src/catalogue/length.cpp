@@ -1,5 +1,6 @@
 #include "catalogue.h"
 #include "cataloguerow.h"
+#include "definitions.h"
 
 namespace Orvane
 {
@@ -7,6 +8,7 @@ namespace Orvane
 UnitCategory makeLengthCategory()
 {
     // The value+symbol context has no closing parenthesis; translators know it so.
+    using namespace definitions;
     CatalogueBuilder b(LengthCategory, "Length", "Length", "%1 value, %2 unit symbol (length",
                        "length unit symbol");
 
@@ -38,18 +40,19 @@ UnitCategory makeLengthCategory()
     b.add({Zeptometer, "zm", 1e-21, Plain, "zeptometer", "zeptometers"});
     b.add({Yoctometer, "ym", 1e-24, Plain, "yoctometer", "yoctometers"});
     // The last synonym is a lone double quote, the inch mark.
-    b.add(UnitRow{Inch, "in", 0.0254, Common, "inch", "inches"}.synonyms("inch;inches;in;\""));
+    b.add(UnitRow{Inch, "in", inch, Common, "inch", "inches"}.synonyms("inch;inches;in;\""));
     // Registered out of numeric order, right after the inch.
     b.add(UnitRow{ThousandthOfAnInch, "thou", 2.54e-5, Plain, "thousandth of an inch", "thousandths of an inch"}
               .synonyms("thou;mil;point;thousandth of an inch;thousandths of an inch"));
-    b.add({Foot, "ft", 0.3048, Common, "foot", "feet"});
-    b.add({Yard, "yd", 0.9144, Common, "yard", "yards"});
-    b.add({Mile, "mi", 1609.34, Common, "mile", "miles"});
-    b.add({NauticalMile, "nmi", 1852, Plain, "nautical mile", "nautical miles"});
-    b.add(UnitRow{LightYear, "ly", 9.46073e15, Plain, "light-year", "light-years"}
+    b.add({Foot, "ft", foot, Common, "foot", "feet"});
+    b.add({Yard, "yd", yard, Common, "yard", "yards"});
+    b.add({Mile, "mi", mile, Common, "mile", "miles"});
+    b.add({NauticalMile, "nmi", nauticalMile, Plain, "nautical mile", "nautical miles"});
+    b.add(UnitRow{LightYear, "ly", speedOfLight * julianYear, Plain, "light-year", "light-years"}
               .synonyms("light-year;light-years;ly;lightyear;lightyears"));
-    b.add({Parsec, "pc", 3.08568e16, Plain, "parsec", "parsecs"});
-    b.add({AstronomicalUnit, "au", 1.49598e11, Plain, "astronomical unit", "astronomical units"});
+    // Where one astronomical unit subtends one arc second (IAU 2015).
+    b.add({Parsec, "pc", astronomicalUnit * 648000 / pi, Plain, "parsec", "parsecs"});
+    b.add({AstronomicalUnit, "au", astronomicalUnit, Plain, "astronomical unit", "astronomical units"});
 
     return b.category();
 }

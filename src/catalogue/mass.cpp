@@ -1,11 +1,13 @@
 #include "catalogue.h"
 #include "cataloguerow.h"
+#include "definitions.h"
 
 namespace Orvane
 {
 
 UnitCategory makeMassCategory()
 {
+    using namespace definitions;
     CatalogueBuilder b(MassCategory, "Mass", "Mass", "%1 value, %2 unit symbol (mass)", "mass unit symbol");
 
     // Factors are in grams; the kilogram is the default unit nonetheless.
@@ -32,18 +34,19 @@ UnitCategory makeMassCategory()
     b.add({Attogram, "ag", 1e-18, Plain, "attogram", "attograms"});
     b.add({Zeptogram, "zg", 1e-21, Plain, "zeptogram", "zeptograms"});
     b.add({Yoctogram, "yg", 1e-24, Plain, "yoctogram", "yoctograms"});
+    // "ton" is the tonne by convention, neither the short nor the long ton.
     b.add(UnitRow{Ton, "t", 1000000, Common, "ton", "tons"}.synonyms("ton;tons;t;tonne;tonnes"));
     b.add(UnitRow{Carat, "CD", 0.2, Plain, "carat", "carats"}.synonyms("carat;carats;CD;ct"));
-    b.add(UnitRow{Pound, "lb", 453.592, Common, "pound", "pounds"}.synonyms("pound;pounds;lb;lbs"));
-    b.add({Ounce, "oz", 28.3495, Common, "ounce", "ounces"});
-    b.add({TroyOunce, "t oz", 31.1035, Plain, "troy ounce", "troy ounces"});
-    // Weight at 9.81 m/s². "newton", "newtons", "kN" and "kilonewton" resolve
+    b.add(UnitRow{Pound, "lb", pound / gram, Common, "pound", "pounds"}.synonyms("pound;pounds;lb;lbs"));
+    b.add({Ounce, "oz", ounce / gram, Common, "ounce", "ounces"});
+    b.add({TroyOunce, "t oz", 480 * grain / gram, Plain, "troy ounce", "troy ounces"});
+    // Weighs 1 N under standard gravity. "newton", "newtons", "kN" and "kilonewton" resolve
     // here before Force; "N" resolves to the degree Newton of Temperature.
-    b.add({MassNewton, "N", 101.937, Plain, "newton", "newtons"});
+    b.add({MassNewton, "N", 1 / standardGravity / gram, Plain, "newton", "newtons"});
     // The plural is "kilonewton" too, in every text of the row.
-    b.add({MassKilonewton, "kN", 101937, Plain, "kilonewton", "kilonewton"});
+    b.add({MassKilonewton, "kN", 1000 * (1 / standardGravity / gram), Plain, "kilonewton", "kilonewton"});
     // One form for singular and plural; the synonyms leave out the repetition.
-    b.add(UnitRow{Stone, "st", 6350.29318, Plain, "stone", "stone"}.synonyms("stone;st"));
+    b.add(UnitRow{Stone, "st", 14 * pound / gram, Plain, "stone", "stone"}.synonyms("stone;st"));
 
     return b.category();
 }

@@ -1,8 +1,18 @@
 #include "catalogue.h"
 #include "cataloguerow.h"
+#include "definitions.h"
 
 namespace Orvane
 {
+
+namespace
+{
+
+// The darcy in m²: a flow of 1 cm/s of a fluid of 1 cP through 1 cm under a
+// pressure difference of 1 atm.
+constexpr double darcy = 0.01 * 0.001 * 0.01 / definitions::atmosphere;
+
+} // namespace
 
 UnitCategory makePermeabilityCategory()
 {
@@ -19,9 +29,9 @@ UnitCategory makePermeabilityCategory()
               .description("Milli-Darcy")
               .synonyms("Milli-Darcy;MilliDarcy;MilliDar;mDarcy;mDar;mDarc")
               .real("%1 Milli-Darcy"));
-    // One darcy is 0.9869233 µm². The synonyms begin with the category's own
-    // name and leave out the symbol; the description is one word.
-    b.add(UnitRow{MicrometerSquared, "µm²", 1.0 / 0.9869233, Common, "micrometer²", "micrometers²"}
+    // The synonyms begin with the category's own name and leave out the
+    // symbol; the description is one word.
+    b.add(UnitRow{MicrometerSquared, "µm²", 1e-12 / darcy, Common, "micrometer²", "micrometers²"}
               .description("squaremicrometers")
               .synonyms("Permeability;Pµm²;PSquare µm;squaremicrometers;Pµm^2"));
 

@@ -1,5 +1,6 @@
 #include "catalogue.h"
 #include "cataloguerow.h"
+#include "definitions.h"
 #include "formulas.h"
 
 namespace Orvane
@@ -8,6 +9,7 @@ namespace Orvane
 
 UnitCategory makePowerCategory()
 {
+    using namespace definitions;
     CatalogueBuilder b(PowerCategory, "Power", "Power", "%1 value, %2 unit symbol (power)", "power unit symbol");
 
     b.add({Yottawatt, "YW", 1e24, Plain, "yottawatt", "yottawatts"});
@@ -32,8 +34,8 @@ UnitCategory makePowerCategory()
     b.add({Attowatt, "aW", 1e-18, Plain, "attowatt", "attowatts"});
     b.add({Zeptowatt, "zW", 1e-21, Plain, "zeptowatt", "zeptowatts"});
     b.add({Yoctowatt, "yW", 1e-24, Plain, "yoctowatt", "yoctowatts"});
-    // Metric horsepower, to six digits.
-    b.add({Horsepower, "hp", 735.499, Common, "horsepower", "horsepowers"});
+    // The metric horsepower by convention, 75 kgf·m/s; not the mechanical one of 745.7 W.
+    b.add({Horsepower, "hp", 75 * standardGravity, Common, "horsepower", "horsepowers"});
 
     // The decibel units are typed only by their symbol forms, never by name.
     b.add(UnitRow{DecibelKilowatt, "dBk", 1000, Plain, "decibel kilowatt", "decibel kilowatts"}

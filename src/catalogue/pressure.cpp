@@ -1,11 +1,13 @@
 #include "catalogue.h"
 #include "cataloguerow.h"
+#include "definitions.h"
 
 namespace Orvane
 {
 
 UnitCategory makePressureCategory()
 {
+    using namespace definitions;
     CatalogueBuilder b(PressureCategory, "Pressure", "Pressure", "%1 value, %2 unit symbol (pressure)",
                        "pressure unit symbol");
 
@@ -36,21 +38,24 @@ UnitCategory makePressureCategory()
     b.add(UnitRow{Millibar, "mbar", 100, Plain, "millibar", "millibars"}.synonyms("millibar;millibars;mbar;mb"));
     b.add({Decibar, "dbar", 10000, Plain, "decibar", "decibars"});
     // Typed and listed only with a capital T; the amounts read "torr".
-    b.add(UnitRow{Torr, "Torr", 133.322, Plain, "torr", "torr"}.description("Torr").synonyms("Torr"));
-    b.add({TechnicalAtmosphere, "at", 98066.5, Plain, "technical atmosphere", "technical atmospheres"});
-    b.add({Atmosphere, "atm", 101325, Common, "atmosphere", "atmospheres"});
+    b.add(UnitRow{Torr, "Torr", atmosphere / 760, Plain, "torr", "torr"}.description("Torr").synonyms("Torr"));
+    // One kilogram-force per square centimeter.
+    b.add({TechnicalAtmosphere, "at", standardGravity * 10000, Plain, "technical atmosphere", "technical atmospheres"});
+    b.add({Atmosphere, "atm", atmosphere, Common, "atmosphere", "atmospheres"});
     // The singular serves both integer forms; only the real amount and the
     // second synonym use "inches".
-    b.add(UnitRow{PoundForcePerSquareInch, "psi", 6894.76, Common, "pound-force per square inch",
+    b.add(UnitRow{PoundForcePerSquareInch, "psi", poundForce / squareInch, Common, "pound-force per square inch",
                   "pound-force per square inch"}
               .synonyms("pound-force per square inch;pound-force per square inches;psi")
               .real("%1 pound-force per square inches"));
     // The plural serves both integer forms; the last synonym is in followed
     // by a double quote, the inch mark.
-    b.add(UnitRow{InchesOfMercury, "inHg", 3386.39, Common, "inches of mercury", "inches of mercury"}
+    b.add(UnitRow{InchesOfMercury, "inHg", mercuryDensity * standardGravity * inch, Common, "inches of mercury",
+                  "inches of mercury"}
               .synonyms("inch of mercury;inches of mercury;inHg;in\""));
-    // The plural serves both integer forms. Same factor as the torr.
-    b.add(UnitRow{MillimetersOfMercury, "mmHg", 133.322, Plain, "millimeters of mercury", "millimeters of mercury"}
+    // The plural serves both integer forms.
+    b.add(UnitRow{MillimetersOfMercury, "mmHg", mercuryDensity * standardGravity * 0.001, Plain,
+                  "millimeters of mercury", "millimeters of mercury"}
               .synonyms("millimeter of mercury;millimeters of mercury;mmHg"));
 
     return b.category();

@@ -1,5 +1,6 @@
 #include "catalogue.h"
 #include "cataloguerow.h"
+#include "definitions.h"
 #include "formulas.h"
 
 namespace Orvane
@@ -10,6 +11,7 @@ namespace Orvane
 
 UnitCategory makeTemperatureCategory()
 {
+    using namespace definitions;
     CatalogueBuilder b(TemperatureCategory, "Temperature", "Temperature", "%1 value, %2 unit symbol (temperature)",
                        "temperature unit symbol");
 
@@ -21,8 +23,8 @@ UnitCategory makeTemperatureCategory()
     b.add(UnitRow{DegreeFahrenheit, "°F", 1, Common, "degree Fahrenheit", "degrees Fahrenheit"}
               .description("Fahrenheit")
               .synonyms("Fahrenheit;°F;F").formula(&formulas::fahrenheit));
-    // The factor is the rounded 0.555556, not 5/9; one form serves singular and plural.
-    b.add(UnitRow{Rankine, "R", 0.555556, Plain, "Rankine", "Rankine"}.synonyms("Rankine;°R;R;Ra"));
+    // One form serves singular and plural.
+    b.add(UnitRow{Rankine, "R", fahrenheitDegree, Plain, "Rankine", "Rankine"}.synonyms("Rankine;°R;R;Ra"));
     b.add(UnitRow{DegreeDelisle, "°De", 1, Plain, "degree Delisle", "degrees Delisle"}
               .description("Delisle")
               .synonyms("Delisle;°De;De").formula(&formulas::delisle));

@@ -1,26 +1,30 @@
 #include "catalogue.h"
 #include "cataloguerow.h"
+#include "definitions.h"
 
 namespace Orvane
 {
 
 UnitCategory makeThermalConductivityCategory()
 {
+    using namespace definitions;
     CatalogueBuilder b(ThermalConductivityCategory, "Thermal Conductivity", "Thermal Conductivity",
                        "%1 value, %2 unit symbol (thermal conductivity)", "thermal conductivity unit symbol");
 
     // As in every thermal category: the default unit is listed by its singular,
-    // and no symbol is typeable, only its ASCII spellings. A Btu unit's factor
-    // is the reciprocal of how many of it make one W/m·K, and its one name
-    // serves both integer forms, the real amount and the description.
+    // and no symbol is typeable, only its ASCII spellings. A Btu unit is the
+    // International Table Btu, and its one name serves both integer forms, the
+    // real amount and the description.
     b.add(UnitRow{WattPerMeterKelvin, "W/m·K", 1, Default, "watt per meter kelvin", "watts per meter kelvin"}
               .description("watt per meter kelvin")
               .synonyms("watt per meter kelvin;watt per meter-kelvin;W/mK;W/m.K"));
-    b.add(UnitRow{BtuPerFootHourDegreeFahrenheit, "Btu/ft·hr·°F", 1.0 / 0.5779, Common,
+    b.add(UnitRow{BtuPerFootHourDegreeFahrenheit, "Btu/ft·hr·°F", btuIT / (hour * foot * fahrenheitDegree), Common,
                   "btu per foot hour degree Fahrenheit", "btu per foot hour degree Fahrenheit"}
               .synonyms("btu per foot hour degree Fahrenheit;btu per foot hour Fahrenheit;"
                         "btu per foot-hour-Fahrenheit;Btu/ft-hr-F"));
-    b.add(UnitRow{BtuPerSquareFootHourDegreeFahrenheitPerInch, "Btu/ft²·hr·°F/in", 1.0 / 6.9348, Common,
+    // An inch per square foot is a twelfth of a foot's reciprocal.
+    b.add(UnitRow{BtuPerSquareFootHourDegreeFahrenheitPerInch, "Btu/ft²·hr·°F/in",
+                  btuIT / (hour * foot * fahrenheitDegree) / 12, Common,
                   "btu per square foot hour degree Fahrenheit per inch",
                   "btu per square foot hour degree Fahrenheit per inch"}
               .synonyms("btu per square foot hour degree Fahrenheit per inch;"

@@ -1,11 +1,13 @@
 #include "catalogue.h"
 #include "cataloguerow.h"
+#include "definitions.h"
 
 namespace Orvane
 {
 
 UnitCategory makeTimeCategory()
 {
+    using namespace definitions;
     CatalogueBuilder b(TimeCategory, "Time", "Time", "%1 value, %2 unit symbol (time)", "time unit symbol");
 
     b.add({Yottasecond, "Ys", 1e24, Plain, "yottasecond", "yottaseconds"});
@@ -35,17 +37,16 @@ UnitCategory makeTimeCategory()
     b.add({Yoctosecond, "ys", 1e-24, Plain, "yoctosecond", "yoctoseconds"});
     // "minute" resolves here before Angle, which lists it too.
     b.add({Minute, "min", 60, Common, "minute", "minutes"});
-    b.add({Hour, "h", 3600, Common, "hour", "hours"});
-    b.add({Day, "d", 86400, Common, "day", "days"});
+    b.add({Hour, "h", hour, Common, "hour", "hours"});
+    b.add({Day, "d", day, Common, "day", "days"});
     // The symbol "w" is not typed.
-    b.add(UnitRow{Week, "w", 604800, Common, "week", "weeks"}.synonyms("week;weeks"));
-    // 365.25 days.
-    b.add({JulianYear, "a", 3.15576e7, Plain, "Julian year", "Julian years"});
-    // 366 days; the symbol "lpy" is not typed.
-    b.add(UnitRow{LeapYear, "lpy", 3.16224e7, Plain, "leap year", "leap years"}.synonyms("leap year;leap years"));
-    // 365 days. The list and the real amount use the singular; only whole
-    // numbers take the plural.
-    b.add(UnitRow{Year, "y", 3.1536e7, Common, "year", "years"}.description("year").real("%1 year"));
+    b.add(UnitRow{Week, "w", 7 * day, Common, "week", "weeks"}.synonyms("week;weeks"));
+    b.add({JulianYear, "a", julianYear, Plain, "Julian year", "Julian years"});
+    // The symbol "lpy" is not typed.
+    b.add(UnitRow{LeapYear, "lpy", 366 * day, Plain, "leap year", "leap years"}.synonyms("leap year;leap years"));
+    // By convention the common year, not the Julian one. The list and the real
+    // amount use the singular; only whole numbers take the plural.
+    b.add(UnitRow{Year, "y", 365 * day, Common, "year", "years"}.description("year").real("%1 year"));
 
     return b.category();
 }

@@ -1,11 +1,13 @@
 #include "catalogue.h"
 #include "cataloguerow.h"
+#include "definitions.h"
 
 namespace Orvane
 {
 
 UnitCategory makeVolumeCategory()
 {
+    using namespace definitions;
     CatalogueBuilder b(VolumeCategory, "Volume", "Volume", "%1 value, %2 unit symbol (volume)", "volume unit symbol");
 
     b.add(cubicRow(CubicYottameter, "Ym³", 1e72, Plain, "cubic yottameter", "cubic yottameters"));
@@ -54,35 +56,36 @@ UnitCategory makeVolumeCategory()
     b.add({Attoliter, "al", 1e-21, Plain, "attoliter", "attoliters"});
     b.add({Zeptoliter, "zl", 1e-24, Plain, "zeptoliter", "zeptoliters"});
     b.add({Yoctoliter, "yl", 1e-27, Plain, "yoctoliter", "yoctoliters"});
-    b.add(UnitRow{CubicFoot, "ft³", 0.0283168, Plain, "cubic foot", "cubic feet"}
+    b.add(UnitRow{CubicFoot, "ft³", cubicFoot, Plain, "cubic foot", "cubic feet"}
               .synonyms("cubic foot;cubic feet;ft³;cubic ft;cu foot;cu ft;cu feet;feet³"));
     // "cubic inch" is listed twice, and so are "cubic mile" and "fluid ounce" below.
-    b.add(UnitRow{CubicInch, "in³", 1.63871e-5, Plain, "cubic inch", "cubic inches"}
+    b.add(UnitRow{CubicInch, "in³", cubicInch, Plain, "cubic inch", "cubic inches"}
               .synonyms("cubic inch;cubic inches;in³;cubic inch;cubic in;cu inches;cu inch;cu in;inch³"));
-    b.add(UnitRow{CubicMile, "mi³", 4.16818e9, Plain, "cubic mile", "cubic miles"}
+    b.add(UnitRow{CubicMile, "mi³", mile * mile * mile, Plain, "cubic mile", "cubic miles"}
               .synonyms("cubic mile;cubic miles;mi³;cubic mile;cubic mi;cu miles;cu mile;cu mi;mile³"));
-    b.add(UnitRow{FluidOunce, "fl.oz.", 2.95735e-5, Common, "fluid ounce", "fluid ounces"}
+    b.add(UnitRow{FluidOunce, "fl.oz.", fluidOunceUS, Common, "fluid ounce", "fluid ounces"}
               .synonyms("fluid ounce;fluid ounces;fl.oz.;oz.fl.;oz. fl.;fl. oz.;fl oz;fluid ounce"));
-    b.add({Cup, "cp", 0.000236588, Common, "cup", "cups"});
-    // The spoons show their singular in lists.
+    b.add({Cup, "cp", 8 * fluidOunceUS, Common, "cup", "cups"});
+    // The metric spoons, 5 and 15 ml, by convention; they show their singular in lists.
     b.add(UnitRow{Teaspoon, "tsp", 5e-6, Common, "teaspoon", "teaspoons"}
               .description("teaspoon")
               .synonyms("teaspoon;teaspoons;tsp;tsps"));
     b.add(UnitRow{Tablespoon, "tbsp", 1.5e-5, Common, "tablespoon", "tablespoons"}
               .description("tablespoon")
               .synonyms("tablespoon;tablespoons;tbsp;tbsps"));
-    b.add(UnitRow{GallonUSLiquid, "gal", 0.00378541, Common, "gallon (U.S. liquid)", "gallons (U.S. liquid)"}
+    b.add(UnitRow{GallonUSLiquid, "gal", gallonUS, Common, "gallon (U.S. liquid)", "gallons (U.S. liquid)"}
               .synonyms("gallon (U.S. liquid);gallons (U.S. liquid);gal;gallon;gallons"));
     // Registered out of numeric order: the gallons, then the pints, then the barrel.
-    b.add(UnitRow{GallonImperial, "imp gal", 0.00454609, Plain, "gallon (imperial)", "gallons (imperial)"}
+    // "pt" is the imperial pint by convention, beside the US gallon, cup and fluid ounce.
+    b.add(UnitRow{GallonImperial, "imp gal", gallonImperial, Plain, "gallon (imperial)", "gallons (imperial)"}
               .synonyms("gallon (imperial);gallons (imperial);imp gal;imp gallon;imp gallons;"
                         "imperial gal;imperial gallon;imperial gallons"));
-    b.add(UnitRow{PintImperial, "pt", 0.000568261, Common, "pint (imperial)", "pints (imperial)"}
+    b.add(UnitRow{PintImperial, "pt", gallonImperial / 8, Common, "pint (imperial)", "pints (imperial)"}
               .synonyms("pint (imperial);pints (imperial);pt;pint;pints;p"));
-    b.add(UnitRow{PintUSLiquid, "US pt", 0.000473176, Plain, "pint (U.S. liquid)", "pints (U.S. liquid)"}
+    b.add(UnitRow{PintUSLiquid, "US pt", gallonUS / 8, Plain, "pint (U.S. liquid)", "pints (U.S. liquid)"}
               .synonyms("pint (U.S. liquid);pints (U.S. liquid);US pt;US pint;US pints;US p"));
     // The synonyms begin with the plural.
-    b.add(UnitRow{OilBarrel, "bbl", 0.158987294, Plain, "oil barrel", "oil barrels"}
+    b.add(UnitRow{OilBarrel, "bbl", 42 * gallonUS, Plain, "oil barrel", "oil barrels"}
               .synonyms("oil barrels;oil barrel;bbl"));
 
     return b.category();

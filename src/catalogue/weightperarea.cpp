@@ -1,11 +1,13 @@
 #include "catalogue.h"
 #include "cataloguerow.h"
+#include "definitions.h"
 
 namespace Orvane
 {
 
 UnitCategory makeWeightPerAreaCategory()
 {
+    using namespace definitions;
     // The symbols share the area category's context on purpose.
     CatalogueBuilder b(WeightPerAreaCategory, "Weight per Area", "Weight per Area",
                        "%1 value, %2 unit symbol (weight per area)", "area unit symbol");
@@ -16,7 +18,8 @@ UnitCategory makeWeightPerAreaCategory()
     // not typeable.
     b.add(UnitRow{GramsPerSquareMeter, "g/m²", 1, Common, "grams per square meter", "grams per square meter"}
               .synonyms("gsm;g/m;g/m2;gm2;grams per meter;grams per square meter;grams per meter²"));
-    b.add(UnitRow{OuncesPerSquareYard, "oz/yd²", 33.906, Common, "ounces per square yard", "ounces per square yard"}
+    b.add(UnitRow{OuncesPerSquareYard, "oz/yd²", ounce / gram / squareYard, Common, "ounces per square yard",
+                  "ounces per square yard"}
               .synonyms("ozyd;ozyd2;oz/yd;oz/yd2;ounces per yard;ounces per square yard;ounces per yard²"));
 
     return b.category();

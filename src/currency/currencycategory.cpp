@@ -1,6 +1,7 @@
 #include "currencycategory.h"
 
 #include "core/logging.h"
+#include "core/unit_p.h"
 #include "downloadmodule.h"
 #include "ratecache.h"
 
@@ -54,8 +55,12 @@ bool CurrencyCategoryPrivate::readConversionTable(const QString &path)
         return false;
 
     // Rates read before an error stay applied; the failed read makes the
-    // next conversion try the file again.
+    // next conversion try the file again. A currency whose row gives a rate
+    // has an irrevocably fixed one, which a document never overrides (old
+    // caches list the lev).
     const RateReading reading = readRateDocument(file.get(), matchMap, [](const Unit &unit, double rate) {
+        if (!hasFloatingRate(unit))
+            return;
         setUnitMultiplier(unit, 1.0 / rate);
         qCDebug(logCategory()) << "currency updated:" << unit.description() << rate;
     });

@@ -9,7 +9,7 @@ TestCase {
         return [
             { tag: "words and symbol", number: 5, from: "km", to: "mi", valid: true, unitId: Orvane.Mile,
               unitSymbol: "mi", text: "3.10686 miles", symbolText: "3.10686 mi" },
-            { tag: "whole number in words", number: 1609.34, from: "m", to: "mi", valid: true, unitId: Orvane.Mile,
+            { tag: "whole number in words", number: 1609.344, from: "m", to: "mi", valid: true, unitId: Orvane.Mile,
               unitSymbol: "mi", text: "1 mile", symbolText: "1 mi" },
             { tag: "prints whole", number: 12, from: "in", to: "ft", valid: true, unitId: Orvane.Foot,
               unitSymbol: "ft", text: "1 foot", symbolText: "1 ft" },
