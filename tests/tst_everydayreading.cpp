@@ -3,6 +3,7 @@
 
 #include "messagecatalogue.h"
 #include "phrases/everydayreading.h"
+#include "toolrun.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -82,6 +83,15 @@ void TestEverydayReading::nameWithoutAnEverydaySense()
     const Query withTarget(QStringLiteral("5 zorp to kW"));
     QVERIFY2(withTarget.isValid(), qPrintable(withTarget.errorString()));
     QCOMPARE(withTarget.value(), Value(5, Watt));
+
+    // The tool gives the readings on the error's line.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+    const ToolRun tool = runTool({QStringLiteral("5"), QStringLiteral("zorp")}, environment);
+    QVERIFY(tool.exitedNormally);
+    QCOMPARE(tool.exitCode, 2);
+    QCOMPARE(tool.err, QStringLiteral("orvane: \"zorp\" is a unit of several categories; name the unit to convert "
+                                      "to; did you mean \"pascals (Pressure)\" or \"watts (Power)\"?\n"));
 }
 
 QTEST_GUILESS_MAIN(TestEverydayReading)

@@ -43,6 +43,7 @@ Conversion convertPhrase(const QString &phrase)
                     + QStringLiteral("; expected an amount, a unit and optionally a target unit; see orvane --help")};
     case Query::UnknownUnit:
     case Query::UnknownTarget:
+    case Query::AmbiguousUnit:
         if (query.suggestions().isEmpty())
             break;
         return {query, query.errorString() + QStringLiteral("; ") + query.suggestionString()};
