@@ -47,6 +47,31 @@ QByteArray feed(const QByteArray &rates, const QByteArray &day = "2026-12-18")
         + "\n</Cube></Cube>\n</gesmes:Envelope>\n";
 }
 
+// A history document: the days in the order given, each with its USD rate.
+QByteArray history(const QList<std::pair<QByteArray, QByteArray>> &days)
+{
+    QByteArray cubes;
+    for (const auto &day : days)
+        cubes += "<Cube time='" + day.first + "'><Cube currency='USD' rate='" + day.second + "'/></Cube>\n";
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Envelope><Cube>\n" + cubes + "</Cube></Envelope>\n";
+}
+
+QByteArray isoDay(int daysFromToday)
+{
+    return QDate::currentDate().addDays(daysFromToday).toString(Qt::ISODate).toLatin1();
+}
+
+// The rate elements of the sample feed, one a line.
+QList<QByteArray> sampleRates()
+{
+    QList<QByteArray> rates;
+    for (const QByteArray &line : sampleFeed().split('\n')) {
+        if (line.contains("currency="))
+            rates.append(line.trimmed());
+    }
+    return rates;
+}
+
 CurrencyCategoryPrivate *record(const UnitCategory &category)
 {
     return static_cast<CurrencyCategoryPrivate *>(UnitCategoryPrivate::get(category));
@@ -100,7 +125,10 @@ private Q_SLOTS:
     void cacheNoRateDocument();
     void olderDocument_data();
     void olderDocument();
+    void fewerCurrencies_data();
+    void fewerCurrencies();
     void categoryGoneWhileDownloading();
+    void exitWithDownloadPending_data();
     void exitWithDownloadPending();
     void unwritableCache();
 
@@ -240,6 +268,11 @@ void TestDownload::failedDownload_data()
     QTest::newRow("rates of no known currency")
         << int(Trusted) << httpResponse(200, "OK", feed("<Cube currency='XYZ' rate='2'/>")) << parseError;
     QTest::newRow("empty body") << int(Trusted) << httpResponse(200, "OK", QByteArray()) << parseError;
+    QTest::newRow("a currency twice in a day")
+        << int(Trusted)
+        << httpResponse(200, "OK",
+                        feed("<Cube currency='USD' rate='2'/>\n<Cube currency='USD' rate='3'/>", "2026-12-19"))
+        << parseError;
     // Without a length the cut looks like the end of the body.
     QTest::newRow("cut mid-document")
         << int(Trusted) << QByteArray("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + document.left(document.size() / 2))
@@ -321,8 +354,13 @@ void TestDownload::gates_data()
         << qint64(3600) << 3600 << QByteArray() << int(EthernetUp) << QString() << false << QStringList();
     QTest::newRow("stale cache") << qint64(3700) << 3600 << QByteArray() << int(EthernetUp) << QString() << true
                                  << started;
-    QTest::newRow("cache from the future") << qint64(-3600) << 0 << QByteArray() << int(EthernetUp) << QString()
-                                           << false << QStringList();
+    QTest::newRow("cache up to an hour ahead")
+        << qint64(-3600) << 0 << QByteArray() << int(EthernetUp) << QString() << false << QStringList();
+    QTest::newRow("cache three days ahead")
+        << qint64(-3 * 24 * 3600) << 24 * 3600 << QByteArray() << int(EthernetUp) << QString() << true << started;
+    const qint64 until2099 = QDateTime::currentDateTime().secsTo(QDateTime(QDate(2099, 1, 1), QTime(0, 0)));
+    QTest::newRow("cache of 2099, negative age")
+        << -until2099 << -1 << QByteArray() << int(EthernetUp) << QString() << true << started;
     QTest::newRow("downloads forbidden, empty") << none << 3600 << QByteArray("") << int(EthernetUp) << QString()
                                                 << false << noNetwork;
     QTest::newRow("fresh cache, downloads forbidden") << qint64(60) << 3600 << QByteArray("1") << int(EthernetUp)
@@ -431,6 +469,21 @@ void TestDownload::olderDocument_data()
     QTest::newRow("cache undated") << feed("<Cube currency='USD' rate='1.25'/>", QByteArray())
                                    << feed(usd, "2026-12-17") << true;
     QTest::newRow("cache unreadable") << QByteArray(4096, '\0') << feed(usd, "2026-12-17") << true;
+    // A forged date or a clock that was ahead must not shut out every
+    // genuine document after it; a clock years behind still takes newer ones.
+    QTest::newRow("cache of tomorrow") << feed("<Cube currency='USD' rate='1.25'/>", isoDay(1)) << feed(usd, isoDay(0))
+                                       << true;
+    QTest::newRow("cache of 2099") << feed("<Cube currency='USD' rate='1.25'/>", "2099-01-01") << feed(usd, isoDay(-1))
+                                   << true;
+    QTest::newRow("clock behind both") << feed("<Cube currency='USD' rate='1.25'/>", isoDay(400))
+                                       << feed(usd, isoDay(401)) << true;
+    // The bank's history documents list the newest day first.
+    QTest::newRow("history, newest first")
+        << cached << history({{"2026-12-19", "2"}, {"2026-12-18", "3"}, {"2026-12-17", "4"}}) << true;
+    QTest::newRow("history, oldest first")
+        << cached << history({{"2026-12-17", "4"}, {"2026-12-18", "3"}, {"2026-12-19", "2"}}) << true;
+    QTest::newRow("history older than the cache")
+        << cached << history({{"2026-12-17", "2"}, {"2026-12-16", "4"}}) << false;
 }
 
 // A document older than the cached one, from a stale mirror or a replayed
@@ -469,6 +522,62 @@ void TestDownload::olderDocument()
     QCOMPARE(currency.convert(Value(10, currency.unit(Eur)), Usd).number(), before);
 }
 
+void TestDownload::fewerCurrencies_data()
+{
+    QTest::addColumn<int>("currencies"); // the first of the sample's rates after CHF, which it lacks
+    QTest::addColumn<bool>("replaces");
+
+    QTest::newRow("two of 29") << 2 << false;
+    QTest::newRow("14 of 29") << 14 << false;
+    QTest::newRow("15 of 29") << 15 << true;
+}
+
+// A table that lost most of the cached one's currencies is refused; one that
+// replaces the cache is all the rates in use, as in a new process.
+void TestDownload::fewerCurrencies()
+{
+    QFETCH(int, currencies);
+    QFETCH(bool, replaces);
+
+    QVERIFY(writeCache(sampleFeed(), 2 * 24 * 3600));
+    const QList<QByteArray> rates = sampleRates();
+    QCOMPARE(rates.size(), 29);
+    const qsizetype chf = rates.indexOf("<Cube currency='CHF' rate='0.9325'/>");
+    QVERIFY(chf >= 0 && chf + currencies < rates.size());
+    const QByteArray downloaded = feed(rates.mid(chf + 1, currencies).join('\n'), "2026-12-19");
+    TestServer server(m_fixture.certificate);
+    QVERIFY(server.listen());
+    server.setResponse(httpResponse(200, "OK", downloaded));
+    qputenv("ORVANE_RATES_URL", server.url().toUtf8());
+    const UnitCategory currency = makeCurrencyCategory();
+    const auto chfFor10Eur = [](const UnitCategory &category) {
+        return category.convert(Value(10, category.unit(Eur)), Chf).number();
+    };
+    QCOMPARE(chfFor10Eur(currency), 9.325);
+
+    MessageLog log;
+    QPointer<UpdateJob> job = currency.syncConversionTable(24h);
+    QVERIFY(job);
+    QTRY_VERIFY_WITH_TIMEOUT(job.isNull(), timeout);
+
+    const QStringList messages = withoutDebug(log.messages());
+    if (replaces) {
+        QCOMPARE(messages, QStringList{QStringLiteral("info: currency conversion table data obtained via network")});
+        QCOMPARE(readFile(cacheFilePath()), downloaded);
+        QCOMPARE_EXACT(chfFor10Eur(currency), qQNaN());
+        QCOMPARE_EXACT(chfFor10Eur(makeCurrencyCategory()), qQNaN());
+        QCOMPARE(currency.convert(Value(10, currency.unit(Eur)), Isk).number(), 1481.0);
+        return;
+    }
+    QCOMPARE(messages,
+             QStringList{QStringLiteral("warning: currency conversion table with rates of %1 currencies has fewer than "
+                                        "half the 29 of the cached one, kept the cache")
+                             .arg(currencies)});
+    QCOMPARE(readFile(cacheFilePath()), sampleFeed());
+    QCOMPARE(chfFor10Eur(currency), 9.325);
+    QCOMPARE(chfFor10Eur(makeCurrencyCategory()), 9.325);
+}
+
 // The reply outlives the category: its end reaches the jobs, not the
 // category that is gone.
 void TestDownload::categoryGoneWhileDownloading()
@@ -492,10 +601,22 @@ void TestDownload::categoryGoneWhileDownloading()
     QVERIFY(!QFileInfo::exists(cacheFilePath()));
 }
 
+void TestDownload::exitWithDownloadPending_data()
+{
+    QTest::addColumn<bool>("inThread");
+
+    QTest::newRow("main thread") << false;
+    // Its timers and sockets stop in that thread, not with the application object.
+    QTest::newRow("thread of its own") << true;
+}
+
 // A process that ends while its download waits for an answer ends cleanly,
-// writes no rates, and keeps its transport-security store where it belongs.
+// without a word, writes no rates, and keeps its transport-security store
+// where it belongs.
 void TestDownload::exitWithDownloadPending()
 {
+    QFETCH(bool, inThread);
+
     TestServer server(m_fixture.certificate);
     QVERIFY(server.listen());
     server.hold();
@@ -506,7 +627,10 @@ void TestDownload::exitWithDownloadPending()
     environment.insert(QStringLiteral("XDG_CACHE_HOME"), cacheHome);
     environment.insert(QStringLiteral("ORVANE_RATES_URL"), server.url());
     helper.setProcessEnvironment(environment);
-    helper.start(QStringLiteral(PENDING_EXIT_HELPER), {m_fixture.root, QStringLiteral("trusted")});
+    QStringList arguments{m_fixture.root, QStringLiteral("trusted")};
+    if (inThread)
+        arguments.append(QStringLiteral("thread"));
+    helper.start(QStringLiteral(PENDING_EXIT_HELPER), arguments);
     QTRY_COMPARE_WITH_TIMEOUT(server.requests(), 1, timeout);
     helper.closeWriteChannel();
     QTRY_COMPARE_WITH_TIMEOUT(helper.state(), QProcess::NotRunning, timeout);

@@ -253,10 +253,24 @@ void TestQuery::errors_data()
                                                     << "\"inchez\"" << "inches";
     QTest::newRow("line break in the text at fault") << "5 km to zq\nxv" << c << Query::UnknownTarget << 8 << 5
                                                      << "\"zq xv\"" << QString();
+    // Shown as escapes: raw, the first would set the terminal's title.
+    QTest::newRow("escape sequence in the text at fault")
+        << "5 \x1b]0;PWNED\x07 m" << c << Query::UnknownUnit << 2 << 10 << R"("\x1B]0;PWNED\x07")" << QString();
+    QTest::newRow("bidi override in a unit") << QStringLiteral("5 k") + QChar(0x202e) + QStringLiteral("m to mi") << c
+                                             << Query::UnknownUnit << 2 << 3 << R"("k\u202Em")" << "km";
+    QTest::newRow("bidi isolate in a target") << QStringLiteral("5 km to m") + QChar(0x2067) + QStringLiteral("i") << c
+                                              << Query::UnknownTarget << 8 << 3 << R"("m\u2067i")" << "mi";
     QTest::newRow("connector at the end") << "5 km to" << c << Query::MissingTarget << 5 << 2
                                           << "no unit follows \"to\"" << QString();
     QTest::newRow("text after the target") << "5 km mi m" << c << Query::UnexpectedText << 8 << 1 << "\"m\""
                                            << QString();
+    // A unit twice in a mixed target would only show a zero.
+    QTest::newRow("unit twice in a mixed target")
+        << "5 ft to ft ft" << c << Query::UnexpectedText << 11 << 2 << R"(unexpected "ft")" << QString();
+    QTest::newRow("unit twice by two names")
+        << "5 ft to feet ft" << c << Query::UnexpectedText << 13 << 2 << R"("ft")" << QString();
+    QTest::newRow("ft in 150 times") << "5 ft to" + QString(QStringLiteral(" ft in")).repeated(150) << c
+                                     << Query::UnexpectedText << 14 << 2 << "\"ft\"" << QString();
     QTest::newRow("target of another category")
         << "5 km to kg" << c << Query::DifferentCategories << 8 << 2
         << "cannot convert \"km\" (Length) to \"kg\" (Mass)" << QString();
@@ -297,7 +311,11 @@ void TestQuery::errors()
     QCOMPARE(query.errorPosition(), position);
     QCOMPARE(query.errorLength(), length);
     QVERIFY2(query.errorString().contains(message), qPrintable(query.errorString()));
-    QVERIFY(!query.errorString().contains(QLatin1Char('\n')));
+    for (const QChar c : query.errorString())
+        QVERIFY2(c.category() != QChar::Other_Control && c.direction() != QChar::DirLRO
+                     && c.direction() != QChar::DirRLO && c.direction() != QChar::DirRLI
+                     && c.direction() != QChar::DirLRI && c.direction() != QChar::DirFSI,
+                 qPrintable(query.errorString()));
     QCOMPARE(query.suggestions().value(0), suggestion);
     QVERIFY(query.suggestions().size() <= 5);
     if (suggestion.isEmpty())

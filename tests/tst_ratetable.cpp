@@ -91,6 +91,8 @@ private Q_SLOTS:
     void rates_data();
     void rates();
     void dailyFeed();
+    void days_data();
+    void days();
     void loadsBeforeFirstConversionUntilARead();
     void logMessages();
     void lastConversionTableUpdate();
@@ -202,6 +204,56 @@ void TestRateTable::dailyFeed()
     QCOMPARE(changed, 29);
     QVERIFY(std::isnan(multiplier(currency, Rub)));
     QCOMPARE_EXACT(multiplier(currency, Ats), 13.7603);
+}
+
+void TestRateTable::days_data()
+{
+    QTest::addColumn<QByteArray>("days"); // inside the outer "Cube" element
+    QTest::addColumn<bool>("wellFormed");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<double>("usd");
+    QTest::addColumn<double>("jpy");
+
+    const QByteArray day17 =
+        "<Cube time='2026-12-17'><Cube currency='USD' rate='4'/><Cube currency='JPY' rate='100'/></Cube>";
+    const QByteArray day18 = "<Cube time='2026-12-18'><Cube currency='USD' rate='2'/></Cube>";
+    const QDate newest(2026, 12, 18);
+    const double none = qQNaN();
+    QTest::newRow("newest first") << day18 + day17 << true << newest << 0.5 << none;
+    QTest::newRow("oldest first") << day17 + day18 << true << newest << 0.5 << none;
+    QTest::newRow("one day given twice") << day18 + "<Cube time='2026-12-18'><Cube currency='JPY' rate='200'/></Cube>"
+                                         << true << newest << 0.5 << 0.005;
+    QTest::newRow("a currency twice in a day")
+        << QByteArray("<Cube time='2026-12-18'><Cube currency='USD' rate='2'/><Cube currency='USD' rate='3'/></Cube>")
+        << false << newest << 0.5 << none;
+    QTest::newRow("a currency twice in one day given twice") << day18 + day18 << false << newest << 0.5 << none;
+}
+
+// The rates of a document are those of its newest day alone, in whatever
+// order its days come; a currency given twice in a day makes it malformed,
+// and the rates before that point are applied.
+void TestRateTable::days()
+{
+    QFETCH(QByteArray, days);
+    QFETCH(bool, wellFormed);
+    QFETCH(QDate, date);
+    QFETCH(double, usd);
+    QFETCH(double, jpy);
+
+    const QByteArray document = "<?xml version='1.0'?><Envelope><Cube>" + days + "</Cube></Envelope>";
+    const UnitCategory currency = makeCurrencyCategory();
+    const RateReading reading = readRateDocument(document, record(currency)->matchMap);
+    QCOMPARE(reading.wellFormed, wellFormed);
+    QCOMPARE(reading.date, date);
+    QCOMPARE(reading.rates, std::isnan(jpy) ? 1 : 2);
+
+    QVERIFY(writeFile(cacheFilePath(), document));
+    if (!wellFormed)
+        QTest::ignoreMessage(QtCriticalMsg, rateParseFailure);
+    QCOMPARE(record(currency)->readConversionTable(cacheFilePath()), wellFormed);
+    QCOMPARE_EXACT(multiplier(currency, Usd), usd);
+    QCOMPARE_EXACT(multiplier(currency, Jpy), jpy);
+    QCOMPARE(record(currency)->conversionTableDate(), date);
 }
 
 // The cache file is read before the first conversion and again before each
@@ -368,12 +420,16 @@ void TestRateTable::ratesChangeWhileConverting()
             }
         });
     }
-    for (int i = 0; i < 200; ++i)
-        QVERIFY(d->readConversionTable(i % 2 ? first : second));
+    // On a loaded machine the converting threads may not get to run during the
+    // first 200 reads; replacing goes on until they have.
+    bool allRead = true;
+    for (int i = 0; allRead && (i < 200 || conversions.load() == 0); ++i)
+        allRead = d->readConversionTable(i % 2 ? first : second);
     stop.store(true);
     for (std::thread &thread : threads)
         thread.join();
 
+    QVERIFY(allRead);
     QVERIFY(conversions.load() > 0);
     QCOMPARE(wrong.load(), 0);
 }

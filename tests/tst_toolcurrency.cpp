@@ -60,6 +60,12 @@ void TestToolCurrency::currencies_data()
     // Over a long weekend the latest rates are this old.
     QTest::newRow("rates of five days ago") << table(5) << eurToUsd << 0 << dollars << QString() << QString() << false;
     QTest::newRow("rates of six days ago") << table(6) << eurToUsd << 0 << dollars << sixDaysAgo << QString() << false;
+    QTest::newRow("rates of tomorrow")
+        << table(-1) << eurToUsd << 0 << dollars
+        << QStringLiteral("orvane: the currency rates are dated %1, in the future; orvane --update-rates --max-age 0 "
+                          "replaces them\n")
+               .arg(QDate::currentDate().addDays(1).toString(Qt::ISODate))
+        << QString() << false;
     QTest::newRow("currency the cache lacks")
         << table(0) << QStringList{QStringLiteral("10"), QStringLiteral("JPY"), QStringLiteral("EUR")} << 2
         << QByteArray() << QString() << QStringLiteral("JPY") << false;

@@ -66,6 +66,15 @@ void TestToolPhrases::run_data()
     QTest::newRow("line break in an option's value") << QStringList{"--list", "no\nsuch"} << c << 2
                                                      << "\"no such\"";
     QTest::newRow("categories") << QStringList{"5", "km", "to", "kg"} << c << 2 << "(Length) to \"kg\" (Mass)";
+    // Raw, these would set the terminal's title, its colours, or reorder the line.
+    QTest::newRow("escape sequence in the phrase")
+        << QStringList{"5 \x1b]0;PWNED\x07 m"} << c << 2 << R"(unknown unit "\x1B]0;PWNED\x07")";
+    QTest::newRow("escape sequence in an option's value")
+        << QStringList{"--list", "x\x1b[31m"} << c << 2 << R"("x\x1B[31m")";
+    QTest::newRow("escape sequence in an option") << QStringList{"--\x1b[31m"} << c << 2 << R"('\x1B[31m')";
+    QTest::newRow("bidi override in an option's value")
+        << QStringList{"--precision", QStringLiteral("1") + QChar(0x202e) + QStringLiteral("7")} << c << 2
+        << R"(not "1\u202E7")";
     QTest::newRow("many negative amounts") << QStringList(100000, QStringLiteral("-1")) << c << 2
                                            << "longer than 1024";
 }
@@ -91,6 +100,7 @@ void TestToolPhrases::run()
     } else {
         QVERIFY(tool.out.isEmpty());
         QVERIFY2(isOneErrorLine(tool.err) && tool.err.contains(output), qPrintable(tool.err));
+        QVERIFY2(!tool.err.contains(QChar(0x1b)) && !tool.err.contains(QChar(0x202e)), qPrintable(tool.err));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "currencycategory.h"
 
+#include <orvane/updatejob.h>
+
 #include "core/logging.h"
 #include "core/unit_p.h"
 #include "downloadmodule.h"
@@ -58,18 +60,33 @@ bool CurrencyCategoryPrivate::readConversionTable(const QString &path)
     // next conversion try the file again. A currency whose row gives a rate
     // has an irrevocably fixed one, which a document never overrides (old
     // caches list the lev).
-    const RateReading reading = readRateDocument(file.get(), matchMap, [](const Unit &unit, double rate) {
+    QList<Unit> rated;
+    const RateReading reading = readRateDocument(file.get(), matchMap, [&rated](const Unit &unit, double rate) {
         if (!hasFloatingRate(unit))
             return;
         setUnitMultiplier(unit, 1.0 / rate);
+        rated.append(unit);
         qCDebug(logCategory()) << "currency updated:" << unit.description() << rate;
     });
     if (reading.rates > 0)
         m_tableDay.store(reading.date.toJulianDay(), std::memory_order_relaxed);
+
+    const std::lock_guard<std::mutex> lock(m_ratedMutex);
     if (!reading.wellFormed) {
+        for (const Unit &unit : std::as_const(rated)) {
+            if (!m_rated.contains(unit))
+                m_rated.append(unit);
+        }
         qCCritical(logCategory()) << rateParseFailure;
         return false;
     }
+    // A table read whole is all the rates there are: a currency an earlier
+    // table rated and this one does not has none, as in a new process.
+    for (const Unit &unit : std::as_const(m_rated)) {
+        if (!rated.contains(unit))
+            setUnitMultiplier(unit, UnitPrivate::get(unit)->source.factor);
+    }
+    m_rated = rated;
     return true;
 }
 
@@ -83,10 +100,11 @@ UpdateJob *CurrencyCategoryPrivate::syncConversionTable(std::chrono::seconds max
         return nullptr;
     }
     const StartDownload start = downloadEntry();
-    return start ? start(this, {[](CurrencyCategoryPrivate *category, const QByteArray &document) {
-                       category->acceptDocument(document);
-                   }})
-                 : nullptr;
+    QNetworkReply *reply = start ? start(this, {[](CurrencyCategoryPrivate *category, const QByteArray &document) {
+                                             category->acceptDocument(document);
+                                         }})
+                                 : nullptr;
+    return reply ? new UpdateJob(reply) : nullptr;
 }
 
 void CurrencyCategoryPrivate::acceptDocument(const QByteArray &document)
@@ -98,11 +116,23 @@ void CurrencyCategoryPrivate::acceptDocument(const QByteArray &document)
         qCCritical(logCategory()) << rateParseFailure;
         return;
     }
-    // Nor a stale mirror's or a replayed response's older rates.
-    const QDate cached = inspectCache(matchMap).reading.date;
-    if (downloaded.date.isValid() && cached.isValid() && downloaded.date < cached) {
+    // Nor a stale mirror's or a replayed response's older rates. A cached day
+    // in the future, of a forged document or a clock that was ahead, must not
+    // shut out every genuine one after it.
+    const RateReading cached = inspectCache(matchMap).reading;
+    if (downloaded.date.isValid() && cached.date.isValid() && downloaded.date < cached.date
+        && cached.date <= QDate::currentDate()) {
         qCWarning(logCategory(), "currency conversion table of %s is older than the cached one of %s, kept the cache",
-                  qUtf8Printable(downloaded.date.toString(Qt::ISODate)), qUtf8Printable(cached.toString(Qt::ISODate)));
+                  qUtf8Printable(downloaded.date.toString(Qt::ISODate)),
+                  qUtf8Printable(cached.date.toString(Qt::ISODate)));
+        return;
+    }
+    // Nor a mirror's table that lost most currencies.
+    if (cached.isRateDocument() && 2 * qint64(downloaded.rates) < cached.rates) {
+        qCWarning(logCategory(),
+                  "currency conversion table with rates of %d currencies has fewer than half the %d of the cached "
+                  "one, kept the cache",
+                  downloaded.rates, cached.rates);
         return;
     }
 

@@ -5,11 +5,13 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QList>
 #include <QMetaObject>
 #include <QPointer>
 #include <QString>
 
 #include <atomic>
+#include <mutex>
 
 namespace Orvane
 {
@@ -35,11 +37,14 @@ public:
     UpdateJob *syncConversionTable(std::chrono::seconds maxAge) override;
 
     // Applies the rates of the document at path to the currencies it names;
-    // true when the file was opened and read without an XML error.
+    // true when the file was opened and read without an error. After such a
+    // read, the currencies that an earlier table rated and this one does not
+    // are back at their catalogue factors.
     bool readConversionTable(const QString &path);
 
     // Puts a downloaded document in place of the cache file and applies it,
-    // unless it is no rate document or older than the cached one.
+    // unless it is no rate document, older than the cached one (unless that
+    // is dated in the future) or rates fewer than half its currencies.
     void acceptDocument(const QByteArray &document);
 
     // Reads the cache file unless a read has succeeded, as a conversion does.
@@ -62,6 +67,9 @@ public:
 private:
     // As a Julian day, so that any thread may read it while another reads a table.
     std::atomic<qint64> m_tableDay{QDate().toJulianDay()};
+    // The currencies the tables read so far have rated.
+    std::mutex m_ratedMutex;
+    QList<Unit> m_rated;
 };
 
 } // namespace Orvane

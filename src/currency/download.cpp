@@ -1,7 +1,5 @@
 #include "download.h"
 
-#include <orvane/updatejob.h>
-
 #include "core/logging.h"
 #include "currencycategory.h"
 #include "downloadmodule.h"
@@ -12,6 +10,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QStandardPaths>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 
@@ -30,9 +29,13 @@ std::unique_ptr<QNetworkAccessManager> &managerOwner()
     return owner;
 }
 
+// The manager, its replies and their timers are stopped in the thread they
+// belong to: Qt stops no timer from another thread.
 void deleteManager()
 {
-    managerOwner().reset();
+    std::unique_ptr<QNetworkAccessManager> &manager = managerOwner();
+    if (manager && manager->thread() == QThread::currentThread())
+        manager.reset();
 }
 
 } // namespace
@@ -51,9 +54,15 @@ QNetworkAccessManager *networkAccessManager()
                       + QStringLiteral("/velquist/hsts/"));
         // Its thread closes the open connections when it ends, which needs
         // Qt's TLS backend: deleted with the application object, before the
-        // statics that hold that backend. The owner deletes it at exit only
-        // when there never was an application object.
-        qAddPostRoutine(deleteManager);
+        // statics that hold that backend, or when a thread of its own ends
+        // before. The owner deletes it at exit only when there never was an
+        // application object.
+        static const bool postRoutine = (qAddPostRoutine(deleteManager), true);
+        Q_UNUSED(postRoutine);
+        QThread *thread = QThread::currentThread();
+        if (const QCoreApplication *application = QCoreApplication::instance();
+            !application || thread != application->thread())
+            QObject::connect(thread, &QThread::finished, manager.get(), deleteManager, Qt::DirectConnection);
     }
     return manager.get();
 }
@@ -197,7 +206,7 @@ QString downloadFailure(const QNetworkReply *reply)
     return abandoned.isValid() ? abandoned.toString() : reply->errorString();
 }
 
-UpdateJob *startDownload(CurrencyCategoryPrivate *category, const DownloadHost &host)
+QNetworkReply *startDownload(CurrencyCategoryPrivate *category, const DownloadHost &host)
 {
     if (!downloadAllowed())
         return nullptr;
@@ -222,7 +231,7 @@ UpdateJob *startDownload(CurrencyCategoryPrivate *category, const DownloadHost &
         // Also when the category has gone in the meantime.
         QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
     }
-    return new UpdateJob(qobject_cast<QNetworkReply *>(category->pendingReply.data()));
+    return qobject_cast<QNetworkReply *>(category->pendingReply.data());
 }
 
 } // namespace Orvane

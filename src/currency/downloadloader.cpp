@@ -1,6 +1,7 @@
 #include "downloadmodule.h"
 
 #include "core/logging.h"
+#include "downloadidentity.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -14,19 +15,43 @@ namespace
 {
 
 // Beside the loaded library, so that an installed tree can be moved.
-QString modulePath()
+QString besideLibrary()
 {
     Dl_info info;
-    if (dladdr(reinterpret_cast<void *>(&modulePath), &info) == 0 || !info.dli_fname)
+    if (dladdr(reinterpret_cast<void *>(&besideLibrary), &info) == 0 || !info.dli_fname)
         return QString();
     return QFileInfo(QFile::decodeName(info.dli_fname)).absolutePath() + QStringLiteral("/" ORVANE_DOWNLOAD_MODULE);
 }
 
+const QString &modulePath()
+{
+    static const QString path = besideLibrary();
+    return path;
+}
+
+// Made absolute when the library is loaded: the loader may have found it by
+// a relative path (LD_LIBRARY_PATH=lib), which would lead elsewhere once the
+// application changes its working directory.
+__attribute__((constructor)) void fixModulePath()
+{
+    modulePath();
+}
+
 StartDownload loaded()
 {
-    const QString path = modulePath();
+    const QString &path = modulePath();
+    // Mapping a file cut short kills the process, and code of another build
+    // or program runs unchecked: only the module built with this library is
+    // handed to the loader.
+    if (!isBuiltDownloadModule(path)) {
+        qCWarning(logCategory(),
+                  "currency conversion table update needs the download module: %s is missing, "
+                  "damaged or of another build",
+                  qUtf8Printable(path.isEmpty() ? QStringLiteral(ORVANE_DOWNLOAD_MODULE) : path));
+        return nullptr;
+    }
     // Never unloaded: replies and their handlers live until the process ends.
-    void *module = path.isEmpty() ? nullptr : dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+    void *module = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
     void *entry = module ? dlsym(module, downloadEntryName) : nullptr;
     if (!entry) {
         const char *error = dlerror();

@@ -3,15 +3,17 @@
 
 #include <QByteArray>
 
+class QNetworkReply;
+
 namespace Orvane
 {
 
 class CurrencyCategoryPrivate;
-class UpdateJob;
 
 // The download code is a module of its own, which links the network library:
 // it is loaded on the first update that needs a request, so that a process
-// that never downloads maps none of it.
+// that never downloads maps none of it. It links nothing of the library, so
+// that the build records its identity in the library (downloadidentity.h).
 
 // What the module calls back into the library for.
 struct DownloadHost {
@@ -19,17 +21,18 @@ struct DownloadHost {
     void (*downloaded)(CurrencyCategoryPrivate *category, const QByteArray &document);
 };
 
-// Starts the category's download, or joins the one in flight; null when none
-// can start (the reason logged).
-using StartDownload = UpdateJob *(*)(CurrencyCategoryPrivate *category, const DownloadHost &host);
+// Starts the category's download, or joins the one in flight, and returns
+// its reply, which the library watches with a job; null when none can start
+// (the reason logged).
+using StartDownload = QNetworkReply *(*)(CurrencyCategoryPrivate *category, const DownloadHost &host);
 
 // The download code linked into the program, or else loaded from the module
 // beside the library on the first call; null when the module cannot be
-// loaded (the reason logged).
+// loaded or is not the one built with the library (the reason logged).
 StartDownload downloadEntry();
 
 // What the download code defines.
-UpdateJob *startDownload(CurrencyCategoryPrivate *category, const DownloadHost &host);
+QNetworkReply *startDownload(CurrencyCategoryPrivate *category, const DownloadHost &host);
 
 // The module's entry point, as dlsym finds it.
 inline constexpr char downloadEntryName[] = "orvane_start_download";

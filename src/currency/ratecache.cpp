@@ -112,7 +112,10 @@ QDateTime cacheFileModified()
 
 bool CacheInspection::isFresh(std::chrono::seconds maxAge) const
 {
-    return reading.isRateDocument() && modified.secsTo(QDateTime::currentDateTime()) <= maxAge.count();
+    // A time further ahead than clocks drift apart, from a clock set back or
+    // a touched file, tells nothing about the age.
+    const qint64 age = modified.secsTo(QDateTime::currentDateTime());
+    return reading.isRateDocument() && age >= -maximumClockLead && age <= maxAge.count();
 }
 
 CacheInspection inspectCache(const QMap<QString, Unit> &currencies)

@@ -29,12 +29,16 @@ std::unique_ptr<QFile> openCacheFile(const QString &path);
 // there is none.
 QDateTime cacheFileModified();
 
+// How far a cache file's time may lie ahead of the clock and still be recent.
+constexpr qint64 maximumClockLead = 3600;
+
 // The cache as a download decides about it, read without a message.
 struct CacheInspection {
     QDateTime modified; // invalid when there is no regular file
     RateReading reading;
 
-    // A rate document written no longer than maxAge ago, or in the future.
+    // A rate document written no longer than maxAge ago, or at most
+    // maximumClockLead seconds in the future.
     bool isFresh(std::chrono::seconds maxAge) const;
 };
 CacheInspection inspectCache(const QMap<QString, Unit> &currencies);

@@ -1,26 +1,72 @@
 #include "ratetable.h"
 
 #include <QBuffer>
+#include <QList>
 #include <QXmlStreamReader>
+
+#include <algorithm>
+#include <utility>
 
 namespace Orvane
 {
+
+namespace
+{
+
+// The usable rates of one day of a document, each currency once.
+struct DayRates {
+    QDate date;
+    QList<std::pair<Unit, double>> rates;
+
+    bool has(const Unit &unit) const
+    {
+        return std::any_of(rates.cbegin(), rates.cend(),
+                           [&unit](const std::pair<Unit, double> &rate) { return rate.first.id() == unit.id(); });
+    }
+};
+
+} // namespace
 
 RateReading readRateDocument(QIODevice *device, const QMap<QString, Unit> &currencies,
                              const std::function<void(const Unit &, double)> &apply)
 {
     RateReading reading;
-    QDate day;
+    // The daily document has one day; the bank's history documents list the
+    // newest day first. Only the newest day read so far is kept, so that a
+    // long history costs no more memory than one day.
+    DayRates newest;
+    bool haveNewest = false;
+    DayRates day;
+    bool duplicate = false;
+    const auto endDay = [&] {
+        if (day.rates.isEmpty())
+            return;
+        if (!haveNewest || day.date > newest.date) {
+            newest.date = day.date;
+            newest.rates.swap(day.rates);
+            haveNewest = true;
+        } else if (day.date == newest.date) {
+            // The same day given twice is one day: a currency may appear once.
+            for (const auto &rate : std::as_const(day.rates)) {
+                if (newest.has(rate.first))
+                    duplicate = true;
+                else
+                    newest.rates.append(rate);
+            }
+        }
+        day.rates.clear();
+    };
     // The rates sit in nested "Cube" elements, inside the one that gives their
     // day; only those naming a currency matter, wherever they are and whatever
     // their namespace.
     QXmlStreamReader reader(device);
-    while (!reader.atEnd()) {
+    while (!duplicate && !reader.atEnd()) {
         if (reader.readNext() != QXmlStreamReader::StartElement || reader.name() != QLatin1String("Cube"))
             continue;
         const QXmlStreamAttributes attributes = reader.attributes();
         if (attributes.hasAttribute(QLatin1String("time"))) {
-            day = QDate::fromString(attributes.value(QLatin1String("time")).toString(), Qt::ISODate);
+            endDay();
+            day.date = QDate::fromString(attributes.value(QLatin1String("time")).toString(), Qt::ISODate);
             continue;
         }
         const Unit unit = currencies.value(attributes.value(QLatin1String("currency")).toString());
@@ -32,12 +78,21 @@ RateReading readRateDocument(QIODevice *device, const QMap<QString, Unit> &curre
         const double rate = attributes.value(QLatin1String("rate")).toDouble();
         if (!(rate >= minimumRate && rate <= maximumRate))
             continue;
-        ++reading.rates;
-        reading.date = day;
-        if (apply)
-            apply(unit, rate);
+        if (day.has(unit))
+            duplicate = true;
+        else
+            day.rates.append({unit, rate});
     }
-    reading.wellFormed = !reader.hasError();
+    endDay();
+    reading.wellFormed = !duplicate && !reader.hasError();
+    if (haveNewest) {
+        reading.rates = int(newest.rates.size());
+        reading.date = newest.date;
+        if (apply) {
+            for (const auto &rate : std::as_const(newest.rates))
+                apply(rate.first, rate.second);
+        }
+    }
     return reading;
 }
 

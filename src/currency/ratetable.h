@@ -27,17 +27,19 @@ constexpr double maximumRate = 1e9;
 // Logged when a document, downloaded or cached, is no rate document.
 constexpr char rateParseFailure[] = "currency conversion fetch could not parse obtained XML, update aborted";
 
-// What a read of a rate document found.
+// What a read of a rate document found. The rates of a document are those
+// of its newest day, whatever the order of its days.
 struct RateReading {
-    bool wellFormed = false; // read to its end without an XML error
-    int rates = 0;           // usable rates of known currencies
-    QDate date;              // the day of the last of those rates; invalid when the document gives none
+    bool wellFormed = false; // read to its end without an XML error or a currency given twice in a day
+    int rates = 0;           // usable rates of known currencies on that day
+    QDate date;              // that day; invalid when the document dates none
 
     bool isRateDocument() const { return wellFormed && rates > 0; }
 };
 
-// Reads the rate document on device, passing each usable rate of a currency
-// that currencies names to apply, when given; nothing after an XML error.
+// Reads the rate document on device and passes each usable rate of its
+// newest day, of a currency that currencies names, to apply when given; after
+// an error, those of the newest day read before it.
 RateReading readRateDocument(QIODevice *device, const QMap<QString, Unit> &currencies,
                              const std::function<void(const Unit &, double)> &apply = {});
 

@@ -8,6 +8,7 @@
 #include "phrasepieces.h"
 #include "query_p.h"
 #include "resulttext.h"
+#include "visibletext.h"
 
 #include "core/converter_p.h"
 #include "core/unitcategory_p.h"
@@ -80,10 +81,10 @@ UnitCategory categoryWithId(const ConverterPrivate &registry, CategoryId id)
     return UnitCategory();
 }
 
-// Typed text in a message: on one line, whatever spaces and line breaks the phrase had.
+// Typed text in a message: on one line, and nothing in it that a terminal obeys.
 QString shown(QStringView text)
 {
-    return text.toString().simplified();
+    return visibleText(text);
 }
 
 bool isMark(QStringView name)
@@ -322,6 +323,16 @@ void QueryPrivate::resolve(const ParsedPhrase &phrase, const PhrasePieces &piece
             return spanError(Query::BelowAbsoluteZero, QueryMessage::BelowAbsoluteZero, quantitySpan,
                              {typed(spanText(quantitySpan)),
                               Value(0, kelvin).convertTo(last).toSymbolString(0, 'g', 6)});
+    }
+    // A unit a mixed target already has, by whatever name, would only show a zero.
+    for (qsizetype i = partCount; i < units.size(); ++i) {
+        for (qsizetype j = partCount; j < i; ++j) {
+            if (*units[j] == *units[i]) {
+                const PieceSpan &repeated = phrase.targets[i - partCount];
+                return spanError(Query::UnexpectedText, QueryMessage::UnexpectedText, repeated,
+                                 {typed(spanText(repeated))});
+            }
+        }
     }
     value = Value(sum, last);
     for (qsizetype i = partCount; i < units.size(); ++i)

@@ -70,6 +70,9 @@ TestCase {
               unitSymbol: "", words: "", symbols: "", error: "cannot convert \"km\" (Length) to \"kg\" (Mass)" },
             { tag: "missing target", text: "5 km to", valid: false, number: 0, unitId: Orvane.InvalidUnit,
               unitSymbol: "", words: "", symbols: "", error: "no unit follows \"to\"" },
+            { tag: "control characters", text: "5 \u001b]0;x\u0007 m", valid: false, number: 0,
+              unitId: Orvane.InvalidUnit, unitSymbol: "", words: "", symbols: "",
+              error: "unknown unit \"\\x1B]0;x\\x07\"" },
         ]
     }
 

@@ -17,11 +17,27 @@ namespace
 enum ExitCode { Success = 0, UpdateFailed = 1, UsageError = 2 };
 
 // One line whatever the arguments quoted in the message hold: scripts read
-// an error as the last line of stderr.
-int fail(QString message)
+// an error as the last line of stderr. Control and bidirectional formatting
+// characters show as escapes ("\x1B", "\u202E"), so that an argument can
+// neither drive the terminal nor reorder the line.
+int fail(const QString &message)
 {
-    message.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    QTextStream(stderr) << "orvane: " << message << '\n';
+    QString line;
+    line.reserve(message.size());
+    for (const QChar c : message) {
+        const char16_t code = c.unicode();
+        const bool control = c.category() == QChar::Other_Control;
+        const bool bidi = code == 0x061c || code == 0x200e || code == 0x200f || (code >= 0x202a && code <= 0x202e)
+            || (code >= 0x2066 && code <= 0x2069);
+        if (code == u'\r' || code == u'\n')
+            line += QLatin1Char(' ');
+        else if (control || bidi)
+            line += (control ? QStringLiteral("\\x") : QStringLiteral("\\u"))
+                + QString::number(code, 16).toUpper().rightJustified(control ? 2 : 4, u'0');
+        else
+            line += c;
+    }
+    QTextStream(stderr) << "orvane: " << line << '\n';
     return UsageError;
 }
 

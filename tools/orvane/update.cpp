@@ -124,6 +124,10 @@ void reportOldRates(const Query &query, QTextStream &err)
         return;
     const QDate date = Currency::conversionTableDate();
     const qint64 age = date.isValid() ? date.daysTo(QDate::currentDate()) : 0;
+    // Dated ahead of the clock: a forged table, or a clock that is wrong.
+    if (age < 0)
+        err << "orvane: the currency rates are dated " << date.toString(Qt::ISODate)
+            << ", in the future; orvane --update-rates --max-age 0 replaces them\n";
     if (age > staleAfterDays)
         err << "orvane: the currency rates are of " << date.toString(Qt::ISODate) << ", " << age
             << " days ago; orvane --update-rates downloads new ones\n";

@@ -15,7 +15,8 @@
 bool updateRates(std::chrono::seconds maxAge, QTextStream &out, QTextStream &err);
 
 // After a conversion that used rates of the rate table, tells on err when
-// they are more than a few days old, and how to update them.
+// they are more than a few days old or dated in the future, and how to
+// update them.
 void reportOldRates(const Orvane::Query &query, QTextStream &err);
 
 #endif

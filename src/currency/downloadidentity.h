@@ -1,0 +1,26 @@
+#ifndef ORVANE_DOWNLOADIDENTITY_H
+#define ORVANE_DOWNLOADIDENTITY_H
+
+#include <QString>
+
+namespace Orvane
+{
+
+// The SHA-256 of the download module as the build linked it, in lower-case
+// hexadecimal; written by the build (src/downloaddigest.cmake) after linking
+// the module and before the library.
+extern const char builtDownloadModuleDigest[];
+
+// The download module is larger in a sanitizer build; a file this large is none.
+constexpr qint64 maximumDownloadModuleSize = 64 * 1024 * 1024;
+
+// Whether the file at path is the download module built with this library:
+// a regular file of at most maximumDownloadModuleSize bytes, read with
+// ordinary reads that never wait, whose digest is the built one. A module cut
+// short, damaged, of another build or another program with the same entry
+// point is not, and is never handed to the loader.
+bool isBuiltDownloadModule(const QString &path);
+
+} // namespace Orvane
+
+#endif

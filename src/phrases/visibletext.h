@@ -1,0 +1,18 @@
+#ifndef ORVANE_VISIBLETEXT_H
+#define ORVANE_VISIBLETEXT_H
+
+#include <QString>
+#include <QStringView>
+
+namespace Orvane
+{
+
+// Typed text as a message quotes it: on one line, whatever spaces and line
+// breaks it had, and with every control character and bidirectional
+// formatting character as a visible escape ("\x1B", "\u202E"), so that it can
+// neither drive a terminal nor reorder the line around it.
+QString visibleText(QStringView text);
+
+} // namespace Orvane
+
+#endif
