@@ -491,13 +491,31 @@ void queryPhrase(benchmark::State &state, const char *phrase)
     loadQalculate();
     const Query query(QString::fromUtf8(phrase), QLocale::c());
     const double peer = qalculatePhrase(phrase);
-    if (!query.isValid() || !(std::fabs(query.result().number() - peer) <= 1e-12 * std::fabs(peer))) {
+    if (!query.isValid() || !(std::fabs(query.resultNumber() - peer) <= 1e-12 * std::fabs(peer))) {
         state.SkipWithError("Query and libqalculate disagree");
         return;
     }
     const QString text = QString::fromUtf8(phrase);
     for (auto _ : state)
-        benchmark::DoNotOptimize(Query(text).result());
+        benchmark::DoNotOptimize(Query(text).resultNumber());
+}
+
+// The costliest phrases of maximumLength characters for the expression
+// reader: many composed words, many words that may connect, deep nesting.
+QString worstPhrase(int which)
+{
+    const QString unit[] = {QStringLiteral(" Nm"), QStringLiteral(" in"), QStringLiteral("(")};
+    QString text = which == 2 ? QString() : QStringLiteral("1");
+    while (text.size() + unit[which].size() <= Query::maximumLength)
+        text += unit[which];
+    return which == 2 ? text.left(Query::maximumLength - 3) + QStringLiteral("1 m") : text;
+}
+
+void queryWorstPhrase(benchmark::State &state, int which)
+{
+    const QString text = worstPhrase(which);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Query(text).error());
 }
 
 void peerPhrase(benchmark::State &state, const char *phrase)
@@ -613,6 +631,23 @@ void registerBenchmarks(Registrar &r)
     r.add("peer/qalculate phrase", peerPhrase, "5 km to mi");
     r.row("Query(\"5 km to mi\").result() / libqalculate calculate(\"5 km to mi\")", "ours/Query phrase",
           "peer/qalculate phrase", TableRow::RatioAtMost, 0.01, 1e-6);
+
+    for (const char *phrase : {"2 kW * 3 h to kWh", "7.8 g/cm3 to lb/ft3"}) {
+        r.add(std::string("ours/Query expression ") + phrase, queryPhrase, phrase);
+        r.add(std::string("peer/qalculate expression ") + phrase, peerPhrase, phrase);
+        r.row(std::string("Query(\"") + phrase + "\") / libqalculate calculate",
+              std::string("ours/Query expression ") + phrase, std::string("peer/qalculate expression ") + phrase,
+              TableRow::RatioAtMost, 0.02);
+    }
+    for (const int which : {0, 1, 2}) {
+        const std::string name = "ours/Query worst phrase " + std::to_string(which);
+        r.add(name, queryWorstPhrase, which);
+        r.row("Query of 1024 characters: "
+                  + std::string(which == 0       ? "composed words"
+                                    : which == 1 ? "\"in\" words"
+                                                 : "open parentheses"),
+              name, "");
+    }
 
     r.add("ours/toString integer", render, 5.0, "km", Words);
     r.row("toString(), 5 km (integer message)", "ours/toString integer", "");

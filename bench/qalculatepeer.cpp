@@ -20,7 +20,8 @@ double qalculatePhrase(const char *phrase)
     options.approximation = APPROXIMATION_APPROXIMATE;
     options.mixed_units_conversion = MIXED_UNITS_CONVERSION_NONE; // "3.106856 mi", not "3 mi + 188 yd + ..."
     const MathStructure result = CALCULATOR->calculate(phrase, options);
-    if (result.isMultiplication() && result.size() == 2 && result[0].isNumber())
+    // The number times its unit, or times the units of a composed one ("lb/ft³").
+    if (result.isMultiplication() && result.size() >= 2 && result[0].isNumber())
         return result[0].number().floatValue();
     return NAN;
 }

@@ -8,7 +8,7 @@
 void loadQalculate();
 
 // Parses and evaluates @p phrase ("5 km to mi") and returns the number of
-// the result; not-a-number when the result is not a number times a unit.
+// the result; not-a-number when the result is not a number times units.
 double qalculatePhrase(const char *phrase);
 
 #endif

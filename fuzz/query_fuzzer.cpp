@@ -1,6 +1,7 @@
-// Quantity phrases from arbitrary text under arbitrary locales: every query
-// is valid with a result in its quantity's category, or invalid with one
-// line of error that points into the text.
+// Quantity phrases and expressions from arbitrary text under arbitrary
+// locales: every query is valid with a result in its quantity's category or
+// in a composed unit, or invalid with one line of error that points into
+// the text.
 //
 // Input, one field a line: locale name, phrase.
 
@@ -15,6 +16,8 @@
 #include <QLocale>
 #include <QString>
 
+#include <cmath>
+
 using namespace Orvane;
 
 namespace
@@ -26,8 +29,16 @@ void check(const QString &text, const QLocale &locale)
     if (query.isValid() != (query.error() == Query::NoError))
         qFatal("isValid and error disagree");
     if (query.isValid()) {
+        if (std::isnan(query.resultNumber()))
+            qFatal("a valid query without a number");
+        if (query.result().isNull()) { // an expression's result in a unit of no catalogue row
+            if (!query.value().isNull() || !query.targetUnits().isEmpty() || query.resultString().isEmpty())
+                qFatal("a composed result with a catalogue quantity or target, or without text");
+            return;
+        }
         const CategoryId category = query.value().unit().categoryId();
-        if (!query.value().isValid() || query.result().isNull() || query.result().unit().categoryId() != category)
+        if (!query.value().isValid() || query.result().unit().categoryId() != category
+            || query.result().number() != query.resultNumber())
             qFatal("a valid query's result is not in its quantity's category");
         for (const Unit &target : query.targetUnits()) {
             if (target.categoryId() != category)

@@ -48,6 +48,8 @@ private Q_SLOTS:
     void suggestions();
     void resultStrings_data();
     void resultStrings();
+    void expressions_data();
+    void expressions();
     void currencySigns_data();
     void currencySigns();
     void otherCategoriesOfAName();
@@ -293,6 +295,29 @@ void TestQuery::errors_data()
         << "-500 °F" << c << Query::BelowAbsoluteZero << 0 << 7 << "below absolute zero, -459.67 °F" << QString();
     QTest::newRow("below absolute zero, a scale that falls")
         << "600 °De" << c << Query::BelowAbsoluteZero << 0 << 7 << "below absolute zero, 559.725 °De" << QString();
+
+    // Expressions: the part at fault, whatever stands around it.
+    QTest::newRow("unknown part of an expression")
+        << "5 km + 3 furlongz" << c << Query::UnknownUnit << 9 << 8 << "unknown unit \"furlongz\"" << QString();
+    QTest::newRow("unknown part of a composed target")
+        << "2 kW * 3 h to kWz" << c << Query::UnknownTarget << 14 << 3 << "unknown target unit \"kWz\""
+        << "kHz";
+    QTest::newRow("unclosed parenthesis")
+        << "5 km * (3" << c << Query::InvalidExpression << 7 << 1 << "\"(\" is not closed" << QString();
+    QTest::newRow("composed quantity, target of another dimension")
+        << "1 kWh to W" << c << Query::DifferentCategories << 9 << 1
+        << "cannot convert \"1 kWh\" (Energy) to \"W\" (Power)" << QString();
+    QTest::newRow("sum of different dimensions") << "5 km + 3 kg" << c << Query::DifferentCategories << 7 << 4
+                                                 << "cannot add \"3 kg\" (Mass) to \"5 km\" (Length)" << QString();
+    QTest::newRow("dimension without category")
+        << "1 A h to kg" << c << Query::DifferentCategories << 9 << 2 << "(A·s) to \"kg\" (Mass)" << QString();
+    QTest::newRow("formula unit in an expression") << "3 mpg * 2 h" << c << Query::FormulaInExpression << 2 << 3
+                                                   << "\"mpg\" converts only on its own" << QString();
+    // Thirty-two parentheses nest; the next one is at fault.
+    QTest::newRow("nested too deeply") << QString(200, u'(') + "1 m" << c << Query::ExpressionTooComplex << 32 << 1
+                                       << "nests too deeply" << QString();
+    QTest::newRow("power beyond the bound")
+        << "2 m^99" << c << Query::ExpressionTooComplex << 4 << 2 << "the power of \"99\" is too large" << QString();
 }
 
 void TestQuery::errors()
@@ -386,6 +411,45 @@ void TestQuery::resultStrings()
     const Query query(text);
     QVERIFY2(query.isValid(), qPrintable(query.errorString()));
     QCOMPARE(query.resultString(6, symbols), string);
+}
+
+void TestQuery::expressions_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("number");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<int>("resultUnit"); // the catalogue unit of result(), or -1 for a null result
+    QTest::addColumn<int>("target");     // the one target unit, or -1 for none
+
+    QTest::newRow("composed target") << "2 kW * 3 h to kWh" << 6.0 << "kWh" << -1 << -1;
+    QTest::newRow("catalogue target") << "1 kg m/s^2 to N" << 1.0 << "N" << int(Newton) << int(Newton);
+    QTest::newRow("category of the dimension") << "1 kWh" << 3.6e6 << "J" << int(Joule) << -1;
+    QTest::newRow("no category") << "3000 mAh" << 10800.0 << "A·s" << -1 << -1;
+    QTest::newRow("pure number") << "1 m / 1 km" << 0.001 << "" << -1 << -1;
+    QTest::newRow("phrase of today") << "5 km to m" << 5000.0 << "m" << int(Meter) << int(Meter);
+    QTest::newRow("currency signs before amounts") << "€20 + €5" << 25.0 << "EUR" << int(Eur) << -1;
+}
+
+void TestQuery::expressions()
+{
+    QFETCH(QString, text);
+    QFETCH(double, number);
+    QFETCH(QString, unit);
+    QFETCH(int, resultUnit);
+    QFETCH(int, target);
+
+    const Query query(text, QLocale::c());
+    QVERIFY2(query.isValid(), qPrintable(query.errorString()));
+    QVERIFY(std::fabs(query.resultNumber() - number) <= 1e-12 * number);
+    QCOMPARE(query.resultUnit(), unit);
+    QCOMPARE(query.result().isNull(), resultUnit < 0);
+    if (resultUnit >= 0) {
+        QCOMPARE(int(query.result().unit().id()), resultUnit);
+        QCOMPARE(query.result().number(), query.resultNumber());
+    }
+    QCOMPARE(query.targetUnits().size(), target < 0 ? 0 : 1);
+    if (target >= 0)
+        QCOMPARE(int(query.targetUnits().first().id()), target);
 }
 
 void TestQuery::currencySigns_data()

@@ -66,6 +66,16 @@ void TestToolCurrency::currencies_data()
                           "replaces them\n")
                .arg(QDate::currentDate().addDays(1).toString(Qt::ISODate))
         << QString() << false;
+    // Money is a base whose factor is the rate in use.
+    QTest::newRow("price per volume") << table(0) << QStringList{QStringLiteral("3.50 USD/gal to EUR/l")} << 0
+                                      << QByteArray("0.739682 EUR/l\n") << QString() << QString() << false;
+    QTest::newRow("price per energy") << table(0) << QStringList{QStringLiteral("0.30 EUR/kWh to USD/MJ")} << 0
+                                      << QByteArray("0.104167 USD/MJ\n") << QString() << QString() << false;
+    QTest::newRow("sign before the amount") << table(0) << QStringList{QStringLiteral("€20 * 3 to USD")} << 0
+                                            << QByteArray("75 United States dollars\n") << QString() << QString()
+                                            << false;
+    QTest::newRow("price without a rate") << QByteArray() << QStringList{QStringLiteral("3.50 USD/gal to EUR/l")} << 2
+                                          << QByteArray() << QString() << QStringLiteral("USD") << false;
     QTest::newRow("currency the cache lacks")
         << table(0) << QStringList{QStringLiteral("10"), QStringLiteral("JPY"), QStringLiteral("EUR")} << 2
         << QByteArray() << QString() << QStringLiteral("JPY") << false;

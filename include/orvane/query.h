@@ -45,6 +45,13 @@ class QueryPrivate;
  * "metre", "litre" and "gramme" match "meter", "liter" and "gram"; a name
  * that matches exactly one unit ignoring case matches that unit ("KM").
  *
+ * A phrase that does not read so is read as an expression: units composed
+ * by products, quotients and powers ("7.8 g/cm3 to lb/ft3", "1 kW h",
+ * "W/(m·K)", "kWh"), and arithmetic on quantities ("5 km + 300 m",
+ * "10 km / 45 min to km/h"). A composed target keeps the text typed; without
+ * a target the result goes to the category of its dimension, or to the
+ * default units of the bases.
+ *
  * Queries are implicitly shared and immutable: copies are cheap and may be
  * used on any thread. Constructing one builds the unit registry if nothing
  * has yet.
@@ -67,6 +74,9 @@ public:
         DifferentCategories,///< The units are of categories that do not convert into each other.
         NoDefaultUnit,      ///< No target was named and the category has no default unit.
         NoResult,           ///< The conversion gives not-a-number (a currency without a rate).
+        InvalidExpression,  ///< An expression is incomplete, or a parenthesis is not closed.
+        ExpressionTooComplex, ///< An expression nests too deeply, or a power goes beyond the bound.
+        FormulaInExpression,///< A unit that converts by a formula (mpg, dBm) stands inside an expression.
         OutOfRange,         ///< An amount, the sum of the parts or the result is beyond the range of a double.
         BelowAbsoluteZero,  ///< The temperature is below absolute zero.
         AmbiguousUnit,      ///< Without a target, a name is known to several categories and has no everyday sense.
@@ -94,7 +104,8 @@ public:
     /**
      * The typed quantity: for several parts their sum, in the unit of the
      * last part. Null when the phrase did not parse; also set when only the
-     * conversion failed (NoResult, or OutOfRange for the result).
+     * conversion failed (NoResult, or OutOfRange for the result). For an
+     * expression, the result when that is in a catalogue unit, else null.
      */
     Value value() const;
     /**
@@ -104,7 +115,9 @@ public:
     QList<Unit> targetUnits() const;
     /**
      * The quantity in the first target unit, or in the category's default
-     * unit when no target was named; null when the query is not valid.
+     * unit when no target was named; null when the query is not valid, and
+     * for an expression whose result is in no catalogue unit (see
+     * resultNumber()).
      */
     Value result() const;
     /**
@@ -118,6 +131,19 @@ public:
      * Empty when the query is not valid.
      */
     QString resultString(int precision = 6, bool symbols = false) const;
+    /**
+     * The number of the result in its unit, also where that is no catalogue
+     * unit ("2 kW * 3 h to kWh" is 6); not-a-number when the query is not
+     * valid.
+     */
+    double resultNumber() const;
+    /**
+     * The unit of the result as text: the symbol of a catalogue unit, a
+     * composed target as typed ("kWh"), or the product of the default units
+     * of the bases where no category has the dimension ("A·s"); empty for
+     * a pure number or a query that is not valid.
+     */
+    QString resultUnit() const;
 
     /**
      * True when a rate of the currency rate table went into the result, which

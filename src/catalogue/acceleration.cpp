@@ -10,6 +10,7 @@ UnitCategory makeAccelerationCategory()
     using namespace definitions;
     CatalogueBuilder b(AccelerationCategory, "Acceleration", "Acceleration",
                        "%1 value, %2 unit symbol (acceleration)", "acceleration unit symbol");
+    b.dimension("m s-2");
 
     b.add(UnitRow{MeterPerSecondSquared, "m/s²", 1, Default, "meter per second squared", "meters per second squared"}
               .synonyms("meter per second squared;meters per second squared;m/s²;m/s2;m/s^2"));

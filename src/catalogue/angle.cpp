@@ -9,6 +9,8 @@ namespace Orvane
 UnitCategory makeAngleCategory()
 {
     CatalogueBuilder b(AngleCategory, "Angle", "Angle", "%1 value, %2 unit symbol (angle)", "angle unit symbol");
+    // Plane angle is a base of its own, in degrees: rad/s is no frequency.
+    b.dimension("deg");
 
     b.add(UnitRow{Degree, "°", 1, Default, "degree", "degrees"}.synonyms("deg;degree;degrees;°"));
     // The factor is unused; the formula carries the conversion.

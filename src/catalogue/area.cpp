@@ -13,6 +13,7 @@ UnitCategory makeAreaCategory()
     using namespace definitions;
     CatalogueBuilder b(AreaCategory, "Area", "Area", "%1 value, %2 unit symbol (area)", "area unit symbol",
                        categoryContext);
+    b.dimension("m2");
 
     b.add(squareRow(SquareYottameter, "Ym²", 1e48, Plain, "square yottameter", "square yottameters"));
     b.add(squareRow(SquareZettameter, "Zm²", 1e42, Plain, "square zettameter", "square zettameters"));

@@ -24,6 +24,7 @@ UnitCategory makeBinaryDataCategory()
 {
     CatalogueBuilder b(BinaryDataCategory, "Binary Data", "Binary Data Size",
                        "%1 value, %2 unit symbol (binary data)", "binary data unit symbol");
+    b.dimension("bit");
 
     // Byte exponents are the prefix's plus 3, eight bits to the byte.
     b.add(symbolFirst(Yobibyte, "YiB", 83, Plain, "yobibyte", "yobibytes").formula(&formulas::powerOfTwo));

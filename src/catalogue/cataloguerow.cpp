@@ -261,6 +261,12 @@ CatalogueBuilder::CatalogueBuilder(std::shared_ptr<BuiltRows> rows, const char *
     m_valueSymbol.message(); // listed in the template before the rows
 }
 
+void CatalogueBuilder::dimension(const char *text)
+{
+    m_rows->category.dimension = m_rows->tables.text(text);
+    m_rows->tablesChanged();
+}
+
 Unit CatalogueBuilder::add(const UnitRow &row)
 {
     BuiltRows &rows = *m_rows;

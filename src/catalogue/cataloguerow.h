@@ -116,6 +116,8 @@ public:
                      const char *description, const char *valueSymbolContext, const char *symbolContext);
 
     Unit add(const UnitRow &row);
+    // The default unit in base units ("kg m2 s-2"; see CategorySource).
+    void dimension(const char *text);
 
     UnitCategory category() const { return m_handle; }
 

@@ -65,6 +65,7 @@ UnitCategory makeCurrencyCategory()
     // Symbols are the untranslated ISO codes.
     CatalogueBuilder b(&CurrencyCategoryPrivate::create, CurrencyCategory, "Currency", "From ECB",
                        "%1 value, %2 unit symbol (currency)", nullptr);
+    b.dimension("money");
     const double noRate = qSNaN();
 
     b.add(currency(Eur, "EUR", 1.0, Default, "Euro", "euro;euros", "€", "euro", "euros"));

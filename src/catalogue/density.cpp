@@ -10,6 +10,7 @@ UnitCategory makeDensityCategory()
     using namespace definitions;
     CatalogueBuilder b(DensityCategory, "Density", "Density", "%1 value, %2 unit symbol (density)",
                        "density unit symbol");
+    b.dimension("kg m-3");
 
     // Shares its block of identifiers with weight per area; 13020 and 13026
     // are unused. The symbols have no ASCII spellings ("kg/m3" finds nothing).

@@ -10,6 +10,7 @@ UnitCategory makeElectricalCurrentCategory()
     // context has no closing parenthesis.
     CatalogueBuilder b(ElectricalCurrentCategory, "ElectricalCurrent", "ElectricalCurrent",
                        "%1 value, %2 unit symbol (electrical current", "electrical current unit symbol");
+    b.dimension("A");
 
     // The ampere with every SI prefix, yotta down to yocto. The colloquial
     // "amp" spellings exist only for the unit itself and milli to pico.

@@ -11,6 +11,7 @@ UnitCategory makeEnergyCategory()
 {
     using namespace definitions;
     CatalogueBuilder b(EnergyCategory, "Energy", "Energy", "%1 value, %2 unit symbol (energy)", "energy unit symbol");
+    b.dimension("kg m2 s-2");
 
     b.add({Yottajoule, "YJ", 1e24, Plain, "yottajoule", "yottajoules"});
     b.add({Zettajoule, "ZJ", 1e21, Plain, "zettajoule", "zettajoules"});

@@ -10,6 +10,7 @@ UnitCategory makeForceCategory()
     // The value+symbol context has no closing parenthesis; translators know it so.
     using namespace definitions;
     CatalogueBuilder b(ForceCategory, "Force", "Force", "%1 value, %2 unit symbol (force", "force unit symbol");
+    b.dimension("kg m s-2");
 
     b.add({Yottanewton, "YN", 1e24, Plain, "yottanewton", "yottanewtons"});
     b.add({Zettanewton, "ZN", 1e21, Plain, "zettanewton", "zettanewtons"});

@@ -9,6 +9,7 @@ UnitCategory makeFrequencyCategory()
     // The value+symbol context has no closing parenthesis; translators know it so.
     CatalogueBuilder b(FrequencyCategory, "Frequency", "Frequency", "%1 value, %2 unit symbol (frequency",
                        "frequency unit symbol");
+    b.dimension("s-1");
 
     // The plurals add "s" to the singular throughout ("hertzs").
     b.add({Yottahertz, "YHz", 1e24, Plain, "yottahertz", "yottahertzs"});

@@ -11,6 +11,7 @@ UnitCategory makeLengthCategory()
     using namespace definitions;
     CatalogueBuilder b(LengthCategory, "Length", "Length", "%1 value, %2 unit symbol (length",
                        "length unit symbol");
+    b.dimension("m");
 
     b.add({Yottameter, "Ym", 1e24, Plain, "yottameter", "yottameters"});
     b.add({Zettameter, "Zm", 1e21, Plain, "zettameter", "zettameters"});

@@ -9,6 +9,7 @@ UnitCategory makeMassCategory()
 {
     using namespace definitions;
     CatalogueBuilder b(MassCategory, "Mass", "Mass", "%1 value, %2 unit symbol (mass)", "mass unit symbol");
+    b.dimension("kg");
 
     // Factors are in grams; the kilogram is the default unit nonetheless.
     b.add({Yottagram, "Yg", 1e24, Plain, "yottagram", "yottagrams"});

@@ -19,6 +19,8 @@ UnitCategory makePermeabilityCategory()
     // The symbols share the volume category's context on purpose.
     CatalogueBuilder b(PermeabilityCategory, "Permeability", "Permeability", "%1 value, %2 unit symbol (permeability)",
                        "volume unit symbol");
+    // A darcy is 0.9869233 µm².
+    b.dimension("0.9869233e-12 m2");
 
     // The darcy units are listed, and shown in real amounts, by their singular.
     b.add(UnitRow{Darcy, "Darcy", 1, Default, "Darcy", "Darcys"}

@@ -11,6 +11,7 @@ UnitCategory makePowerCategory()
 {
     using namespace definitions;
     CatalogueBuilder b(PowerCategory, "Power", "Power", "%1 value, %2 unit symbol (power)", "power unit symbol");
+    b.dimension("kg m2 s-3");
 
     b.add({Yottawatt, "YW", 1e24, Plain, "yottawatt", "yottawatts"});
     b.add({Zettawatt, "ZW", 1e21, Plain, "zettawatt", "zettawatts"});

@@ -10,6 +10,7 @@ UnitCategory makePressureCategory()
     using namespace definitions;
     CatalogueBuilder b(PressureCategory, "Pressure", "Pressure", "%1 value, %2 unit symbol (pressure)",
                        "pressure unit symbol");
+    b.dimension("kg m-1 s-2");
 
     b.add({Yottapascal, "YPa", 1e24, Plain, "yottapascal", "yottapascals"});
     b.add({Zettapascal, "ZPa", 1e21, Plain, "zettapascal", "zettapascals"});

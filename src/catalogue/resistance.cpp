@@ -9,6 +9,7 @@ UnitCategory makeResistanceCategory()
     // The value+symbol context has no closing parenthesis; translators know it so.
     CatalogueBuilder b(ResistanceCategory, "Resistance", "Resistance",
                        "%1 value, %2 unit symbol (electrical resistance", "electrical resistance unit symbol");
+    b.dimension("kg m2 s-3 A-2");
 
     // The ohm with every SI prefix, yotta down to yocto. Ω is the Greek capital
     // omega (U+03A9), not the ohm sign (U+2126); the prefixes keep their vowel

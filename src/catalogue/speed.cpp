@@ -12,6 +12,7 @@ UnitCategory makeSpeedCategory()
     using namespace definitions;
     CatalogueBuilder b(SpeedCategory, "Speed", "Speed", "%1 value, %2 unit symbol (velocity)",
                        "velocity unit symbol");
+    b.dimension("m s-1");
 
     b.add(UnitRow{MeterPerSecond, "m/s", 1, Default, "meter per second", "meters per second"}
               .synonyms("meter per second;meters per second;m/s;ms"));

@@ -14,6 +14,7 @@ UnitCategory makeTemperatureCategory()
     using namespace definitions;
     CatalogueBuilder b(TemperatureCategory, "Temperature", "Temperature", "%1 value, %2 unit symbol (temperature)",
                        "temperature unit symbol");
+    b.dimension("K");
 
     b.add({Kelvin, "K", 1, Default, "kelvin", "kelvins"});
     // The offset scales are typed by scale name and symbol only, never as "degrees Celsius".

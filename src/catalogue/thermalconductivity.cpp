@@ -10,6 +10,7 @@ UnitCategory makeThermalConductivityCategory()
     using namespace definitions;
     CatalogueBuilder b(ThermalConductivityCategory, "Thermal Conductivity", "Thermal Conductivity",
                        "%1 value, %2 unit symbol (thermal conductivity)", "thermal conductivity unit symbol");
+    b.dimension("kg m s-3 K-1");
 
     // As in every thermal category: the default unit is listed by its singular,
     // and no symbol is typeable, only its ASCII spellings. A Btu unit is the

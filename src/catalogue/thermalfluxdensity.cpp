@@ -11,6 +11,7 @@ UnitCategory makeThermalFluxDensityCategory()
     using namespace definitions;
     CatalogueBuilder b(ThermalFluxDensityCategory, "Thermal Flux Density", "Thermal Flux Density",
                        "%1 value, %2 unit symbol (thermal flux density)", "thermal flux unit symbol");
+    b.dimension("kg s-3");
 
     // As in every thermal category: the default unit is listed by its singular,
     // and no symbol is typeable, only its ASCII spellings. The Btu unit is the

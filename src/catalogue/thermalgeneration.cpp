@@ -10,6 +10,7 @@ UnitCategory makeThermalGenerationCategory()
     using namespace definitions;
     CatalogueBuilder b(ThermalGenerationCategory, "Thermal Generation", "Thermal Generation",
                        "%1 value, %2 unit symbol (thermal generation)", "thermal generation unit symbol");
+    b.dimension("kg m-1 s-3");
 
     // As in every thermal category: the default unit is listed by its singular,
     // and no symbol is typeable, only its ASCII spellings. The Btu unit is the

@@ -9,6 +9,7 @@ UnitCategory makeTimeCategory()
 {
     using namespace definitions;
     CatalogueBuilder b(TimeCategory, "Time", "Time", "%1 value, %2 unit symbol (time)", "time unit symbol");
+    b.dimension("s");
 
     b.add({Yottasecond, "Ys", 1e24, Plain, "yottasecond", "yottaseconds"});
     b.add({Zettasecond, "Zs", 1e21, Plain, "zettasecond", "zettaseconds"});

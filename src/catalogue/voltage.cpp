@@ -9,6 +9,7 @@ UnitCategory makeVoltageCategory()
     // The value+symbol context has no closing parenthesis; translators know it so.
     CatalogueBuilder b(VoltageCategory, "Voltage", "Voltage", "%1 value, %2 unit symbol (voltage",
                        "voltage unit symbol");
+    b.dimension("kg m2 s-3 A-1");
 
     // The volt with every SI prefix, yotta down to yocto, then the statvolt.
     b.add({Yottavolt, "YV", 1e24, Plain, "yottavolt", "yottavolts"});

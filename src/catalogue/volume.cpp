@@ -9,6 +9,7 @@ UnitCategory makeVolumeCategory()
 {
     using namespace definitions;
     CatalogueBuilder b(VolumeCategory, "Volume", "Volume", "%1 value, %2 unit symbol (volume)", "volume unit symbol");
+    b.dimension("m3");
 
     b.add(cubicRow(CubicYottameter, "Ym³", 1e72, Plain, "cubic yottameter", "cubic yottameters"));
     b.add(cubicRow(CubicZettameter, "Zm³", 1e63, Plain, "cubic zettameter", "cubic zettameters"));

@@ -11,6 +11,7 @@ UnitCategory makeWeightPerAreaCategory()
     // The symbols share the area category's context on purpose.
     CatalogueBuilder b(WeightPerAreaCategory, "Weight per Area", "Weight per Area",
                        "%1 value, %2 unit symbol (weight per area)", "area unit symbol");
+    b.dimension("0.001 kg m-2"); // a gram per square meter
 
     // No default unit: both rows are only common, and conversions go through
     // the factor-1 base unit all the same. Each row's plural serves both

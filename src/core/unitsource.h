@@ -23,12 +23,18 @@ inline constexpr char translationDomain[] = "orvane6";
 
 enum Registration { Plain, Common, Default };
 
+// How a formula maps: by a factor it computes (a scale), by a factor and an
+// offset (a temperature scale), or by anything else. Unit expressions take
+// the first two and refuse the last.
+enum class FormulaShape { Scale, Offset, Curve };
+
 // A unit whose value maps to the category's default unit by more than its
 // factor. Each is a named object, so that the registry image can refer to it.
 struct Formula {
     const char *name;
     double (*toDefault)(double value, double factor);
     double (*fromDefault)(double value, double factor);
+    FormulaShape shape;
 };
 
 // A message of the library's translation domain; context and plural are null
@@ -115,6 +121,10 @@ struct CategorySource {
     // The tables the rows' texts are in.
     const char *texts;
     const char16_t *sourceTexts;
+    // The default unit (or without one, the unit of factor 1) in base
+    // units, as "kg m2 s-2" (see phrases/dimension.h); 0 for a category
+    // whose units convert by formulas of their own.
+    TextRef dimension;
 
     const char *text(TextRef ref) const { return ref ? texts + ref - 1 : nullptr; }
     MessageText message(const StoredMessage &m) const { return {text(m.context), text(m.text), text(m.plural)}; }

@@ -5,6 +5,7 @@
 
 #include <QLocale>
 #include <QStringView>
+#include <QVarLengthArray>
 
 namespace Orvane
 {
@@ -33,6 +34,13 @@ public:
     static bool isBeyondRange(QStringView amount, double number);
 
 private:
+    struct Read {
+        int first;
+        Amount amount;
+    };
+    static constexpr qsizetype readCapacity = 8;
+
+    Amount readAt(int first) const;
     bool readNumber(QStringView number, double *value) const;
     bool isWhole(int piece, bool signAllowed) const;
     bool isFraction(int piece, bool signAllowed) const;
@@ -41,6 +49,7 @@ private:
     QStringView m_text;
     const PhrasePieces &m_pieces;
     const QLocale &m_locale;
+    mutable QVarLengthArray<Read, readCapacity> m_read;
 };
 
 } // namespace Orvane

@@ -68,9 +68,21 @@ int editLimit(qsizetype length)
 // is "kilometer", but "METRE" only ignoring case.
 QString &withCatalogueSpelling(QString &key)
 {
-    return key.replace(QLatin1String("metre"), QLatin1String("meter"))
-        .replace(QLatin1String("litre"), QLatin1String("liter"))
-        .replace(QLatin1String("gramme"), QLatin1String("gram"));
+    // Each ends in "re" or "me": keys without either are left as they are,
+    // without a search for each spelling.
+    bool ending = false;
+    for (qsizetype i = 1; i < key.size() && !ending; ++i)
+        ending = key.at(i) == u'e' && (key.at(i - 1) == u'r' || key.at(i - 1) == u'm');
+    if (!ending)
+        return key;
+    const auto replace = [&key](QLatin1String british, QLatin1String catalogue) {
+        if (QStringView(key).contains(british))
+            key.replace(british, catalogue);
+    };
+    replace(QLatin1String("metre"), QLatin1String("meter"));
+    replace(QLatin1String("litre"), QLatin1String("liter"));
+    replace(QLatin1String("gramme"), QLatin1String("gram"));
+    return key;
 }
 
 // The symbol and the names the unit's amounts print, in the current
@@ -99,8 +111,11 @@ QStringList printedNames(const Unit &unit)
 QString lenientKey(QStringView name)
 {
     QString text = name.toString();
-    text.replace(u'\u2032', u'\'').replace(u'\u2033', u'"');
-    text = text.normalized(QString::NormalizationForm_KC);
+    // ASCII is its own compatibility form.
+    if (std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() > 0x7f; })) {
+        text.replace(u'\u2032', u'\'').replace(u'\u2033', u'"');
+        text = text.normalized(QString::NormalizationForm_KC);
+    }
     QString key;
     key.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {

@@ -77,16 +77,27 @@ int PhraseParser::runEnd(int piece) const
 ParsedPhrase PhraseParser::parse()
 {
     ParsedPhrase phrase;
+    return tryParse(&phrase) ? phrase : diagnose();
+}
+
+bool PhraseParser::tryParse(ParsedPhrase *phrase)
+{
     if (m_count == 0) {
-        phrase.error = Query::EmptyText;
-        return phrase;
+        *phrase = ParsedPhrase();
+        phrase->error = Query::EmptyText;
+        return true;
     }
     // Exact names first; lenient matching only when they do not make a phrase.
     for (const bool lenient : {false, true}) {
-        if (pass(lenient, &phrase))
-            return phrase;
+        if (pass(lenient, phrase))
+            return true;
     }
-    phrase = ParsedPhrase();
+    return false;
+}
+
+ParsedPhrase PhraseParser::diagnose()
+{
+    ParsedPhrase phrase;
     diagnoseParts(0, &phrase);
     return phrase;
 }

@@ -47,6 +47,10 @@ public:
 
     // With exact names where they make a phrase, else leniently matched ones.
     ParsedPhrase parse();
+    // As parse(), but false instead of a diagnosis when the names make no
+    // phrase; diagnose() then says why.
+    bool tryParse(ParsedPhrase *phrase);
+    ParsedPhrase diagnose();
     // With leniently matched names only, for when the phrase parse() gave
     // does not resolve: "°C to degrees Celsius" is not a target of degrees
     // and Celsius. False when there is none.

@@ -3,11 +3,13 @@
 
 #include "amountreader.h"
 #include "everydayreading.h"
+#include "expressionreader.h"
 #include "phrasenames.h"
 #include "phraseparser.h"
 #include "phrasepieces.h"
 #include "query_p.h"
 #include "resulttext.h"
+#include "unitexpression.h"
 #include "visibletext.h"
 
 #include "core/converter_p.h"
@@ -16,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace Orvane
 {
@@ -111,7 +114,37 @@ QueryPrivate::QueryPrivate(const QString &text, const QLocale &locale)
     const AmountReader amounts(plain, pieces, locale);
     const PhraseNames names(*ConverterPrivate::get(converter));
     PhraseParser parser(plain, pieces, amounts, names);
-    const ParsedPhrase phrase = parser.parse();
+    ParsedPhrase phrase;
+    std::optional<ExpressionReader> expression;
+    const UnitWords words(names.registry());
+    const bool parsed = parser.tryParse(&phrase);
+    if (!parsed) {
+        // An expression before the diagnosis of the phrase, which costs more.
+        expression.emplace(plain, text, pieces, amounts, names, words);
+        if (expression->isQuantity() && (expression->hasOperators() || expression->hasConnector())) {
+            const ExpressionReader::Result result = expression->read(false);
+            if (result.error == Query::NoError) {
+                takeExpression(result);
+                return;
+            }
+        }
+        phrase = parser.diagnose();
+    }
+    readPhrase(parser, phrase, pieces, names, plain);
+    // A phrase that read as catalogue units keeps its reason ("2 g/m" has
+    // no default unit, a rate may be missing, "5 ft to ft ft" repeats a
+    // unit) unless its units are of categories that do not go together:
+    // "1 kW h" is energy.
+    if (error == Query::NoError || (parsed && error != Query::DifferentCategories))
+        return;
+    if (!expression)
+        expression.emplace(plain, text, pieces, amounts, names, words);
+    readExpression(*expression);
+}
+
+void QueryPrivate::readPhrase(PhraseParser &parser, const ParsedPhrase &phrase, const PhrasePieces &pieces,
+                              const PhraseNames &names, QStringView plain)
+{
     if (phrase.error == Query::NoError) {
         resolve(phrase, pieces, names, plain);
         ParsedPhrase lenient;
@@ -159,6 +192,64 @@ QueryPrivate::QueryPrivate(const QString &text, const QLocale &locale)
     setError(phrase.error, message, start, length, {shown(atFault)});
     if (phrase.error == Query::UnknownUnit || phrase.error == Query::UnknownTarget)
         suggestions = names.suggestions(atFault);
+}
+
+void QueryPrivate::readExpression(ExpressionReader &reader)
+{
+    // Only what does not read as a phrase of catalogue units: every such
+    // phrase keeps its meaning. Units written one after another multiply,
+    // but after a target that needed no connector they are the text that
+    // follows it: "5 km mi m".
+    if (!reader.isQuantity() || (error == Query::UnexpectedText && !reader.hasOperators() && !reader.hasConnector()))
+        return;
+    ExpressionReader::Result result = reader.read(false);
+    const auto unknownName = [](Query::Error error) {
+        return error == Query::UnknownUnit || error == Query::UnknownTarget;
+    };
+    if (unknownName(result.error)) {
+        const ExpressionReader::Result lenient = reader.read(true);
+        if (lenient.error == Query::NoError)
+            result = lenient;
+    }
+    if (result.error != Query::NoError) {
+        // The phrase's own reason stands unless the text is an expression,
+        // or the expression got further than the names.
+        const bool further = !unknownName(result.error) && result.error != Query::NoUnit
+            && result.error != Query::UnexpectedText && result.error != Query::MissingTarget
+            && result.error != Query::InvalidExpression && result.error != Query::NoNumber;
+        const bool phraseFailedAtNames = unknownName(error) || error == Query::UnexpectedText || error == Query::NoUnit;
+        if (reader.hasOperators() || (further && phraseFailedAtNames)) {
+            setError(result.error, result.message, result.position, result.length, result.arguments);
+            suggestions = result.suggestions;
+            if (result.unrated) // the currency whose rate is missing
+                value = Value(1, *result.unrated);
+        }
+        return;
+    }
+    takeExpression(result);
+}
+
+void QueryPrivate::takeExpression(const ExpressionReader::Result &result)
+{
+    suggestions.clear();
+    value = Value();
+    targets.clear();
+    if (result.unit) {
+        this->result = Value(result.number, *result.unit);
+        value = this->result;
+        if (result.targetGiven)
+            targets.append(*result.unit);
+    } else {
+        this->result = Value();
+        composed = true;
+        composedNumber = result.number;
+        composedUnit = result.unitText;
+    }
+    error = Query::NoError;
+    message = QueryMessage::EmptyText;
+    messageArguments.clear();
+    errorPosition = -1;
+    errorLength = 0;
 }
 
 void QueryPrivate::setError(Query::Error error, QueryMessage message, int position, int length,
@@ -408,7 +499,23 @@ QString Query::resultString(int precision, bool symbols) const
 {
     if (!isValid())
         return QString();
+    if (d->composed)
+        return composedText(d->composedNumber, d->composedUnit, precision);
     return splitAmountText(d->result, d->targets, precision, symbols);
+}
+
+double Query::resultNumber() const
+{
+    if (!isValid())
+        return qQNaN();
+    return d->composed ? d->composedNumber : d->result.number();
+}
+
+QString Query::resultUnit() const
+{
+    if (!isValid())
+        return QString();
+    return d->composed ? d->composedUnit : d->result.unit().symbol();
 }
 
 bool Query::usesRateTable() const

@@ -5,6 +5,7 @@
 #include <orvane/unit.h>
 #include <orvane/value.h>
 
+#include "expressionreader.h"
 #include "phrasepieces.h"
 #include "querymessages.h"
 
@@ -17,6 +18,7 @@ namespace Orvane
 {
 
 class PhraseNames;
+class PhraseParser;
 struct ParsedPhrase;
 
 // The record behind a Query: the phrase, what it resolved to, or why not.
@@ -37,8 +39,18 @@ public:
     int errorLength = 0;
     QStringList suggestions;
     bool usesRateTable = false;
+    // The result of an expression whose unit is no catalogue unit.
+    bool composed = false;
+    double composedNumber = 0;
+    QString composedUnit;
 
 private:
+    // The phrase as a quantity of catalogue units, parsed or not.
+    void readPhrase(PhraseParser &parser, const ParsedPhrase &phrase, const PhrasePieces &pieces,
+                    const PhraseNames &names, QStringView plain);
+    // The phrase as an expression, where it does not read as catalogue units.
+    void readExpression(ExpressionReader &reader);
+    void takeExpression(const ExpressionReader::Result &result);
     // Resolves the names of a parsed phrase and converts; @p plain is the
     // text as parsed (see withPlainDigits).
     void resolve(const ParsedPhrase &phrase, const PhrasePieces &pieces, const PhraseNames &names, QStringView plain);

@@ -1,5 +1,7 @@
 #include "querymessages.h"
 
+#include "typingunits.h"
+
 #include "core/unitsource.h"
 
 namespace Orvane
@@ -102,6 +104,21 @@ TranslatableMessage queryMessage(QueryMessage which)
     case QueryMessage::NoResult:
         text = "\"%1\" in %2 is not a number";
         break;
+    case QueryMessage::UnexpectedInExpression:
+        text = "unexpected \"%1\" in the expression";
+        break;
+    case QueryMessage::UnclosedParenthesis:
+        text = "\"%1\" is not closed";
+        break;
+    case QueryMessage::NestedTooDeeply:
+        text = "the expression nests too deeply at \"%1\"";
+        break;
+    case QueryMessage::PowerTooLarge:
+        text = "the power of \"%1\" is too large";
+        break;
+    case QueryMessage::FormulaInExpression:
+        text = "\"%1\" converts only on its own, not inside an expression";
+        break;
     case QueryMessage::AmountOutOfRange:
         text = "\"%1\" is outside the range of numbers";
         break;
@@ -143,6 +160,7 @@ QList<TranslatableMessage> queryMessages()
     for (int which = int(SuggestionMessage::Quoted); which <= int(SuggestionMessage::Reading); ++which)
         messages.append(suggestionMessage(SuggestionMessage(which)));
     messages.append(connectorsMessage());
+    messages.append(typingUnitMessages());
     return messages;
 }
 

@@ -1,6 +1,7 @@
 #include "resulttext.h"
 
 #include <QByteArray>
+#include <QLocale>
 #include <QStringList>
 
 #include <algorithm>
@@ -48,6 +49,13 @@ QString amountText(const Value &value, int precision, bool symbols)
     if (showsWhole(value.number(), precision))
         return wholeAmountText(value, symbols);
     return symbols ? value.toSymbolString(0, 'g', precision) : value.toString(0, 'g', precision);
+}
+
+QString composedText(double number, const QString &unit, int precision)
+{
+    const bool whole = showsWhole(number, precision);
+    const QString amount = QLocale().toString(number, whole ? 'f' : 'g', whole ? 0 : precision);
+    return unit.isEmpty() ? amount : amount + QLatin1Char(' ') + unit;
 }
 
 QString splitAmountText(const Value &value, const QList<Unit> &units, int precision, bool symbols)

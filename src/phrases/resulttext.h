@@ -20,6 +20,10 @@ QString amountText(const Value &value, int precision, bool symbols);
 // but the last whole ("5 feet 8.11024 inches").
 QString splitAmountText(const Value &value, const QList<Unit> &units, int precision, bool symbols);
 
+// A number in a unit that is no catalogue unit, as amountText writes
+// numbers: "6 kWh", "10800 A·s", "0.001" for a pure number.
+QString composedText(double number, const QString &unit, int precision);
+
 } // namespace Orvane
 
 #endif

@@ -103,7 +103,8 @@ int main()
         check(a->id == b->id && a->name == b->name && a->description == b->description
                   && texts.same(a->source->name, b->source->name)
                   && texts.same(a->source->description, b->source->description)
-                  && a->source->createRecord == b->source->createRecord,
+                  && a->source->createRecord == b->source->createRecord
+                  && texts.same(a->source->dimension, b->source->dimension),
               category);
         check(ids(a->units) == ids(b->units) && ids(a->mostCommonUnits) == ids(b->mostCommonUnits)
                   && a->defaultUnit.id() == b->defaultUnit.id(),

@@ -192,7 +192,8 @@ int main(int argc, char *argv[])
         rows += "    {CategoryId(" + number(source.id) + "), " + message(source, source.name) + ", "
             + message(source, source.description) + ",\n     " + sourceText(text(source, source.name.text)) + ", "
             + sourceText(text(source, source.description.text)) + ", " + record + ", " + name + ", "
-            + number(c->units.size()) + ", texts, sourceTexts},\n";
+            + number(c->units.size()) + ", texts, sourceTexts, " + number(tables.text(source.text(source.dimension)))
+            + "},\n";
     }
 
     // The index as the library would build it from the source texts.

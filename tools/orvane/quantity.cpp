@@ -61,7 +61,7 @@ QString terseResult(const Query &query, int precision)
 {
     // Scripts read this, so it is written the same in every locale; whole,
     // as resultString writes it, only where no digit beyond the precision is lost.
-    const double number = query.result().number();
+    const double number = query.resultNumber();
     const QLocale locale = QLocale::c();
     const bool whole = std::isfinite(number) && std::fabs(number) <= 9007199254740992.0 && std::trunc(number) == number
         && locale.toString(number, 'g', precision).toDouble() == number;

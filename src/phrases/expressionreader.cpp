@@ -1,0 +1,795 @@
+#include "expressionreader.h"
+
+#include "visibletext.h"
+
+#include "core/converter_p.h"
+#include "core/unitcategory_p.h"
+
+#include <cmath>
+
+namespace Orvane
+{
+
+namespace
+{
+
+// No catalogue name is longer, in characters and in tokens.
+constexpr int longestName = 64;
+constexpr int mostNameTokens = 12;
+// Of the words that may connect ("in", "to"), so many are tried as the connector.
+constexpr int mostConnectors = 8;
+
+int superscriptDigit(QChar c)
+{
+    switch (c.unicode()) {
+    case 0x2070:
+        return 0;
+    case 0x00b9:
+        return 1;
+    case 0x00b2:
+        return 2;
+    case 0x00b3:
+        return 3;
+    default:
+        return c.unicode() >= 0x2074 && c.unicode() <= 0x2079 ? c.unicode() - 0x2070 : -1;
+    }
+}
+
+bool isSuperscript(QChar c)
+{
+    return c == u'\u207b' || superscriptDigit(c) >= 0;
+}
+
+bool isOperator(QChar c)
+{
+    switch (c.unicode()) {
+    case '*':
+    case '/':
+    case '^':
+    case '(':
+    case ')':
+    case '+':
+    case '-':
+    case 0x00b7: // ·
+    case 0x00d7: // ×
+    case 0x22c5: // ⋅
+    case 0x2212: // −
+        return true;
+    default:
+        return isSuperscript(c);
+    }
+}
+
+bool startsWithSign(QStringView text)
+{
+    return !text.isEmpty() && (text.front() == u'-' || text.front() == u'+' || text.front() == u'\u2212');
+}
+
+} // namespace
+
+// A value of the expression in base units. An absolute temperature is in
+// kelvins and keeps what it counts as an interval.
+struct ExpressionReader::Operand {
+    double value = 0;
+    Dimension dimension;
+    bool absolute = false;
+    double interval = 0;
+    const Unit *scale = nullptr;
+    int first = 0; // tokens, for messages
+    int end = 0;
+    // The unit of a quantity, and of a sum that of its first term, for a
+    // result without target.
+    int unitFirst = -1;
+    int unitEnd = -1;
+    bool sum = false;
+
+    void toInterval()
+    {
+        if (absolute) {
+            value = interval;
+            absolute = false;
+        }
+    }
+};
+
+ExpressionReader::ExpressionReader(QStringView plain, QStringView typed, const PhrasePieces &pieces,
+                                   const AmountReader &amounts, const PhraseNames &names, const UnitWords &words)
+    : m_plain(plain)
+    , m_typed(typed)
+    , m_pieces(pieces)
+    , m_amounts(amounts)
+    , m_names(names)
+    , m_words(words)
+{
+    tokenize();
+}
+
+void ExpressionReader::tokenize()
+{
+    const auto add = [&](Token::Kind kind, int start, int end) {
+        m_tokens.append({kind, start, end, 0, 0, false, false});
+        if (kind != Token::Number && kind != Token::Name && kind != Token::Connector)
+            m_operators = true;
+        m_connector = m_connector || kind == Token::Connector;
+        m_amount = m_amount || kind == Token::Number;
+        m_name = m_name || kind == Token::Name;
+    };
+    for (int i = 0; i < m_pieces.size(); ++i) {
+        const PhrasePiece &piece = m_pieces[i];
+        const QStringView text = m_plain.mid(piece.start, piece.length);
+        switch (piece.kind) {
+        case PhrasePiece::Connector:
+            add(Token::Connector, piece.start, piece.end());
+            continue;
+        case PhrasePiece::Mark:
+            add(Token::Name, piece.start, piece.end());
+            continue;
+        case PhrasePiece::Number: {
+            const qsizetype count = m_tokens.size();
+            const bool afterPower = (count > 0 && m_tokens[count - 1].kind == Token::Power)
+                || (count > 1 && m_tokens[count - 2].kind == Token::Power
+                    && (m_tokens[count - 1].kind == Token::Minus || m_tokens[count - 1].kind == Token::Plus));
+            if (afterPower) {
+                bool ok = false;
+                const int power = text.toInt(&ok);
+                if (!ok)
+                    return setTokenError(Query::ExpressionTooComplex, QueryMessage::PowerTooLarge, piece.start,
+                                         piece.end());
+                add(Token::Number, piece.start, piece.end());
+                m_tokens.last().number = power;
+                m_tokens.last().exponent = true;
+                continue;
+            }
+            // A digit that touches a unit is its power: "cm3", "m/s2"; not
+            // one after a currency sign: "€5".
+            const bool digit = text.size() == 1 && text.front() >= u'1' && text.front() <= u'9';
+            const bool touchesName =
+                count > 0 && m_tokens[count - 1].kind == Token::Name && m_tokens[count - 1].end == piece.start;
+            const bool nameFollows =
+                i + 1 < m_pieces.size() && !m_pieces[i + 1].spaceBefore && m_pieces[i + 1].kind == PhrasePiece::Word;
+            if (digit && touchesName && !nameFollows
+                && m_names.currencyBefore(plainAt(m_tokens[count - 1].start, piece.start)).isNull()) {
+                add(Token::Superscript, piece.start, piece.end());
+                m_tokens.last().number = text.front().unicode() - u'0';
+                continue;
+            }
+            const AmountReader::Amount amount = m_amounts.read(i);
+            const int end = m_pieces[std::max(i, amount.endPiece - 1)].end();
+            if (!amount.ok)
+                return setTokenError(Query::NoNumber, QueryMessage::NoNumber, piece.start, end);
+            add(Token::Number, piece.start, end);
+            m_tokens.last().number = amount.number;
+            m_tokens.last().sign = startsWithSign(text) ? (text.front() == u'+' ? 1 : -1) : 0;
+            i = std::max(i, amount.endPiece - 1);
+            continue;
+        }
+        case PhrasePiece::Word:
+            break;
+        }
+        if (text == u"per") {
+            add(Token::Divide, piece.start, piece.end());
+            continue;
+        }
+        if (isConnector(text)) {
+            add(Token::Name, piece.start, piece.end());
+            m_tokens.last().connectorWord = true;
+            m_connector = true;
+            continue;
+        }
+        int p = 0;
+        while (p < text.size()) {
+            const int at = piece.start + p;
+            const QChar c = text.at(p);
+            if (!isOperator(c)) {
+                int q = p;
+                while (q < text.size() && !isOperator(text.at(q)))
+                    ++q;
+                add(Token::Name, at, piece.start + q);
+                p = q;
+            } else if (isSuperscript(c)) {
+                int q = p;
+                int sign = 1;
+                if (text.at(q) == u'\u207b') {
+                    sign = -1;
+                    ++q;
+                }
+                int power = 0;
+                const int digits = q;
+                while (q < text.size() && superscriptDigit(text.at(q)) >= 0 && q - digits < 3)
+                    power = power * 10 + superscriptDigit(text.at(q++));
+                if (q == digits) { // a lone ⁻
+                    add(Token::Minus, at, at + 1);
+                    p = q;
+                    continue;
+                }
+                add(Token::Superscript, at, piece.start + q);
+                m_tokens.last().number = sign * power;
+                p = q;
+            } else if (c == u'*' && p + 1 < text.size() && text.at(p + 1) == u'*') {
+                add(Token::Power, at, at + 2);
+                p += 2;
+            } else {
+                Token::Kind kind = Token::Times;
+                switch (c.unicode()) {
+                case '/':
+                    kind = Token::Divide;
+                    break;
+                case '^':
+                    kind = Token::Power;
+                    break;
+                case '(':
+                    kind = Token::Open;
+                    break;
+                case ')':
+                    kind = Token::Close;
+                    break;
+                case '+':
+                    kind = Token::Plus;
+                    break;
+                case '-':
+                case 0x2212:
+                    kind = Token::Minus;
+                    break;
+                default:
+                    break;
+                }
+                add(kind, at, at + 1);
+                ++p;
+            }
+        }
+    }
+}
+
+void ExpressionReader::setTokenError(Query::Error error, QueryMessage message, int start, int end)
+{
+    m_tokenError.error = error;
+    m_tokenError.message = message;
+    m_tokenError.position = start;
+    m_tokenError.length = end - start;
+    m_tokenError.arguments = {visibleText(m_typed.mid(start, end - start))};
+}
+
+QString ExpressionReader::typedText(int first, int end) const
+{
+    if (first >= end)
+        return QString();
+    const int start = m_tokens[first].start;
+    return visibleText(m_typed.mid(start, m_tokens[end - 1].end - start));
+}
+
+QStringView ExpressionReader::plainAt(int start, int end) const
+{
+    return m_plain.mid(start, end - start);
+}
+
+QStringView ExpressionReader::plainText(int first, int end) const
+{
+    const int start = m_tokens[first].start;
+    return m_plain.mid(start, m_tokens[end - 1].end - start);
+}
+
+bool ExpressionReader::fail(Query::Error error, QueryMessage message, int first, int end, QStringList arguments)
+{
+    if (m_error.error != Query::NoError)
+        return false;
+    first = std::min(first, int(m_tokens.size()) - 1);
+    end = std::max(end, first + 1);
+    end = std::min(end, int(m_tokens.size()));
+    m_error.error = error;
+    m_error.message = message;
+    m_error.position = m_tokens[first].start;
+    m_error.length = m_tokens[end - 1].end - m_error.position;
+    m_error.arguments = arguments.isEmpty() ? QStringList{typedText(first, end)} : arguments;
+    return false;
+}
+
+ExpressionReader::Result ExpressionReader::read(bool lenient)
+{
+    if (m_tokenError.error != Query::NoError)
+        return m_tokenError;
+    m_lenient = lenient;
+    m_unrated = nullptr;
+    const int count = int(m_tokens.size());
+
+    // A connector sign splits the phrase where it stands; a connector word
+    // only where the rest reads as a target.
+    QVarLengthArray<int, mostConnectors> connectors;
+    for (int i = 1; i < count && connectors.size() < mostConnectors; ++i) {
+        if (m_tokens[i].kind == Token::Connector || m_tokens[i].connectorWord)
+            connectors.append(i);
+    }
+    Result firstError;
+    for (const int c : connectors) {
+        Operand quantity;
+        m_error = Result();
+        if (c + 1 == count) {
+            if (m_tokens[c].kind == Token::Connector && parseExpression(0, c, &quantity)) {
+                fail(Query::MissingTarget, QueryMessage::MissingTarget, c, c + 1);
+                return m_error;
+            }
+            continue;
+        }
+        if (!parseExpression(0, c, &quantity)) {
+            if (m_tokens[c].kind == Token::Connector)
+                return m_error;
+            continue;
+        }
+        Result result;
+        m_error = Result();
+        if (convert(quantity, c + 1, count, &result)) {
+            result.targetGiven = true;
+            return result;
+        }
+        if (m_tokens[c].kind == Token::Connector || firstError.error == Query::NoError)
+            firstError = m_error;
+        if (m_tokens[c].kind == Token::Connector)
+            return firstError;
+    }
+    Operand quantity;
+    m_error = Result();
+    if (parseExpression(0, count, &quantity)) {
+        Result result;
+        finish(quantity, &result);
+        return result;
+    }
+    return firstError.error != Query::NoError ? firstError : m_error;
+}
+
+bool ExpressionReader::parseExpression(int first, int end, Operand *operand)
+{
+    m_pos = first;
+    m_end = end;
+    m_depth = 0;
+    m_target = false;
+    m_unsignedNext = false;
+    if (!sum(operand))
+        return false;
+    if (m_pos < m_end)
+        return fail(Query::InvalidExpression, QueryMessage::UnexpectedInExpression, m_pos, m_pos + 1);
+    return true;
+}
+
+bool ExpressionReader::sum(Operand *operand)
+{
+    const int first = m_pos;
+    if (!term(operand))
+        return false;
+    const int unitFirst = operand->unitFirst;
+    const int unitEnd = operand->unitEnd;
+    bool isSum = false;
+    while (m_pos < m_end) {
+        const Token &token = m_tokens[m_pos];
+        int sign = 0;
+        if (token.kind == Token::Plus || token.kind == Token::Minus) {
+            sign = token.kind == Token::Plus ? 1 : -1;
+            ++m_pos;
+        } else if (token.kind == Token::Number && token.sign != 0 && !token.exponent) {
+            sign = token.sign; // "2 m -35 cm": the sign is the operator
+            m_unsignedNext = true;
+        } else {
+            break;
+        }
+        Operand right;
+        if (!term(&right))
+            return false;
+        isSum = true;
+        Operand &left = *operand;
+        const Dimension temperature = Dimension::base(Dimension::Temperature);
+        if (left.absolute && right.absolute) {
+            if (sign > 0) { // a temperature plus an interval
+                left.value += right.interval;
+                left.interval += right.interval;
+            } else { // two temperatures subtract to an interval
+                left.value -= right.value;
+                left.absolute = false;
+            }
+        } else if (left.absolute && right.dimension == temperature) {
+            left.value += sign * right.value;
+            left.interval += sign * right.value;
+        } else if (right.absolute && left.dimension == temperature) {
+            if (sign > 0) {
+                left.interval = left.value + right.interval;
+                left.value += right.value;
+                left.absolute = true;
+                left.scale = right.scale;
+            } else {
+                left.value -= right.interval;
+            }
+        } else if (left.dimension == right.dimension) {
+            left.value += sign * right.value;
+        } else {
+            const Dimensions &dimensions = m_words.dimensions();
+            return fail(Query::DifferentCategories, QueryMessage::PartsOfDifferentCategories, right.first, right.end,
+                        {typedText(right.first, right.end), dimensions.name(right.dimension),
+                         typedText(first, right.first - 1), dimensions.name(left.dimension)});
+        }
+    }
+    operand->first = first;
+    operand->end = m_pos;
+    if (isSum) {
+        operand->sum = true;
+        operand->unitFirst = unitFirst;
+        operand->unitEnd = unitEnd;
+    }
+    return true;
+}
+
+bool ExpressionReader::term(Operand *operand)
+{
+    const int first = m_pos;
+    if (!unary(operand))
+        return false;
+    while (m_pos < m_end && (m_tokens[m_pos].kind == Token::Times || m_tokens[m_pos].kind == Token::Divide)) {
+        const bool divide = m_tokens[m_pos].kind == Token::Divide;
+        ++m_pos;
+        Operand right;
+        if (!unary(&right))
+            return false;
+        operand->toInterval();
+        right.toInterval();
+        operand->value = divide ? operand->value / right.value : operand->value * right.value;
+        if (!operand->dimension.multiply(right.dimension, divide ? -1 : 1))
+            return fail(Query::ExpressionTooComplex, QueryMessage::PowerTooLarge, first, m_pos);
+        operand->unitFirst = -1;
+        operand->sum = false;
+    }
+    operand->first = first;
+    operand->end = m_pos;
+    return true;
+}
+
+bool ExpressionReader::unary(Operand *operand)
+{
+    if (m_pos < m_end && (m_tokens[m_pos].kind == Token::Minus || m_tokens[m_pos].kind == Token::Plus)) {
+        const bool minus = m_tokens[m_pos].kind == Token::Minus;
+        const int first = m_pos++;
+        if (++m_depth > maximumDepth)
+            return fail(Query::ExpressionTooComplex, QueryMessage::NestedTooDeeply, first, first + 1);
+        const bool ok = unary(operand);
+        --m_depth;
+        if (!ok)
+            return false;
+        if (minus) {
+            if (operand->absolute) {
+                const UnitPrivate *scale = UnitPrivate::get(*operand->scale);
+                operand->value = scale->toDefault(-scale->fromDefault(operand->value));
+                operand->interval = -operand->interval;
+            } else {
+                operand->value = -operand->value;
+            }
+        }
+        operand->first = first;
+        operand->unitFirst = -1;
+        return true;
+    }
+    return power(operand);
+}
+
+bool ExpressionReader::exponent(int *power)
+{
+    const Token &token = m_tokens[m_pos];
+    if (token.kind == Token::Superscript) {
+        *power = int(token.number);
+        ++m_pos;
+    } else {
+        const int first = m_pos++;
+        int sign = 1;
+        if (m_pos < m_end && (m_tokens[m_pos].kind == Token::Minus || m_tokens[m_pos].kind == Token::Plus))
+            sign = m_tokens[m_pos++].kind == Token::Minus ? -1 : 1;
+        if (m_pos >= m_end || !m_tokens[m_pos].exponent)
+            return fail(Query::InvalidExpression, QueryMessage::UnexpectedInExpression, first, m_pos + 1);
+        *power = sign * int(m_tokens[m_pos++].number);
+    }
+    if (std::abs(*power) > Dimension::maximumExponent)
+        return fail(Query::ExpressionTooComplex, QueryMessage::PowerTooLarge, m_pos - 1, m_pos);
+    return true;
+}
+
+bool ExpressionReader::power(Operand *operand)
+{
+    const int first = m_pos;
+    if (!primary(operand))
+        return false;
+    while (m_pos < m_end && (m_tokens[m_pos].kind == Token::Power || m_tokens[m_pos].kind == Token::Superscript)) {
+        int power = 0;
+        if (!exponent(&power))
+            return false;
+        operand->toInterval();
+        if (!operand->dimension.raise(power))
+            return fail(Query::ExpressionTooComplex, QueryMessage::PowerTooLarge, first, m_pos);
+        operand->value = std::pow(operand->value, power);
+        operand->unitFirst = -1;
+        operand->sum = false;
+    }
+    operand->first = first;
+    operand->end = m_pos;
+    return true;
+}
+
+bool ExpressionReader::primary(Operand *operand)
+{
+    if (m_pos >= m_end)
+        return fail(Query::InvalidExpression, QueryMessage::UnexpectedInExpression, m_end - 1, m_end);
+    const Token &token = m_tokens[m_pos];
+    switch (token.kind) {
+    case Token::Open: {
+        const int open = m_pos++;
+        if (++m_depth > maximumDepth)
+            return fail(Query::ExpressionTooComplex, QueryMessage::NestedTooDeeply, open, open + 1);
+        if (!sum(operand))
+            return false;
+        --m_depth;
+        if (m_pos >= m_end || m_tokens[m_pos].kind != Token::Close)
+            return fail(Query::InvalidExpression, QueryMessage::UnclosedParenthesis, open, open + 1);
+        ++m_pos;
+        operand->first = open;
+        operand->end = m_pos;
+        return true;
+    }
+    case Token::Number:
+    case Token::Name:
+        if (token.exponent)
+            break;
+        return quantity(operand);
+    default:
+        break;
+    }
+    return fail(Query::InvalidExpression, QueryMessage::UnexpectedInExpression, m_pos, m_pos + 1);
+}
+
+// An amount and its units, and the parts that follow as a mixed quantity
+// ("5 ft 10 in"); or units alone, as one of them.
+bool ExpressionReader::quantity(Operand *operand)
+{
+    const int first = m_pos;
+    if (currencyBefore(operand))
+        return true;
+    bool partDone = false;
+    while (m_pos < m_end) {
+        const Token &token = m_tokens[m_pos];
+        double amount = 1;
+        const int amountAt = m_pos;
+        if (token.kind == Token::Number && !token.exponent) {
+            if (partDone && token.sign != 0)
+                break; // a signed number after a quantity is a sum's
+            amount = m_unsignedNext ? std::fabs(token.number) : token.number;
+            m_unsignedNext = false;
+            if (std::isnan(amount))
+                return fail(Query::NotANumber, QueryMessage::NoNumber, m_pos, m_pos + 1);
+            ++m_pos;
+        } else if (partDone || token.kind != Token::Name) {
+            break;
+        }
+        Operand part;
+        const int unitFirst = m_pos;
+        bool temperature = false;
+        const Unit *scale = nullptr;
+        if (m_pos < m_end && m_tokens[m_pos].kind == Token::Name) {
+            if (!units(&part, &temperature, &scale))
+                return false;
+        } else if (partDone) {
+            return fail(Query::NoUnit, QueryMessage::NoUnit, amountAt, m_pos);
+        } else {
+            part.value = 1; // a number
+        }
+        const bool hasUnit = m_pos > unitFirst;
+        if (temperature && amountAt < unitFirst) {
+            const UnitPrivate *u = UnitPrivate::get(*scale);
+            part.absolute = true;
+            part.scale = scale;
+            part.interval = amount * part.value;
+            part.value = u->toDefault(amount) * m_words.dimensions().category(u->category).scale;
+        } else {
+            part.value *= amount;
+        }
+        if (!partDone) {
+            *operand = part;
+        } else if (operand->dimension == part.dimension) {
+            operand->toInterval();
+            part.toInterval();
+            operand->value += part.value;
+        } else {
+            const Dimensions &dimensions = m_words.dimensions();
+            return fail(Query::DifferentCategories, QueryMessage::PartsOfDifferentCategories, amountAt, m_pos,
+                        {typedText(amountAt, m_pos), dimensions.name(part.dimension), typedText(first, amountAt),
+                         dimensions.name(operand->dimension)});
+        }
+        operand->unitFirst = hasUnit ? unitFirst : -1;
+        operand->unitEnd = hasUnit ? m_pos : -1;
+        partDone = true;
+        if (!hasUnit)
+            break; // a number: what follows is an operator's
+    }
+    operand->first = first;
+    operand->end = m_pos;
+    return true;
+}
+
+// A currency sign before its amount: "€20", "US$5".
+bool ExpressionReader::currencyBefore(Operand *operand)
+{
+    const int at = m_pos;
+    if (at + 1 >= m_end || m_tokens[at].kind != Token::Name || m_tokens[at + 1].kind != Token::Number
+        || m_tokens[at + 1].exponent || m_tokens[at + 1].start != m_tokens[at].end)
+        return false;
+    const Unit currency = m_names.currencyBefore(plainText(at, at + 1));
+    const UnitCategoryPrivate *category = currency.isNull() ? nullptr : UnitPrivate::get(currency)->category;
+    const Unit *unit = category ? category->unitWithId(currency.id()) : nullptr;
+    if (!unit)
+        return false;
+    const UnitMeasure measure = m_words.measure(*unit);
+    if (std::isnan(measure.factor) && !m_unrated)
+        m_unrated = unit;
+    const double amount = m_unsignedNext ? std::fabs(m_tokens[at + 1].number) : m_tokens[at + 1].number;
+    m_unsignedNext = false;
+    operand->value = amount * measure.factor;
+    operand->dimension = measure.dimension;
+    operand->first = at;
+    operand->end = m_pos = at + 2;
+    operand->unitFirst = at;
+    operand->unitEnd = at + 1;
+    return true;
+}
+
+// Units written one after another multiply ("kW h", "N m"), each with its power.
+bool ExpressionReader::units(Operand *operand, bool *temperature, const Unit **scale)
+{
+    operand->value = 1;
+    int count = 0;
+    bool powered = false;
+    while (m_pos < m_end && m_tokens[m_pos].kind == Token::Name) {
+        const int first = m_pos;
+        UnitMeasure measure;
+        if (!atom(&measure))
+            return false;
+        if (measure.kind == UnitMeasure::Formula)
+            return fail(Query::FormulaInExpression, QueryMessage::FormulaInExpression, first, m_pos);
+        double factor = measure.factor;
+        Dimension dimension = measure.dimension;
+        if (std::isnan(factor) && measure.unit && !m_unrated)
+            m_unrated = measure.unit;
+        while (m_pos < m_end && (m_tokens[m_pos].kind == Token::Power || m_tokens[m_pos].kind == Token::Superscript)) {
+            int power = 0;
+            if (!exponent(&power))
+                return false;
+            if (!dimension.raise(power))
+                return fail(Query::ExpressionTooComplex, QueryMessage::PowerTooLarge, first, m_pos);
+            factor = std::pow(factor, power);
+            powered = true;
+        }
+        operand->value *= factor;
+        if (!operand->dimension.multiply(dimension))
+            return fail(Query::ExpressionTooComplex, QueryMessage::PowerTooLarge, first, m_pos);
+        *temperature = ++count == 1 && measure.kind == UnitMeasure::Temperature && measure.unit;
+        *scale = measure.unit;
+    }
+    *temperature = *temperature && count == 1 && !powered;
+    return true;
+}
+
+bool ExpressionReader::atom(UnitMeasure *measure)
+{
+    const int first = m_pos;
+    // The longest catalogue name first: "m/s²", "l/100 km", "t oz".
+    const int last = std::min(m_end, first + mostNameTokens);
+    for (int end = last; end > first; --end) {
+        const QStringView text = plainText(first, end);
+        if (text.size() > longestName)
+            continue;
+        // A power after a name of several tokens is the last one's: "g/m²"
+        // is no square of the catalogue's "g/m".
+        if (end - first > 1 && end < m_end
+            && (m_tokens[end].kind == Token::Superscript || m_tokens[end].kind == Token::Power))
+            continue;
+        const UnitWords::Meanings meanings = m_words.exact(text);
+        if (meanings.isEmpty())
+            continue;
+        *measure = meanings.first();
+        m_pos = end;
+        return true;
+    }
+    const QStringView word = plainText(first, first + 1);
+    if (m_words.word(word, m_lenient, measure)) {
+        ++m_pos;
+        return true;
+    }
+    fail(m_target ? Query::UnknownTarget : Query::UnknownUnit,
+         m_target ? QueryMessage::UnknownTarget : QueryMessage::UnknownUnit, first, first + 1);
+    m_error.suggestions = m_names.suggestions(word);
+    return false;
+}
+
+// The quantity in the target of tokens [first, end).
+bool ExpressionReader::convert(const Operand &quantity, int first, int end, Result *result)
+{
+    const Dimensions &dimensions = m_words.dimensions();
+    const QString quantityText = typedText(quantity.first, quantity.end);
+    const QString targetText = typedText(first, end);
+    const auto mismatch = [&](const Dimension &target) {
+        return fail(Query::DifferentCategories, QueryMessage::TargetOfAnotherCategory, first, end,
+                    {quantityText, dimensions.name(quantity.dimension), targetText, dimensions.name(target)});
+    };
+    const auto done = [&](double number) {
+        if (std::isnan(number)) {
+            fail(Query::NoResult, QueryMessage::NoResult, quantity.first, quantity.end, {quantityText, targetText});
+            m_error.unrated = m_unrated;
+            return false;
+        }
+        result->number = number;
+        return true;
+    };
+
+    // One catalogue unit: today's result, in its words.
+    UnitWords::Meanings meanings = m_words.exact(plainText(first, end));
+    if (meanings.isEmpty()) {
+        UnitMeasure measure;
+        if (end == first + 1 && m_tokens[first].kind == Token::Name
+            && m_words.word(plainText(first, end), m_lenient, &measure) && measure.unit)
+            meanings.append(measure);
+    }
+    if (!meanings.isEmpty()) {
+        for (const UnitMeasure &meaning : meanings) {
+            if (meaning.kind == UnitMeasure::Formula || meaning.dimension != quantity.dimension)
+                continue;
+            const UnitPrivate *u = UnitPrivate::get(*meaning.unit);
+            result->unit = meaning.unit;
+            if (meaning.kind == UnitMeasure::Temperature && !quantity.absolute)
+                return done(quantity.value / meaning.factor); // an interval takes no offset
+            return done(u->fromDefault(quantity.value / dimensions.category(u->category).scale));
+        }
+        if (meanings.first().kind == UnitMeasure::Formula)
+            return fail(Query::FormulaInExpression, QueryMessage::FormulaInExpression, first, end);
+        return mismatch(meanings.first().dimension);
+    }
+
+    Operand target;
+    m_pos = first;
+    m_end = end;
+    m_depth = 0;
+    m_target = true;
+    m_unsignedNext = false;
+    const bool read = term(&target);
+    m_target = false;
+    if (!read)
+        return false;
+    if (m_pos < m_end)
+        return fail(Query::UnexpectedText, QueryMessage::UnexpectedText, m_pos, end);
+    target.toInterval();
+    if (target.dimension != quantity.dimension)
+        return mismatch(target.dimension);
+    result->unitText = targetText;
+    return done(quantity.value / target.value);
+}
+
+void ExpressionReader::finish(const Operand &quantity, Result *result)
+{
+    // A sum goes to its first term's unit.
+    if (quantity.sum && quantity.unitFirst >= 0) {
+        m_error = Result();
+        if (convert(quantity, quantity.unitFirst, quantity.unitEnd, result))
+            return;
+        *result = m_error;
+        return;
+    }
+    const Dimensions &dimensions = m_words.dimensions();
+    double number = quantity.value;
+    const Dimensions::Category *category = dimensions.categoryOf(quantity.dimension);
+    if (category && category->record->defaultUnit.isValid()) {
+        const Unit &unit = category->record->defaultUnit;
+        result->unit = &unit;
+        number = UnitPrivate::get(unit)->fromDefault(quantity.value / category->scale);
+    } else {
+        result->unitText = dimensions.baseText(quantity.dimension);
+    }
+    if (std::isnan(number)) {
+        m_error = Result();
+        fail(Query::NoResult, QueryMessage::NoResult, quantity.first, quantity.end,
+             {typedText(quantity.first, quantity.end), result->unit ? result->unit->symbol() : result->unitText});
+        m_error.unrated = m_unrated;
+        *result = m_error;
+        return;
+    }
+    result->number = number;
+}
+
+} // namespace Orvane

@@ -1,0 +1,118 @@
+#ifndef ORVANE_EXPRESSIONREADER_H
+#define ORVANE_EXPRESSIONREADER_H
+
+#include <orvane/query.h>
+#include <orvane/unit.h>
+
+#include "amountreader.h"
+#include "dimension.h"
+#include "phrasenames.h"
+#include "phrasepieces.h"
+#include "querymessages.h"
+#include "unitexpression.h"
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <QVarLengthArray>
+
+namespace Orvane
+{
+
+// A phrase read as arithmetic on quantities with unit expressions:
+// "2 kW * 3 h to kWh", "7.8 g/cm3 to lb/ft3", "5 km + 300 m".
+class ExpressionReader
+{
+public:
+    struct Result {
+        Query::Error error = Query::NoError;
+        QueryMessage message = QueryMessage::EmptyText;
+        QStringList arguments;
+        int position = 0;
+        int length = 0;
+        QStringList suggestions;
+        const Unit *unrated = nullptr; // for NoResult: a currency without a rate
+
+        // The number in the catalogue unit, or in unitText.
+        double number = 0;
+        const Unit *unit = nullptr;
+        QString unitText; // the target as typed, or the base units
+        bool targetGiven = false;
+    };
+
+    // Parentheses and unary signs nest no deeper.
+    static constexpr int maximumDepth = 32;
+
+    // @p plain as parsed, @p typed as the user wrote it, at the same positions.
+    ExpressionReader(QStringView plain, QStringView typed, const PhrasePieces &pieces, const AmountReader &amounts,
+                     const PhraseNames &names, const UnitWords &words);
+
+    // Whether the phrase holds an operator, a parenthesis or a power.
+    bool hasOperators() const { return m_operators; }
+    // Whether it holds a connector, a sign or a word that may be one.
+    bool hasConnector() const { return m_connector; }
+    // Whether it holds an amount and a unit: nothing else is a quantity.
+    bool isQuantity() const { return m_amount && m_name; }
+    Result read(bool lenient);
+
+private:
+    struct Token {
+        enum Kind : quint8 { Number, Name, Times, Divide, Plus, Minus, Power, Superscript, Open, Close, Connector };
+        Kind kind;
+        int start;
+        int end;
+        double number;      // an amount, or a superscript's exponent
+        int sign;           // -1 or 1 for an amount written with its sign, else 0
+        bool exponent;      // a number after ^
+        bool connectorWord; // a name that may also connect ("in", "to")
+    };
+    struct Operand;
+
+    void tokenize();
+    void setTokenError(Query::Error error, QueryMessage message, int start, int end);
+    bool parseExpression(int first, int end, Operand *operand);
+    bool sum(Operand *operand);
+    bool term(Operand *operand);
+    bool unary(Operand *operand);
+    bool power(Operand *operand);
+    bool primary(Operand *operand);
+    bool quantity(Operand *operand);
+    bool currencyBefore(Operand *operand);
+    bool units(Operand *operand, bool *temperature, const Unit **scale);
+    bool atom(UnitMeasure *measure);
+    bool exponent(int *power);
+    bool convert(const Operand &quantity, int first, int end, Result *result);
+    void finish(const Operand &quantity, Result *result);
+
+    bool fail(Query::Error error, QueryMessage message, int first, int end, QStringList arguments = {});
+    QString typedText(int first, int end) const;
+    QStringView plainText(int first, int end) const;
+    QStringView plainAt(int start, int end) const;
+
+    QStringView m_plain;
+    QStringView m_typed;
+    const PhrasePieces &m_pieces;
+    const AmountReader &m_amounts;
+    const PhraseNames &m_names;
+    const UnitWords &m_words;
+    QVarLengthArray<Token, 32> m_tokens;
+    bool m_operators = false;
+    bool m_connector = false;
+    bool m_amount = false;
+    bool m_name = false;
+    Result m_tokenError;
+
+    // The pass under way.
+    bool m_lenient = false;
+    bool m_target = false;
+    int m_pos = 0;
+    int m_end = 0;
+    int m_depth = 0;
+    bool m_unsignedNext = false;
+    const Unit *m_unrated = nullptr;
+    Result m_error;
+};
+
+} // namespace Orvane
+
+#endif

@@ -1,0 +1,35 @@
+#ifndef ORVANE_TYPINGUNITS_H
+#define ORVANE_TYPINGUNITS_H
+
+#include "core/translatablemessage.h"
+
+#include <QList>
+#include <QStringView>
+
+namespace Orvane
+{
+
+// Everyday units the catalogue lacks, defined from its units for typing in
+// phrases only: they have no UnitId and are never a result's unit.
+struct TypingUnit {
+    const char *symbol;
+    const char *names; // English singular and plural, ";"-separated, translatable
+    // The definition as it reads: count × times × alsoTimes ÷ per, by
+    // catalogue names; null for a name that is not there.
+    double count;
+    const char *times;
+    const char *alsoTimes;
+    const char *per;
+    bool takesPrefixes;
+};
+
+const QList<TypingUnit> &typingUnits();
+// The unit typed as @p name, by its symbol or by one of its names in English
+// or the current language; null for none.
+const TypingUnit *typingUnit(QStringView name);
+// The names' messages, for the translation template.
+QList<TranslatableMessage> typingUnitMessages();
+
+} // namespace Orvane
+
+#endif

@@ -1,0 +1,69 @@
+#ifndef ORVANE_UNITEXPRESSION_H
+#define ORVANE_UNITEXPRESSION_H
+
+#include <orvane/unit.h>
+
+#include "dimension.h"
+
+#include <QStringView>
+#include <QVarLengthArray>
+
+namespace Orvane
+{
+
+class ConverterPrivate;
+
+// A prefix of the SI, or a binary one.
+struct Prefix {
+    const char16_t *symbol;
+    const char16_t *name;
+    double factor;
+    bool binary;
+};
+
+// What one unit of an expression stands for.
+struct UnitMeasure {
+    enum Kind : quint8 {
+        Factor,      // base units per unit
+        Temperature, // a scale: its factor is that of an interval
+        Formula,     // converts only alone (mpg, dBm, Beaufort)
+    };
+    Kind kind = Factor;
+    double factor = 1;
+    Dimension dimension;
+    const Unit *unit = nullptr; // the catalogue's unit, when it is one
+};
+
+// Reads the words of unit expressions: a catalogue name, then a unit for
+// typing only (kWh), a prefixed unit (kohm, Mbit, GWh), two of those written
+// together where their product is a quantity of the catalogue (Nm, kVA),
+// and leniently matched names last.
+class UnitWords
+{
+public:
+    explicit UnitWords(const ConverterPrivate &registry);
+
+    const Dimensions &dimensions() const { return m_dimensions; }
+
+    UnitMeasure measure(const Unit &unit) const;
+    // The meanings of an exact catalogue name, best first: units by a
+    // factor before scales and formulas, and of those a category's own
+    // units (N of Force, not the weight N of Mass) before the others.
+    using Meanings = QVarLengthArray<UnitMeasure, 4>;
+    Meanings exact(QStringView name) const;
+    // A word that is no exact name: false when nothing reads it.
+    bool word(QStringView word, bool lenient, UnitMeasure *measure) const;
+
+private:
+    bool typed(QStringView word, UnitMeasure *measure) const;
+    bool prefixed(QStringView word, UnitMeasure *measure) const;
+    bool single(QStringView word, UnitMeasure *measure) const;
+    const Unit *prefixedUnit(const Unit &unit, const Prefix &prefix) const;
+
+    const ConverterPrivate &m_registry;
+    const Dimensions &m_dimensions;
+};
+
+} // namespace Orvane
+
+#endif
