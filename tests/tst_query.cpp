@@ -293,6 +293,10 @@ void TestQuery::errors_data()
                                          << "\"-300 °C\" is below absolute zero, -273.15 °C" << QString();
     QTest::newRow("below absolute zero, no target")
         << "-500 °F" << c << Query::BelowAbsoluteZero << 0 << 7 << "below absolute zero, -459.67 °F" << QString();
+    QTest::newRow("expression beyond the double range") << "1e308 m * 1e308 m" << c << Query::OutOfRange << 0 << 17
+                                                        << "\"1e308 m * 1e308 m\" is outside" << QString();
+    QTest::newRow("expression below absolute zero") << "-300 °C + 1 K" << c << Query::BelowAbsoluteZero << 0 << 13
+                                                    << "below absolute zero, -273.15 °C" << QString();
     QTest::newRow("below absolute zero, a scale that falls")
         << "600 °De" << c << Query::BelowAbsoluteZero << 0 << 7 << "below absolute zero, 559.725 °De" << QString();
 

@@ -89,6 +89,12 @@ void TestToolCurrency::currencies_data()
     QTest::newRow("old rates, a fixed one the table lists")
         << table(6, "<Cube currency='BGN' rate='1.9558'/>") << levToEur << 0 << QByteArray("51.1292 euros\n")
         << QString() << QString() << false;
+    QTest::newRow("old rates, an expression") << table(6) << QStringList{QStringLiteral("€20 * 3 to USD")} << 0
+                                              << QByteArray("75 United States dollars\n") << sixDaysAgo << QString()
+                                              << false;
+    QTest::newRow("old rates, an expression of fixed ones")
+        << table(6) << QStringList{QStringLiteral("100 DEM + 5 EUR to EUR")} << 0 << QByteArray("56.1292 euros\n")
+        << QString() << QString() << false;
     QTest::newRow("old rates, the euro alone") << table(6) << QStringList{QStringLiteral("20"), QStringLiteral("EUR")}
                                                << 0 << QByteArray("20 euros\n") << QString() << QString() << false;
     QTest::newRow("no cache, how to get one")

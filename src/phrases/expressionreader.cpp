@@ -4,6 +4,7 @@
 
 #include "core/converter_p.h"
 #include "core/unitcategory_p.h"
+#include "currency/currencycategory.h"
 
 #include <cmath>
 
@@ -302,6 +303,7 @@ ExpressionReader::Result ExpressionReader::read(bool lenient)
     for (const int c : connectors) {
         Operand quantity;
         m_error = Result();
+        m_floatingRate = false;
         if (c + 1 == count) {
             if (m_tokens[c].kind == Token::Connector && parseExpression(0, c, &quantity)) {
                 fail(Query::MissingTarget, QueryMessage::MissingTarget, c, c + 1);
@@ -318,6 +320,7 @@ ExpressionReader::Result ExpressionReader::read(bool lenient)
         m_error = Result();
         if (convert(quantity, c + 1, count, &result)) {
             result.targetGiven = true;
+            result.usesRateTable = m_floatingRate;
             return result;
         }
         if (m_tokens[c].kind == Token::Connector || firstError.error == Query::NoError)
@@ -327,9 +330,11 @@ ExpressionReader::Result ExpressionReader::read(bool lenient)
     }
     Operand quantity;
     m_error = Result();
+    m_floatingRate = false;
     if (parseExpression(0, count, &quantity)) {
         Result result;
         finish(quantity, &result);
+        result.usesRateTable = m_floatingRate;
         return result;
     }
     return firstError.error != Query::NoError ? firstError : m_error;
@@ -620,6 +625,7 @@ bool ExpressionReader::currencyBefore(Operand *operand)
     const UnitMeasure measure = m_words.measure(*unit);
     if (std::isnan(measure.factor) && !m_unrated)
         m_unrated = unit;
+    m_floatingRate = m_floatingRate || CurrencyCategoryPrivate::hasFloatingRate(*unit);
     const double amount = m_unsignedNext ? std::fabs(m_tokens[at + 1].number) : m_tokens[at + 1].number;
     m_unsignedNext = false;
     operand->value = amount * measure.factor;
@@ -648,6 +654,7 @@ bool ExpressionReader::units(Operand *operand, bool *temperature, const Unit **s
         Dimension dimension = measure.dimension;
         if (std::isnan(factor) && measure.unit && !m_unrated)
             m_unrated = measure.unit;
+        m_floatingRate = m_floatingRate || (measure.unit && CurrencyCategoryPrivate::hasFloatingRate(*measure.unit));
         while (m_pos < m_end && (m_tokens[m_pos].kind == Token::Power || m_tokens[m_pos].kind == Token::Superscript)) {
             int power = 0;
             if (!exponent(&power))
@@ -733,6 +740,7 @@ bool ExpressionReader::convert(const Operand &quantity, int first, int end, Resu
                 continue;
             const UnitPrivate *u = UnitPrivate::get(*meaning.unit);
             result->unit = meaning.unit;
+            m_floatingRate = m_floatingRate || CurrencyCategoryPrivate::hasFloatingRate(*meaning.unit);
             if (meaning.kind == UnitMeasure::Temperature && !quantity.absolute)
                 return done(quantity.value / meaning.factor); // an interval takes no offset
             return done(u->fromDefault(quantity.value / dimensions.category(u->category).scale));

@@ -90,6 +90,21 @@ QString shown(QStringView text)
     return visibleText(text);
 }
 
+// Whether the text has the word "inf" or "infinity", in any case.
+bool typesInfinity(QStringView text)
+{
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text.at(i).isLetter())
+            continue;
+        const QStringView word = text.mid(start, i - start);
+        if (word.compare(u"inf", Qt::CaseInsensitive) == 0 || word.compare(u"infinity", Qt::CaseInsensitive) == 0)
+            return true;
+        start = i + 1;
+    }
+    return false;
+}
+
 bool isMark(QStringView name)
 {
     return name == u"'" || name == u"\"" || name == u"\u2032" || name == u"\u2033";
@@ -234,6 +249,18 @@ void QueryPrivate::takeExpression(const ExpressionReader::Result &result)
     suggestions.clear();
     value = Value();
     targets.clear();
+    this->result = Value();
+    // No silent nonsense here either: a result beyond the double range that
+    // no typed infinity explains, a temperature below absolute zero.
+    if (std::isinf(result.number) && !typesInfinity(text))
+        return setError(Query::OutOfRange, QueryMessage::AmountOutOfRange, 0, int(text.size()), {shown(text)});
+    if (result.unit && result.unit->categoryId() == TemperatureCategory) {
+        const Unit &kelvin = ConverterPrivate::get(Converter())->unitWithId(Kelvin);
+        if (Value(result.number, *result.unit).convertTo(kelvin).number() < -1e-9)
+            return setError(Query::BelowAbsoluteZero, QueryMessage::BelowAbsoluteZero, 0, int(text.size()),
+                            {shown(text), Value(0, kelvin).convertTo(*result.unit).toSymbolString(0, 'g', 6)});
+    }
+    usesRateTable = result.usesRateTable;
     if (result.unit) {
         this->result = Value(result.number, *result.unit);
         value = this->result;
