@@ -122,6 +122,7 @@ void TestQuery::results_data()
     QTest::newRow("minutes, not arc minutes") << "2 minutes" << c << int(Second) << 120.0;
     QTest::newRow("inches, not arc seconds") << "5\"" << c << int(Meter) << 0.127;
     QTest::newRow("parts in their everyday sense") << "1 kN 500 N" << c << int(Newton) << 1500.0;
+    QTest::newRow("everyday sense in an expression") << "500 ms * 2" << c << int(Second) << 1.0;
     QTest::newRow("a target chooses as before")
         << "10 N to K" << c << int(Kelvin) << Value(10, DegreeNewton).convertTo(Kelvin).number();
 

@@ -1,5 +1,6 @@
 #include "expressionreader.h"
 
+#include "everydayreading.h"
 #include "visibletext.h"
 
 #include "core/converter_p.h"
@@ -64,6 +65,23 @@ bool isOperator(QChar c)
 bool startsWithSign(QStringView text)
 {
     return !text.isEmpty() && (text.front() == u'-' || text.front() == u'+' || text.front() == u'\u2212');
+}
+
+// Of a name's meanings, the one of its everyday sense where the table of
+// preferences gives one (everydayreading.cpp), else the best.
+const UnitMeasure &everydayMeaning(const UnitWords::Meanings &meanings)
+{
+    if (meanings.size() > 1) {
+        Readings readings;
+        for (const UnitMeasure &meaning : meanings)
+            readings.append(meaning.unit ? meaning.unit->categoryId() : InvalidCategory);
+        const CategoryId everyday = everydayReading(readings);
+        for (const UnitMeasure &meaning : meanings) {
+            if (everyday != InvalidCategory && meaning.unit && meaning.unit->categoryId() == everyday)
+                return meaning;
+        }
+    }
+    return meanings.first();
 }
 
 } // namespace
@@ -691,7 +709,8 @@ bool ExpressionReader::atom(UnitMeasure *measure)
         const UnitWords::Meanings meanings = m_words.exact(text);
         if (meanings.isEmpty())
             continue;
-        *measure = meanings.first();
+        // A target keeps choosing as it does elsewhere.
+        *measure = m_target ? meanings.first() : everydayMeaning(meanings);
         m_pos = end;
         return true;
     }
