@@ -37,7 +37,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace Orvane;
@@ -189,8 +191,8 @@ int runChild(const QString &what)
     const unsigned long allocationsAfter = allocations ? allocations() : 0;
     if (!built)
         return 1;
-    // A German build that found no catalogue would measure the source texts.
-    if (ours && qEnvironmentVariable("LANGUAGE") == QLatin1String("de") && length.name() != QStringLiteral("Länge"))
+    // A translated build that found no catalogue would measure the source texts.
+    if (ours && !qEnvironmentVariable("LANGUAGE").isEmpty() && length.name() == QStringLiteral("Length"))
         return 1;
     if (what.endsWith(QLatin1String("-heap")))
         std::printf("%zu\n", heapAfter - heapBefore);
@@ -216,19 +218,26 @@ double childMeasurement(const char *what, const QProcessEnvironment &environment
     return ok ? measured : -1;
 }
 
-enum Language { SourceTexts, Translated };
+enum Language { SourceTexts, German, French, Polish };
 
-// The catalogue a German user gets: the shipped one, compiled into the build
-// tree's data directory, which no other location shadows for the child.
+// The catalogue a user of the language gets: the shipped one, compiled into
+// the build tree's data directory, which no other location shadows for the
+// child.
+void setLanguage(QProcessEnvironment &environment, Language language)
+{
+    const char *const codes[] = {nullptr, "de", "fr", "pl"};
+    if (language == SourceTexts)
+        return;
+    environment.insert(QStringLiteral("XDG_DATA_DIRS"), QStringLiteral(ORVANE_SHIPPED_TRANSLATIONS));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    environment.insert(QStringLiteral("LANGUAGE"), QString::fromLatin1(codes[language]));
+}
+
 QProcessEnvironment childEnvironment(Language language, const QTemporaryDir &dataHome)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.path());
-    if (language == Translated) {
-        environment.insert(QStringLiteral("XDG_DATA_DIRS"), QStringLiteral(ORVANE_SHIPPED_TRANSLATIONS));
-        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-        environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
-    }
+    setLanguage(environment, language);
     return environment;
 }
 
@@ -264,9 +273,9 @@ void freshProcessCount(benchmark::State &state, const char *what, Language langu
 }
 
 // A whole process, from its start to its exit, as a shell runs it: its
-// seconds, or -1 when it failed or printed something else.
-double wholeProcessSeconds(const QString &program, const QStringList &arguments,
-                           const QProcessEnvironment &environment)
+// seconds, or -1 when it failed or printed something else than expected.
+double wholeProcessSeconds(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment,
+                           const QByteArray &expected = "3.10686 miles\n")
 {
     QProcess process;
     process.setProcessEnvironment(environment);
@@ -275,7 +284,7 @@ double wholeProcessSeconds(const QString &program, const QStringList &arguments,
     const bool ok =
         process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
     const Clock::time_point end = Clock::now();
-    if (!ok || process.readAllStandardOutput() != "3.10686 miles\n")
+    if (!ok || process.readAllStandardOutput() != expected)
         return -1;
     return std::chrono::duration<double>(end - start).count();
 }
@@ -287,45 +296,47 @@ QProcessEnvironment toolEnvironment(const QTemporaryDir &dataHome)
     return environment;
 }
 
-// The bare tool's times, each measured next to a run of the tool, for the
-// floor's benchmark to report: so that both see the same load of the
-// machine, which on a shared one moves more between benchmarks than the
-// floor and the tool differ.
-std::deque<double> &floorBesideTool()
+// The bare tool's times, each measured next to a run of the tool in the
+// language, for the floor's benchmark to report: so that both see the same
+// load of the machine, which on a shared one moves more between benchmarks
+// than the floor and the tool differ.
+std::deque<double> &floorBesideTool(Language language)
 {
-    static std::deque<double> seconds;
-    return seconds;
+    static std::deque<double> seconds[Polish + 1];
+    return seconds[language];
 }
 
-void toolProcess(benchmark::State &state)
+void toolProcess(benchmark::State &state, Language language)
 {
     const QTemporaryDir dataHome;
-    const QProcessEnvironment environment = toolEnvironment(dataHome);
+    QProcessEnvironment environment = toolEnvironment(dataHome);
+    setLanguage(environment, language);
     const QStringList arguments = {QStringLiteral("5"), QStringLiteral("km"), QStringLiteral("mi")};
+    const QByteArray expected = language == Polish ? "3.10686 mili\n" : "3.10686 miles\n";
     bool toolFirst = false;
     for (auto _ : state) {
         // In turn first and second, so that neither always finds the other's pages cached.
         toolFirst = !toolFirst;
         double floor = toolFirst ? 0 : wholeProcessSeconds(QStringLiteral(ORVANE_BARE_TOOL), {}, environment);
-        const double tool = wholeProcessSeconds(QStringLiteral(ORVANE_TOOL), arguments, environment);
+        const double tool = wholeProcessSeconds(QStringLiteral(ORVANE_TOOL), arguments, environment, expected);
         if (toolFirst)
             floor = wholeProcessSeconds(QStringLiteral(ORVANE_BARE_TOOL), {}, environment);
         if (floor < 0 || tool < 0) {
             state.SkipWithError("the process failed or printed something else");
             break;
         }
-        floorBesideTool().push_back(floor);
+        floorBesideTool(language).push_back(floor);
         state.SetIterationTime(tool);
     }
 }
 
-// Reports the times measured beside the tool; runs the bare tool itself when
-// there are none (the tool's benchmark filtered out).
-void floorProcess(benchmark::State &state)
+// Reports the times measured beside the tool in the language; runs the bare
+// tool itself when there are none (the tool's benchmark filtered out).
+void floorProcess(benchmark::State &state, Language language)
 {
     const QTemporaryDir dataHome;
     const QProcessEnvironment environment = toolEnvironment(dataHome);
-    std::deque<double> &measured = floorBesideTool();
+    std::deque<double> &measured = floorBesideTool(language);
     for (auto _ : state) {
         double seconds;
         if (measured.empty()) {
@@ -339,6 +350,61 @@ void floorProcess(benchmark::State &state)
             break;
         }
         state.SetIterationTime(seconds);
+    }
+}
+
+// The phrases of the standard-input benchmark, repeated to fill its lines.
+constexpr int inputLineCount = 100000;
+const char *const inputPhrases[] = {"5 km mi", "1 h 30 min to min", "20 °C °F",     "173 cm to ft in",
+                                    "3 GB B",  "2.5 kg lb",         "-40 °F to °C", "1 nautical mile to m"};
+
+// One process of the tool converting inputLineCount lines of standard input,
+// from its start to its exit; every line must give one answer.
+void toolLines(benchmark::State &state)
+{
+    const QTemporaryDir dataHome;
+    const QProcessEnvironment environment = toolEnvironment(dataHome);
+    QByteArray input;
+    for (int i = 0; i < inputLineCount; ++i)
+        input += QByteArray(inputPhrases[i % std::size(inputPhrases)]) + '\n';
+    for (auto _ : state) {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        const Clock::time_point start = Clock::now();
+        process.start(QStringLiteral(ORVANE_TOOL), QStringList());
+        process.write(input);
+        process.closeWriteChannel();
+        const bool ok =
+            process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+        const Clock::time_point end = Clock::now();
+        const QByteArray output = process.readAllStandardOutput();
+        if (!ok || output.count('\n') != inputLineCount || !output.startsWith("3.10686 miles\n90 minutes\n")) {
+            state.SkipWithError("the tool failed or answered otherwise");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+}
+
+// inputLineCount runs of "orvane 5 km mi", one process each: the mean of a
+// sample of runs per iteration, times inputLineCount.
+void toolRuns(benchmark::State &state)
+{
+    constexpr int sampleRuns = 20;
+    const QTemporaryDir dataHome;
+    const QProcessEnvironment environment = toolEnvironment(dataHome);
+    const QStringList arguments = {QStringLiteral("5"), QStringLiteral("km"), QStringLiteral("mi")};
+    for (auto _ : state) {
+        double seconds = 0;
+        for (int run = 0; run < sampleRuns && seconds >= 0; ++run) {
+            const double one = wholeProcessSeconds(QStringLiteral(ORVANE_TOOL), arguments, environment);
+            seconds = one < 0 ? -1 : seconds + one;
+        }
+        if (seconds < 0) {
+            state.SkipWithError("the process failed or printed something else");
+            break;
+        }
+        state.SetIterationTime(seconds / sampleRuns * inputLineCount);
     }
 }
 
@@ -551,9 +617,15 @@ public:
         add(name, freshProcessTime, what, language)->UseManualTime()->Iterations(m_smoke ? 1 : 50)->Unit(unit);
     }
 
-    void wholeProcess(const std::string &name, void (*function)(benchmark::State &))
+    void wholeProcess(const std::string &name, void (*function)(benchmark::State &, Language), Language language)
     {
-        add(name, function)->UseManualTime()->Iterations(m_smoke ? 1 : 50)->Unit(benchmark::kMillisecond);
+        add(name, function, language)->UseManualTime()->Iterations(m_smoke ? 1 : 50)->Unit(benchmark::kMillisecond);
+    }
+
+    // A benchmark of whole processes that each take a second or more.
+    void longProcess(const std::string &name, void (*function)(benchmark::State &))
+    {
+        add(name, function)->UseManualTime()->Iterations(m_smoke ? 1 : 5)->Unit(benchmark::kMillisecond);
     }
 
     void row(const std::string &operation, const std::string &ours, const std::string &peer,
@@ -573,14 +645,17 @@ void registerBenchmarks(Registrar &r)
     r.freshProcess("peer/ut_read_xml", "peer-build", benchmark::kMillisecond);
     r.row("registry build (fresh process) / peer database load", "ours/registry build", "peer/ut_read_xml",
           TableRow::RatioAtMost, 0.1);
-    r.freshProcess("ours/registry build, German catalogue", "ours-build", benchmark::kMillisecond, Translated);
-    r.row("registry build with the German catalogue (fresh process) / peer database load",
-          "ours/registry build, German catalogue", "peer/ut_read_xml", TableRow::RatioAtMost, 0.5);
+    for (const auto &[language, name] : {std::pair{German, "German"}, {French, "French"}, {Polish, "Polish"}}) {
+        const std::string benchmark = std::string("ours/registry build, ") + name + " catalogue";
+        r.freshProcess(benchmark, "ours-build", benchmark::kMillisecond, language);
+        r.row(std::string("registry build with the ") + name + " catalogue (fresh process) / peer database load",
+              benchmark, "peer/ut_read_xml", TableRow::RatioAtMost, 0.2);
+    }
     r.add("ours/registry heap", freshProcessCount, "ours-heap", SourceTexts, HeapBytes)->Iterations(1);
     r.add("peer/database heap", freshProcessCount, "peer-heap", SourceTexts, HeapBytes)->Iterations(1);
     r.row("heap held after the build", "ours/registry heap", "peer/database heap", TableRow::BytesBelow,
           300 * 1024);
-    r.add("ours/registry heap, German catalogue", freshProcessCount, "ours-heap", Translated, HeapBytes)->Iterations(1);
+    r.add("ours/registry heap, German catalogue", freshProcessCount, "ours-heap", German, HeapBytes)->Iterations(1);
     r.row("heap held after the build with the German catalogue", "ours/registry heap, German catalogue",
           "peer/database heap");
     r.add("ours/registry allocations", freshProcessCount, "ours-allocations", SourceTexts, Allocations)
@@ -588,18 +663,27 @@ void registerBenchmarks(Registrar &r)
     r.add("peer/database allocations", freshProcessCount, "peer-allocations", SourceTexts, Allocations)
         ->Iterations(1);
     r.row("allocations in the build", "ours/registry allocations", "peer/database allocations");
-    r.add("ours/registry allocations, German catalogue", freshProcessCount, "ours-allocations", Translated,
-          Allocations)
+    r.add("ours/registry allocations, German catalogue", freshProcessCount, "ours-allocations", German, Allocations)
         ->Iterations(1);
     r.row("allocations in the build with the German catalogue", "ours/registry allocations, German catalogue",
           "peer/database allocations");
     r.freshProcess("ours/exit after the build", "ours-exit", benchmark::kMicrosecond);
     r.row("exit after the build (fresh process): exit handlers, the registry's included", "ours/exit after the build",
           "");
-    r.wholeProcess("ours/orvane 5 km mi", toolProcess);
-    r.wholeProcess("floor/bare QCoreApplication tool", floorProcess);
+    r.wholeProcess("ours/orvane 5 km mi", toolProcess, SourceTexts);
+    r.wholeProcess("floor/bare QCoreApplication tool", floorProcess, SourceTexts);
     r.row("orvane 5 km mi, whole process / a bare QCoreApplication tool printing one line", "ours/orvane 5 km mi",
           "floor/bare QCoreApplication tool", TableRow::RatioAtMost, 1.25);
+    r.wholeProcess("ours/orvane 5 km mi, LANGUAGE=pl", toolProcess, Polish);
+    r.wholeProcess("floor/bare QCoreApplication tool, beside LANGUAGE=pl", floorProcess, Polish);
+    r.row("LANGUAGE=pl orvane 5 km mi, whole process / a bare QCoreApplication tool printing one line",
+          "ours/orvane 5 km mi, LANGUAGE=pl", "floor/bare QCoreApplication tool, beside LANGUAGE=pl",
+          TableRow::RatioAtMost, 1.25);
+    r.longProcess("ours/orvane, 100,000 lines of standard input", toolLines);
+    r.longProcess("ours/100,000 runs of orvane 5 km mi, extrapolated", toolRuns);
+    r.row("orvane converting 100,000 lines of standard input / 100,000 runs of orvane 5 km mi (from 20 runs)",
+          "ours/orvane, 100,000 lines of standard input", "ours/100,000 runs of orvane 5 km mi, extrapolated",
+          TableRow::SecondsAtMost, 2.0);
 
     r.add("ours/unit by name, first category", unitByName, "km", LengthCategory);
     r.row("Converter::unit(\"km\"), first category", "ours/unit by name, first category", "");

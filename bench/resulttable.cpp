@@ -22,7 +22,9 @@ std::string duration(double seconds)
         return formatted("%.3g %s", seconds * 1e9, "ns");
     if (seconds < 1e-3)
         return formatted("%.3g %s", seconds * 1e6, "µs");
-    return formatted("%.3g %s", seconds * 1e3, "ms");
+    if (seconds < 1)
+        return formatted("%.3g %s", seconds * 1e3, "ms");
+    return formatted("%.3g %s", seconds, "s");
 }
 
 std::string size(double bytes)
@@ -137,6 +139,10 @@ void ResultTable::print() const
                 if (ours && fastest(ours->seconds) >= row.secondsBelow)
                     met = "no";
             }
+        } else if (row.target == TableRow::SecondsAtMost) {
+            target = "≤ " + duration(row.bound);
+            if (ours)
+                met = fastest(ours->seconds) <= row.bound ? "yes" : "no";
         } else if (row.target == TableRow::BytesBelow) {
             target = "< " + size(row.bound);
             if (ours)

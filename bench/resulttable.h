@@ -10,13 +10,13 @@
 // One line of the summary: our benchmark beside the peer's doing the same
 // work, and the bound the ratio (ours ÷ peer) or our heap must keep.
 struct TableRow {
-    enum Target { NoTarget, RatioAtMost, BytesBelow };
+    enum Target { NoTarget, RatioAtMost, BytesBelow, SecondsAtMost };
 
     std::string operation;
     std::string ours;
     std::string peer; // empty: the peer has nothing comparable
     Target target = NoTarget;
-    double bound = 0;
+    double bound = 0;        // the ratio, bytes or seconds of the target
     double secondsBelow = 0; // with RatioAtMost: our time must also stay under this, when set
 };
 

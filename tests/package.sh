@@ -18,7 +18,7 @@ expect() {
     local line=$1 output
     shift
     output=$("$@")
-    if ! grep -qxF "$line" <<<"$output"; then
+    if ! grep -qxF -e "$line" <<<"$output"; then
         echo "package: '$*' printed no line '$line' but:" >&2
         echo "$output" >&2
         exit 1
@@ -35,6 +35,28 @@ fi
 libdir=$prefix/$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$build/CMakeCache.txt")
 
 expect "3.10686 miles" "$prefix/bin/orvane" 5 km mi
+expect "60 minutes" bash -c 'printf "5 km mi\n1 h min\n" | "$1"' - "$prefix/bin/orvane"
+
+# The man page, written from the tool's help and the phrase grammar.
+man=$prefix/share/man/man1/orvane.1
+for part in '^\.TH ORVANE "1"' '^\.SH "QUANTITY PHRASES"' 'precision' 'connector'; do
+    grep -q -- "$part" "$man" || { echo "package: $man lacks '$part'" >&2; exit 1; }
+done
+if command -v man >/dev/null; then
+    expect "QUANTITY PHRASES" bash -c 'MANWIDTH=80 man -l "$1" 2>/dev/null | sed "s/^ *//"' - "$man"
+fi
+
+# The bash completion, asking the moved tool it was given as the command word.
+completion=$prefix/share/bash-completion/completions/orvane
+complete_words() {
+    bash -c 'source "$1"; shift; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); _orvane; printf "%s\n" "${COMPREPLY[@]}"' \
+        - "$completion" "$prefix/bin/orvane" "$@"
+}
+expect "kilometer" complete_words 5 kilom
+expect "kilometers" complete_words 5 kilom
+expect "nautical\ miles" complete_words 5 km nautical
+expect "Length" complete_words --list len
+expect "--precision" complete_words 5 km --prec
 # A conversion loads neither the download module nor anything only it needs:
 # QtNetwork and what QtNetwork alone pulls in (Kerberos, GSSAPI, brotli, ...).
 needed() { ldd "$1" | awk '$2 == "=>" { print $1 }' | sort -u; }

@@ -1,12 +1,14 @@
 #ifndef ORVANE_TESTS_TOOLRUN_H
 #define ORVANE_TESTS_TOOLRUN_H
 
+#include <QByteArray>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
-// The orvane tool (ORVANE_TOOL, defined per test) run to its end.
+// The orvane tool (ORVANE_TOOL, defined per test) run to its end, with
+// @p input as its standard input.
 struct ToolRun {
     bool exitedNormally = false;
     int exitCode = -1;
@@ -15,11 +17,14 @@ struct ToolRun {
 };
 
 inline ToolRun runTool(const QStringList &arguments,
-                       const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
+                       const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment(),
+                       const QByteArray &input = QByteArray())
 {
     QProcess tool;
     tool.setProcessEnvironment(environment);
     tool.start(QStringLiteral(ORVANE_TOOL), arguments);
+    tool.write(input);
+    tool.closeWriteChannel();
     ToolRun run;
     run.exitedNormally = tool.waitForFinished() && tool.exitStatus() == QProcess::NormalExit;
     run.exitCode = tool.exitCode();

@@ -1,8 +1,10 @@
 #include <orvane/converter.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
@@ -131,7 +133,28 @@ bool writeCatalogue(const QString &dataHome)
                 translated});
 }
 
+// The shipped catalogue of the language in LANGUAGE, copied with one byte
+// more, which gettext reads as it reads the original: no file the build
+// rendered an image of. Or, retimed, copied as it is with another time of
+// modification, as an installation may give it: the same file.
+bool copyShippedCatalogue(const QString &dataHome, bool retimed)
+{
+    const QString language = qEnvironmentVariable("LANGUAGE");
+    const QString file = QStringLiteral("/locale/") + language + QStringLiteral("/LC_MESSAGES/orvane6.mo");
+    QFile shipped(QStringLiteral(ORVANE_SHIPPED_TRANSLATIONS) + file);
+    QFile copy(dataHome + file);
+    if (language.isEmpty() || !QDir().mkpath(QFileInfo(copy).absolutePath()) || !shipped.open(QIODevice::ReadOnly)
+        || !copy.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = retimed ? shipped.readAll() : shipped.readAll() + '\0';
+    return copy.write(bytes) == bytes.size() && copy.flush()
+        && copy.setFileTime(QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC), QFileDevice::FileModificationTime);
+}
+
 // The child process: one dump, in a process whose registry nothing built yet.
+// source: no catalogue; translated: a partial one; shipped: the catalogue the
+// environment names; shipped-copy and shipped-retimed: the same through a
+// copy of it.
 int writeDump(const QString &mode)
 {
     const QTemporaryDir dataHome;
@@ -141,7 +164,10 @@ int writeDump(const QString &mode)
         if (!writeCatalogue(dataHome.path()))
             return 1;
         qputenv("LANGUAGE", "xx");
-    } else if (mode != QLatin1String("source")) {
+    } else if (mode == QLatin1String("shipped-copy") || mode == QLatin1String("shipped-retimed")) {
+        if (!copyShippedCatalogue(dataHome.path(), mode == QLatin1String("shipped-retimed")))
+            return 1;
+    } else if (mode != QLatin1String("source") && mode != QLatin1String("shipped")) {
         return 2;
     }
     QFile stdoutFile;
@@ -161,6 +187,7 @@ class TestRegistryDump : public QObject
 private Q_SLOTS:
     void sameAsRecorded_data();
     void sameAsRecorded();
+    void shippedCatalogueAsThroughGettext();
 };
 
 void TestRegistryDump::sameAsRecorded_data()
@@ -191,6 +218,45 @@ void TestRegistryDump::sameAsRecorded()
                                  .arg(QString::fromUtf8(actual.at(i)), QString::fromUtf8(expected.at(i)))));
     }
     QCOMPARE(actual.size(), expected.size());
+}
+
+// The registry under a shipped catalogue takes the texts the build rendered
+// for it, also from a copy with the same bytes and another time; through a
+// copy the build knows nothing of, it renders them through gettext. All must
+// show the same. Run by ctest once per shipped language, with LANGUAGE and
+// the data directory set.
+void TestRegistryDump::shippedCatalogueAsThroughGettext()
+{
+    const QString language = qEnvironmentVariable("LANGUAGE");
+    if (language.isEmpty())
+        QSKIP("LANGUAGE names no shipped language");
+    QByteArray dumps[3];
+    const QString modes[] = {QStringLiteral("shipped"), QStringLiteral("shipped-retimed"),
+                             QStringLiteral("shipped-copy")};
+    for (int i = 0; i < 3; ++i) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tessel.orvane.debug=true"));
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--dump"), modes[i]});
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitCode(), 0);
+        dumps[i] = child.readAllStandardOutput();
+        const bool fromImage = child.readAllStandardError().contains(
+            "the registry's texts are the rendered image of the shipped " + language.toUtf8() + " catalogue");
+        QCOMPARE(fromImage, i < 2);
+    }
+    QVERIFY(dumps[0].size() > 100000);
+    QVERIFY(dumps[1] == dumps[0]);
+    const QList<QByteArray> image = dumps[0].split('\n');
+    const QList<QByteArray> gettext = dumps[2].split('\n');
+    for (qsizetype i = 0; i < qMin(image.size(), gettext.size()); ++i) {
+        if (image.at(i) != gettext.at(i))
+            QFAIL(qPrintable(QStringLiteral("line %1 differs:\n  image:   %2\n  gettext: %3")
+                                 .arg(i + 1)
+                                 .arg(QString::fromUtf8(image.at(i)), QString::fromUtf8(gettext.at(i)))));
+    }
+    QCOMPARE(image.size(), gettext.size());
 }
 
 int main(int argc, char *argv[])

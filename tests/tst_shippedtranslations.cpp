@@ -61,18 +61,22 @@ const UnitTextRow unitTextRows[] = {
     {"de", Kilogram, "kg", "Kilogramm", "1 Kilogramm", "2 Kilogramm", "2.5 Kilogramm"},
     {"de", Hour, "h", "Stunden", "1 Stunde", "2 Stunden", "2.5 Stunden"},
     {"de", Usd, "USD", "US-Dollar", "1 US-Dollar", "2 US-Dollar", "2.5 US-Dollar"},
+    {"de", DecibelKilowatt, "dBk", "Dezibel-Kilowatt", "1 Dezibel-Kilowatt", "2 Dezibel-Kilowatt",
+     "2.5 Dezibel-Kilowatt"},
+    {"de", DecibelMilliwatt, "dBm", "Dezibel-Milliwatt", "1 Dezibel-Milliwatt", "2 Dezibel-Milliwatt",
+     "2.5 Dezibel-Milliwatt"},
     {"fr", Kilometer, "km", "kilomètres", "1 kilomètre", "2 kilomètres", "2.5 kilomètres"},
     {"fr", NauticalMile, "nmi", "milles marins", "1 mille marin", "2 milles marins", "2.5 milles marins"},
     {"fr", Kilogram, "kg", "kilogrammes", "1 kilogramme", "2 kilogrammes", "2.5 kilogrammes"},
     {"fr", Hour, "h", "heures", "1 heure", "2 heures", "2.5 heures"},
-    {"fr", Usd, "USD", "dollar des États-Unis", "1 dollar des États-Unis", "2 dollars des États-Unis",
-     "2.5 dollars des États-Unis"},
+    {"fr", Usd, "USD", "dollar des États-Unis", "1 dollar américain", "2 dollars américains", "2.5 dollars américains"},
     {"pl", Kilometer, "km", "kilometry", "1 kilometr", "2 kilometry", "2.5 kilometra"},
     {"pl", Mile, "mi", "mile", "1 mila", "2 mile", "2.5 mili"},
     {"pl", Kilogram, "kg", "kilogramy", "1 kilogram", "2 kilogramy", "2.5 kilograma"},
     {"pl", Hour, "h", "godziny", "1 godzina", "2 godziny", "2.5 godziny"},
     {"pl", Usd, "USD", "dolar amerykański", "1 dolar amerykański", "2 dolary amerykańskie",
      "2.5 dolara amerykańskiego"},
+    {"pl", Day, "d", "dni", "1 dzień", "2 dni", "2.5 dnia"},
 };
 
 // Polish has three forms: 1; 2-4, 22-24, ...; all others. French takes the
@@ -95,6 +99,9 @@ const PluralRow pluralRows[] = {
     {"pl", Hour, 22, "22 godziny"},
     {"pl", Hour, 25, "25 godzin"},
     {"pl", Usd, 5, "5 dolarów amerykańskich"},
+    {"pl", Day, 5, "5 dni"},
+    {"pl", Day, 22, "22 dni"},
+    {"fr", Usd, 5, "5 dollars américains"},
     {"fr", Kilometer, 0, "0 kilomètre"},
     {"fr", Hour, 2, "2 heures"},
     {"de", Hour, 0, "0 Stunden"},
@@ -120,7 +127,8 @@ const CategoryRow categoryRows[] = {
 };
 
 // Typed names, in the language and in English, converting; shown with six
-// digits, which is the real-amount message even for a whole number. The
+// digits, which is the real-amount message even for a whole number, and the
+// plural of what is printed for one that only prints whole. The
 // legacy currencies convert at their fixed factors, without a rate table.
 struct ConversionRow {
     const char *language;
@@ -134,6 +142,10 @@ const ConversionRow conversionRows[] = {
     {"de", 1, "Stunde", "Minuten", "60 Minuten"},
     {"de", 5, "kilometers", "mi", "3.10686 Meilen"},
     {"de", 1, "Euro", "D-Mark", "1.95583 Deutsche Mark"},
+    {"de", 2, "Std", "min", "120 Minuten"},
+    {"de", 2, "Std.", "min", "120 Minuten"},
+    {"de", 10, "Dezibel Watt", "W", "10 Watt"},
+    {"de", 1, "Ölbarrel", "l", "158.987 Liter"},
     {"fr", 5, "kilomètres", "milles marins", "2.69978 milles marins"},
     {"fr", 2, "kilogrammes", "livres", "4.40925 livres"},
     {"fr", 1, "heure", "minutes", "60 minutes"},
@@ -143,6 +155,9 @@ const ConversionRow conversionRows[] = {
     {"pl", 2, "kilogramy", "funtów", "4.40925 funta"},
     {"pl", 5, "kilometers", "mi", "3.10686 mili"},
     {"pl", 1, "euro", "marek", "1.95583 marki"},
+    {"pl", 1, "doba", "h", "24 godziny"},
+    {"pl", 3, "dni", "h", "72 godziny"},
+    {"pl", 20, "Celsjusza", "Fahrenheita", "68 stopni Fahrenheita"}, // 67.999999999999943
 };
 
 struct ToolRow {
@@ -169,7 +184,10 @@ const ToolRow toolRows[] = {
     // 0.99999999999999978 feet, printed "1": the plural of what is printed.
     {"fr", {"12", "in", "ft"}, "1 pied\n"},
     {"fr", {"5", "kilomètres", "vers", "kg"}, "impossible de convertir «\u00a0kilomètres\u00a0» (Longueur)", 2},
-    {"fr", {"5 km en kilomtres"}, "unité cible inconnue «\u00a0kilomtres\u00a0»; vouliez-vous dire «\u00a0kilomètres\u00a0» ou", 2},
+    {"fr",
+     {"5 km en kilomtres"},
+     "unité cible inconnue «\u00a0kilomtres\u00a0»\u00a0; vouliez-vous dire «\u00a0kilomètres\u00a0» ou",
+     2},
     {"pl", {"5", "km", "mi"}, "3.10686 mili\n"},
     {"pl", {"2", "km", "mi", "--precision", "2"}, "1.2 mili\n"},
     {"pl", {"1", "godzina", "minuty"}, "60 minut\n"},
@@ -180,6 +198,68 @@ const ToolRow toolRows[] = {
     {"pl", {"5 km na mile"}, "3.10686 mili\n"},
     {"pl", {"5 km to kg"}, "nie można przeliczyć „km” (Długość) na „kg” (Masa)", 2},
     {"pl", {"5", "kilomter", "mi"}, "nieznana jednostka „kilomter”; czy chodziło o „kilometr” lub „", 2},
+};
+
+// The tool's own texts: one line of stdout or stderr starts so.
+const ToolRow toolTextRows[] = {
+    {"de", {"--list"}, "Länge [Length] (31 Einheiten, Standard m)"},
+    {"de", {"--list"}, "Flächengewicht [WeightPerArea] (2 Einheiten)"},
+    {"de", {"--list", "length"}, "Länge: "},
+    {"de", {"--list", "fuel", "efficiency"}, "Kraftstoffverbrauch: "},
+    {"de", {"--list", "Länge"}, "Länge: "},
+    {"de", {"--list", "Lenght"}, "orvane: keine Kategorie heißt „Lenght“; orvane --list zeigt sie", 2},
+    {"de",
+     {"5"},
+     "orvane: „5“ hat keine Einheit; erwartet werden ein Betrag, eine Einheit und wahlweise eine Zieleinheit; "
+     "siehe orvane --help",
+     2},
+    {"de",
+     {"--precision", "0", "5", "km"},
+     "orvane: die Genauigkeit muss eine ganze Zahl von 1 bis 17 sein, nicht „0“",
+     2},
+    {"de", {"--bogus"}, "orvane: Unbekannte Option „bogus“.", 2},
+    {"de",
+     {"5", "USD", "EUR"},
+     "orvane: noch kein Wechselkurs für USD: es wurde noch keine Kurstabelle heruntergeladen",
+     2},
+    {"de", {"--update-rates"}, "orvane: kein Download: ORVANE_NO_DOWNLOAD ist gesetzt und verbietet Downloads", 1},
+    {"de", {"--help"}, "  --symbol              Zeigt das Ergebnis mit dem Einheitenzeichen."},
+    {"de", {"--help"}, "Aufruf: "},
+    {"de", {"--list", "currency"}, "Währung: Kurse der EZB"},
+    {"de", {"5", "g/m²"}, "orvane: die Kategorie „Flächengewicht“ hat keine Standardeinheit", 2},
+    {"fr", {"--list"}, "Longueur [Length] (31 unités, par défaut m)"},
+    {"fr", {"--list", "length"}, "Longueur\u00a0: "},
+    {"fr", {"--list", "Longueur"}, "Longueur\u00a0: "},
+    {"fr",
+     {"5"},
+     "orvane: «\u00a05\u00a0» n'a pas d'unité\u00a0; une valeur, une unité et éventuellement une unité cible "
+     "sont attendues\u00a0; voir orvane --help",
+     2},
+    {"fr", {"--max-age", "5"}, "orvane: --max-age va avec --update-rates", 2},
+    {"fr", {"--bogus"}, "orvane: Option inconnue «\u00a0bogus\u00a0».", 2},
+    {"fr",
+     {"5", "USD", "EUR"},
+     "orvane: pas encore de taux de change pour USD\u00a0: aucune table des taux n'a été téléchargée",
+     2},
+    {"fr", {"--update-rates"}, "orvane: pas de téléchargement\u00a0: ORVANE_NO_DOWNLOAD est défini", 1},
+    {"fr", {"--help"}, "Options\u00a0:"},
+    {"fr", {"--list", "currency"}, "Devise\u00a0: Source\u00a0: BCE"},
+    {"fr", {"5", "g/m²"}, "orvane: la catégorie «\u00a0Masse surfacique\u00a0» n'a pas d'unité par défaut", 2},
+    {"pl", {"--list"}, "Długość [Length] (31 jednostek, domyślna m)"},
+    {"pl", {"--list"}, "Zużycie paliwa [FuelEfficiency] (4 jednostki, domyślna l/100 km)"},
+    {"pl", {"--list", "length"}, "Długość: "},
+    {"pl", {"--list", "LengthCategory"}, "Długość: "},
+    {"pl",
+     {"5"},
+     "orvane: „5” nie ma jednostki; oczekiwano liczby, jednostki i opcjonalnie jednostki docelowej; "
+     "zob. orvane --help",
+     2},
+    {"pl", {"--update-rates", "5", "km"}, "orvane: --update-rates nie przyjmuje liczby ani jednostki", 2},
+    {"pl", {"--bogus"}, "orvane: Nieznana opcja „bogus”.", 2},
+    {"pl", {"5", "USD", "EUR"}, "orvane: brak jeszcze kursu dla USD: nie pobrano żadnej tabeli kursów walut", 2},
+    {"pl", {"--update-rates"}, "orvane: brak pobierania: ustawiono ORVANE_NO_DOWNLOAD, co zabrania pobierania", 1},
+    {"pl", {"--help"}, "Użycie: "},
+    {"pl", {"5", "g/m²"}, "orvane: kategoria „Gramatura” nie ma domyślnej jednostki", 2},
 };
 
 } // namespace
@@ -203,10 +283,13 @@ private Q_SLOTS:
     void typedNamesConvert();
     void tool_data();
     void tool();
+    void toolTexts_data();
+    void toolTexts();
     void englishConnectors_data();
     void englishConnectors();
     void everyUnitCanBeTyped();
     void sourceNamesStillFindTheirUnits();
+    void shownTextsFindTheirUnits();
 
 private:
     QList<UnitCategory> m_untranslated;
@@ -218,7 +301,7 @@ void TestShippedTranslations::initTestCase()
         return std::any_of(std::begin(rows), std::end(rows), [](const auto &row) { return row.language == language(); });
     };
     QVERIFY2(hasRows(unitTextRows) && hasRows(pluralRows) && hasRows(categoryRows) && hasRows(conversionRows)
-                 && hasRows(toolRows),
+                 && hasRows(toolRows) && hasRows(toolTextRows),
              "LANGUAGE names no language this test has rows for");
     m_untranslated = untranslatedCategories();
     QCOMPARE(Converter().categories().size(), m_untranslated.size());
@@ -334,6 +417,35 @@ void TestShippedTranslations::tool()
     }
 }
 
+void TestShippedTranslations::toolTexts_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("exitCode");
+    for (const ToolRow &row : toolTextRows) {
+        if (row.language == language())
+            QTest::addRow("%s: %s", qPrintable(row.arguments.join(QLatin1Char(' '))), row.output)
+                << row.arguments << QString::fromUtf8(row.output) << row.exitCode;
+    }
+}
+
+// No rate table (the data home is empty) and no download.
+void TestShippedTranslations::toolTexts()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, line);
+    QFETCH(int, exitCode);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ORVANE_NO_DOWNLOAD"), QStringLiteral("1"));
+    const ToolRun tool = runTool(arguments, environment);
+    QVERIFY(tool.exitedNormally);
+    QCOMPARE(tool.exitCode, exitCode);
+    const QStringList lines = (tool.out + tool.err).split(QLatin1Char('\n'));
+    QVERIFY2(std::any_of(lines.cbegin(), lines.cend(),
+                         [&](const QString &printed) { return printed.startsWith(line); }),
+             qPrintable(tool.out + tool.err));
+}
+
 // People who type English phrases keep doing so under any language.
 void TestShippedTranslations::englishConnectors_data()
 {
@@ -392,6 +504,25 @@ void TestShippedTranslations::sourceNamesStillFindTheirUnits()
         for (const QString &synonym : untranslated.allUnits()) {
             if (translated.unit(synonym).id() != untranslated.unit(synonym).id())
                 lost.append(translated.name() + QLatin1String(": ") + synonym);
+        }
+    }
+    QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QLatin1String(", "))));
+}
+
+// What the library shows of a unit, its symbol and its description, typed
+// back in a phrase to another unit of its category finds it.
+void TestShippedTranslations::shownTextsFindTheirUnits()
+{
+    QStringList lost;
+    for (const UnitCategory &category : Converter().categories()) {
+        const QList<Unit> units = category.units();
+        for (const Unit &unit : units) {
+            const Unit target = unit == units.first() ? units.last() : units.first();
+            for (const QString &shown : {unit.symbol(), unit.description()}) {
+                const Query query(QStringLiteral("1 %1 to %2").arg(shown, target.symbol()), QLocale::c());
+                if (query.value().unit().id() != unit.id())
+                    lost.append(category.name() + QLatin1String(": ") + shown);
+            }
         }
     }
     QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QLatin1String(", "))));

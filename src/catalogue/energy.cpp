@@ -65,7 +65,8 @@ UnitCategory makeEnergyCategory()
     // "nm" resolves to the Length nanometer first in lookups across categories.
     b.add(UnitRow{PhotonNanometer, "nm", 1, Plain, "nanometer", "nanometers"}
               .description("photon wavelength in nanometers")
-              .synonyms("nm;photon wavelength").formula(&formulas::photonWavelength));
+              .synonyms("nm;photon wavelength;photon wavelength in nanometers")
+              .formula(&formulas::photonWavelength));
 
     return b.category();
 }

@@ -128,6 +128,7 @@ QStringList localeDirectories()
 struct CatalogueDirectory {
     QString path;
     bool hasCatalogue; // for one of the languages; gettext finds nothing otherwise
+    QString file;      // the catalogue gettext reads first, with hasCatalogue
 };
 
 CatalogueDirectory catalogueDirectory(const QByteArray &domain, const QList<QByteArray> &languages)
@@ -136,11 +137,12 @@ CatalogueDirectory catalogueDirectory(const QByteArray &domain, const QList<QByt
     const QString fileName = QStringLiteral("/LC_MESSAGES/") + QString::fromUtf8(domain) + QStringLiteral(".mo");
     for (const QByteArray &language : languages) {
         for (const QString &directory : directories) {
-            if (QFile::exists(directory + QLatin1Char('/') + QString::fromUtf8(language) + fileName))
-                return {directory, true};
+            const QString file = directory + QLatin1Char('/') + QString::fromUtf8(language) + fileName;
+            if (QFile::exists(file))
+                return {directory, true, file};
         }
     }
-    return {directories.isEmpty() ? QString() : directories.constLast(), false};
+    return {directories.isEmpty() ? QString() : directories.constLast(), false, QString()};
 }
 
 // gettext binds one directory per domain; rebind whenever what decides the
@@ -150,9 +152,9 @@ CatalogueDirectory catalogueDirectory(const QByteArray &domain, const QList<QByt
 // it: set by the application through setlocale or uselocale, never by the
 // library. The check runs before every lookup, so it compares the current
 // values in place and allocates nothing unless they changed.
-bool bindDomain(const QByteArray &domain)
+bool bindDomain(const QByteArray &domain, QString *catalogueFile = nullptr)
 {
-    BindingCheckedOnce *const once = BindingCheckedOnce::current();
+    BindingCheckedOnce *const once = catalogueFile ? nullptr : BindingCheckedOnce::current();
     if (once) {
         if (const std::optional<bool> known = once->hasCatalogue(domain))
             return *known;
@@ -161,6 +163,7 @@ bool bindDomain(const QByteArray &domain)
     struct Binding {
         QByteArrayList boundFor;
         bool hasCatalogue;
+        QString catalogueFile;
     };
     static QBasicMutex mutex;
     // Never destroyed: values are rendered in destructors of statics too.
@@ -176,6 +179,8 @@ bool bindDomain(const QByteArray &domain)
     if (it != bindings.constEnd()
         && std::equal(it->boundFor.cbegin(), it->boundFor.cend(), std::cbegin(current))) {
         hasCatalogue = it->hasCatalogue;
+        if (catalogueFile)
+            *catalogueFile = it->catalogueFile;
     } else {
         QByteArrayList values;
         for (const char *value : current)
@@ -190,7 +195,9 @@ bool bindDomain(const QByteArray &domain)
         // to make a change of language known.
         ++_nl_msg_cat_cntr;
         hasCatalogue = directory.hasCatalogue;
-        bindings.insert(domain, {values, hasCatalogue});
+        if (catalogueFile)
+            *catalogueFile = directory.file;
+        bindings.insert(domain, {values, hasCatalogue, directory.file});
     }
     if (once)
         once->setHasCatalogue(domain, hasCatalogue);
@@ -246,6 +253,13 @@ void BindingCheckedOnce::setHasCatalogue(const QByteArray &domain, bool hasCatal
 bool hasTranslations(const QByteArray &domain)
 {
     return bindDomain(domain);
+}
+
+QString catalogueFile(const QByteArray &domain)
+{
+    QString file;
+    bindDomain(domain, &file);
+    return file;
 }
 
 const char *translation(const QByteArray &domain, const QByteArray &context, const QByteArray &text)

@@ -27,6 +27,10 @@ QString translatePlural(const QByteArray &domain, const QByteArray &context,
 // Whether the domain has a catalogue for the user's languages; without one
 // every lookup gives its own text.
 bool hasTranslations(const QByteArray &domain);
+// The catalogue file gettext reads first for the domain in the user's
+// languages, or an empty text without one. A complete catalogue (every
+// message translated) is the only one gettext reads.
+QString catalogueFile(const QByteArray &domain);
 
 // While one exists on a thread, lookups there check each domain's binding at
 // their first only: the registry build renders some 1500 texts at one moment,

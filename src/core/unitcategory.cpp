@@ -42,20 +42,24 @@ UnitCategoryPrivate *UnitCategoryPrivate::create(CategoryId id, const QString &n
 
 Unit UnitCategoryPrivate::addUnit(const StoredUnit &row, bool sourceTexts)
 {
-    UnitPrivate *u;
     if (sourceTexts) {
         const auto raw = [this](const StoredText &text) {
             const QStringView view = source->sourceText(text);
             return QString::fromRawData(view.data(), view.size());
         };
-        u = new UnitPrivate(id, row, raw(row.symbolText), raw(row.descriptionText), raw(row.matchText));
-    } else {
-        // In the order the translation template lists them.
-        const QString symbol = row.symbol.text ? source->rendered(row.symbol, row.symbolText)
-                                               : source->sourceText(row.symbolText).toString();
-        const QString description = source->rendered(row.description, row.descriptionText);
-        u = new UnitPrivate(id, row, symbol, description, source->renderedMatchString(row, description));
+        return addUnit(row, raw(row.symbolText), raw(row.descriptionText), raw(row.matchText));
     }
+    // In the order the translation template lists them.
+    const QString symbol =
+        row.symbol.text ? source->rendered(row.symbol, row.symbolText) : source->sourceText(row.symbolText).toString();
+    const QString description = source->rendered(row.description, row.descriptionText);
+    return addUnit(row, symbol, description, source->renderedMatchString(row, description));
+}
+
+Unit UnitCategoryPrivate::addUnit(const StoredUnit &row, const QString &symbol, const QString &description,
+                                  const QString &matchString)
+{
+    UnitPrivate *const u = new UnitPrivate(id, row, symbol, description, matchString);
     const Unit unit(u);
     u->category = this;
 

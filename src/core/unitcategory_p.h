@@ -46,6 +46,8 @@ public:
     // source texts, taken as they are; otherwise they are rendered in the
     // current language.
     Unit addUnit(const StoredUnit &row, bool sourceTexts);
+    // The same with the texts given, rendered before.
+    Unit addUnit(const StoredUnit &row, const QString &symbol, const QString &description, const QString &matchString);
 
     // The unit registered under exactly that text, or null: the one lookup
     // behind unit(), hasUnit() and conversions by name.

@@ -10,6 +10,7 @@
 #include "core/converter_p.h"
 #include "core/unitcategory_p.h"
 #include "currency/currencycategory.h"
+#include "imagesource.h"
 
 #include <QByteArray>
 #include <QList>
@@ -21,48 +22,13 @@
 #include <cstdio>
 
 using namespace Orvane;
+using namespace ImageSource;
 
 namespace
 {
 
-// A C string literal of UTF-8 text, nulls included; octal escapes take
-// exactly three digits, so a following character never joins them.
-QByteArray cString(QByteArrayView text)
-{
-    QByteArray result = "\"";
-    for (const char byte : text) {
-        const unsigned char c = byte;
-        if (c >= 0x20 && c < 0x7f && c != '"' && c != '\\' && c != '?')
-            result += char(c);
-        else
-            result += QByteArray::number(c, 8).rightJustified(3, '0').prepend('\\');
-    }
-    return result + '"';
-}
-
-// A UTF-16 literal.
-QByteArray utf16String(const QString &text)
-{
-    QByteArray result = "u\"";
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u >= 0x20 && u < 0x7f && u != '"' && u != '\\' && u != '?')
-            result += char(u);
-        else if (u < 0x200)
-            result += QByteArray::number(u, 8).rightJustified(3, '0').prepend('\\');
-        else
-            result += "\" u\"\\x" + QByteArray::number(u, 16) + "\" u\"";
-    }
-    return result + '"';
-}
-
 // The image's text tables, which every category shares.
 TextTables tables;
-
-QByteArray number(quint64 n)
-{
-    return QByteArray::number(n);
-}
 
 // The category's message, in the image's tables.
 QByteArray message(const CategorySource &category, const StoredMessage &m)
@@ -119,27 +85,6 @@ QByteArray unitRow(const CategorySource &c, const StoredUnit &u)
         + sourceText(description) + ", " + sourceText(match) + "},\n";
 }
 
-// A table of the name index: its entries, then its slotPositions.
-QByteArray nameTable(const QByteArray &name, const NameIndex::TableData &table)
-{
-    QByteArray result = "const NameIndex::Entry " + name + "Entries[] = {\n";
-    for (size_t i = 0; i < table.entryCount; ++i) {
-        const NameIndex::Entry &entry = table.entries[i];
-        result += "    {0x" + QByteArray::number(quint64(entry.hash), 16) + "u, " + number(entry.unit) + ", "
-            + number(entry.offset) + ", " + number(entry.size) + "},\n";
-    }
-    result += "};\n\nconst quint32 " + name + "Slots[] = {";
-    for (size_t i = 0; i < table.slotCount; ++i)
-        result += (i % 16 == 0 ? "\n    " : " ") + number(table.slotPositions[i]) + ',';
-    return result + "\n};\n\n";
-}
-
-QByteArray tableData(const QByteArray &name, const NameIndex::TableData &table)
-{
-    return '{' + name + "Entries, " + number(table.entryCount) + ", " + name + "Slots, " + number(table.slotCount)
-        + '}';
-}
-
 // The text tables as two arrays, a line of literals for every few texts.
 QByteArray textArrays()
 {
@@ -147,11 +92,7 @@ QByteArray textArrays()
     const QByteArrayView texts = tables.textBytes();
     for (qsizetype i = 0; i < texts.size(); i += 64)
         result += "\n    " + cString(texts.sliced(i, std::min<qsizetype>(64, texts.size() - i)));
-    result += ";\n\nconst char16_t sourceTexts[] =";
-    const QStringView sourceTexts = tables.sourceTextUnits();
-    for (qsizetype i = 0; i < sourceTexts.size(); i += 64)
-        result += "\n    " + utf16String(sourceTexts.sliced(i, std::min<qsizetype>(64, sourceTexts.size() - i)).toString());
-    return result + ";\n\n";
+    return result + ";\n\n" + utf16Array("sourceTexts", tables.sourceTextUnits());
 }
 
 } // namespace

@@ -1,11 +1,12 @@
 // Writes the translation template of the library's domain: every message the
 // catalogue builders create, then those of quantity phrases, each once, in
-// the order of their first creation.
+// the order of their first creation, and the texts of the orvane tool.
 //   orvane-pot FILE
 #include "catalogue/catalogue.h"
 #include "catalogue/cataloguerow.h"
 #include "core/translatablemessage.h"
 #include "phrases/querymessages.h"
+#include "toolmessages.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -115,10 +116,13 @@ int main(int argc, char *argv[])
     for (const CategoryBuilder build : categoryBuilders())
         build();
     queryMessages();
+    QList<MessageRecorder::Entry> messages = recorder.entries();
+    for (const ToolMessageText &text : toolMessageTexts())
+        messages.append({text.context, text.text, text.plural ? QByteArray(text.plural) : QByteArray()});
 
     QList<TemplateEntry> entries;
     QHash<QByteArray, qsizetype> indexByKey;
-    for (const MessageRecorder::Entry &message : recorder.entries()) {
+    for (const MessageRecorder::Entry &message : std::as_const(messages)) {
         const QByteArray key = message.context + '\004' + message.text;
         const auto found = indexByKey.constFind(key);
         if (found == indexByKey.constEnd()) {

@@ -1,8 +1,11 @@
 #include "listing.h"
 
+#include "toolmessages.h"
+
 #include <orvane/converter.h>
 
 #include <QMap>
+#include <QMetaEnum>
 #include <QStringList>
 
 using namespace Orvane;
@@ -19,41 +22,57 @@ QMap<UnitId, QStringList> typedNames(const UnitCategory &category)
     return names;
 }
 
-QString withoutSpaces(const QString &text)
+// Compared without case, spaces and hyphens: "fuel efficiency" is FuelEfficiency.
+QString looseKey(const QString &text)
 {
     QString result;
     for (const QChar c : text) {
-        if (!c.isSpace())
-            result.append(c);
+        if (!c.isSpace() && c != QLatin1Char('-'))
+            result.append(c.toCaseFolded());
     }
     return result;
 }
 
-// The category named exactly so, or else the one whose name differs only in
-// case and spaces ("length", "ElectricalCurrent").
+} // namespace
+
+QString categoryIdentifier(const UnitCategory &category)
+{
+    QString key = QString::fromLatin1(QMetaEnum::fromType<CategoryId>().valueToKey(category.id()));
+    if (key.endsWith(QLatin1String("Category")))
+        key.chop(8);
+    return key;
+}
+
 UnitCategory categoryNamed(const QString &name)
 {
     const Converter converter;
     const UnitCategory exact = converter.category(name);
     if (!exact.isNull())
         return exact;
-    const QString loose = withoutSpaces(name);
+    const QString loose = looseKey(name);
     for (const UnitCategory &category : converter.categories()) {
-        if (withoutSpaces(category.name()).compare(loose, Qt::CaseInsensitive) == 0)
+        const QString identifier = looseKey(categoryIdentifier(category));
+        if (looseKey(category.name()) == loose || identifier == loose
+            || identifier + QLatin1String("category") == loose)
             return category;
     }
     return UnitCategory();
 }
 
-} // namespace
-
 void listCategories(QTextStream &out)
 {
     for (const UnitCategory &category : Converter().categories()) {
-        out << category.name() << " (" << category.units().size() << " units";
-        if (!category.defaultUnit().isNull())
-            out << ", default " << category.defaultUnit().symbol();
-        out << ")\n";
+        const QString identifier = categoryIdentifier(category);
+        const QString name = looseKey(identifier) == looseKey(category.name())
+            ? category.name()
+            : toolText(ToolMessage::NameAndIdentifier).arg(category.name(), identifier);
+        const qsizetype count = category.units().size();
+        if (category.defaultUnit().isNull())
+            out << toolText(ToolPluralMessage::CategoryLineWithoutDefault, count).arg(name, QString::number(count));
+        else
+            out << toolText(ToolPluralMessage::CategoryLine, count)
+                       .arg(name, QString::number(count), category.defaultUnit().symbol());
+        out << '\n';
     }
 }
 
@@ -69,7 +88,7 @@ bool listCategory(QTextStream &out, const QString &categoryName)
         symbolWidth = qMax(symbolWidth, int(unit.symbol().size()));
         descriptionWidth = qMax(descriptionWidth, int(unit.description().size()));
     }
-    out << category.name() << ": " << category.description() << '\n';
+    out << toolText(ToolMessage::CategoryHeading).arg(category.name(), category.description()) << '\n';
     for (const Unit &unit : category.units()) {
         out << "  " << unit.symbol().leftJustified(symbolWidth) << "  "
             << unit.description().leftJustified(descriptionWidth) << "  "

@@ -1,15 +1,26 @@
 #ifndef ORVANE_TOOL_LISTING_H
 #define ORVANE_TOOL_LISTING_H
 
+#include <orvane/unitcategory.h>
+
 #include <QString>
 #include <QTextStream>
 
-// Writes one line per category: its name, number of units and default unit.
+// The category's name in every language: its CategoryId without "Category"
+// ("Length", "FuelEfficiency").
+QString categoryIdentifier(const Orvane::UnitCategory &category);
+
+// The category named exactly so, or else the one whose name or identifier
+// (with or without "Category") differs only in case, spaces and hyphens
+// ("length", "fuel efficiency", "ElectricalCurrent"); null if none.
+Orvane::UnitCategory categoryNamed(const QString &name);
+
+// Writes one line per category: its name (and identifier where that differs
+// from it), number of units and default unit.
 void listCategories(QTextStream &out);
 
-// Writes the units of the category named categoryName, one per line, with
-// symbol, description and the names they can be typed as. The name may
-// differ from the category's in case and spaces. False if no category has it.
+// Writes the units of the category categoryNamed() finds, one per line, with
+// symbol, description and the names they can be typed as. False if none.
 bool listCategory(QTextStream &out, const QString &categoryName);
 
 #endif

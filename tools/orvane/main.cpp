@@ -1,8 +1,14 @@
 // orvane: converts a quantity phrase between units from the command line.
 
+#include "completion.h"
 #include "listing.h"
+#include "options.h"
+#include "phraselines.h"
 #include "quantity.h"
+#include "toolmessages.h"
 #include "update.h"
+
+#include <orvane/translator.h>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -17,27 +23,10 @@ namespace
 enum ExitCode { Success = 0, UpdateFailed = 1, UsageError = 2 };
 
 // One line whatever the arguments quoted in the message hold: scripts read
-// an error as the last line of stderr. Control and bidirectional formatting
-// characters show as escapes ("\x1B", "\u202E"), so that an argument can
-// neither drive the terminal nor reorder the line.
+// an error as the last line of stderr.
 int fail(const QString &message)
 {
-    QString line;
-    line.reserve(message.size());
-    for (const QChar c : message) {
-        const char16_t code = c.unicode();
-        const bool control = c.category() == QChar::Other_Control;
-        const bool bidi = code == 0x061c || code == 0x200e || code == 0x200f || (code >= 0x202a && code <= 0x202e)
-            || (code >= 0x2066 && code <= 0x2069);
-        if (code == u'\r' || code == u'\n')
-            line += QLatin1Char(' ');
-        else if (control || bidi)
-            line += (control ? QStringLiteral("\\x") : QStringLiteral("\\u"))
-                + QString::number(code, 16).toUpper().rightJustified(control ? 2 : 4, u'0');
-        else
-            line += c;
-    }
-    QTextStream(stderr) << "orvane: " << line << '\n';
+    QTextStream(stderr) << "orvane: " << oneLine(message) << '\n';
     return UsageError;
 }
 
@@ -117,90 +106,70 @@ int main(int argc, char *argv[])
     // Qt's system C locale groups digits ("5,000"); in the C locale a script expects "5000".
     if (QLocale().language() == QLocale::C)
         QLocale::setDefault(QLocale::c());
-
+    // Made before the tool's texts are looked up in the library's domain, so
+    // that a conversion looks none of the descriptions up.
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Converts a quantity between units of measure."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption symbolOption(QStringLiteral("symbol"), QStringLiteral("Show the result with the unit symbol."));
-    const QCommandLineOption terseOption(QStringList{QStringLiteral("t"), QStringLiteral("terse")},
-                                         QStringLiteral("Print only the number, in the first target unit."));
-    const QCommandLineOption precisionOption(QStringLiteral("precision"),
-                                             QStringLiteral("Significant digits of the result (default 6)."),
-                                             QStringLiteral("N"), QStringLiteral("6"));
-    const QCommandLineOption listOption(QStringLiteral("list"),
-                                        QStringLiteral("List the categories, or with a category name its units."));
-    parser.addOption(symbolOption);
-    parser.addOption(terseOption);
-    parser.addOption(precisionOption);
-    const QCommandLineOption updateOption(QStringLiteral("update-rates"),
-                                          QStringLiteral("Download the currency rates unless the cached ones are recent."));
-    const QCommandLineOption maxAgeOption(QStringLiteral("max-age"),
-                                          QStringLiteral("With --update-rates: the age in seconds up to which cached "
-                                                         "rates count as recent (default 86400)."),
-                                          QStringLiteral("SECONDS"), QStringLiteral("86400"));
-    parser.addOption(listOption);
-    parser.addOption(updateOption);
-    parser.addOption(maxAgeOption);
-    parser.addPositionalArgument(QStringLiteral("quantity"),
-                                 QStringLiteral("The amount and its unit as typed: 5 km, -1.5 mile, 5'10\", "
-                                                "1 h 30 min."));
-    parser.addPositionalArgument(QStringLiteral("target"),
-                                 QStringLiteral("The unit to convert to, after \"to\", \"in\" or nothing; several "
-                                                "for a mixed result (to ft in); the category's default unit if left "
-                                                "out."),
-                                 QStringLiteral("[[to] target...]"));
+    ToolOptions options(false);
+    options.addTo(parser);
+    Orvane::Translator translator;
+    QCoreApplication::installTranslator(&translator);
 
-    const PhraseWithMinus amounts(QCoreApplication::arguments(),
-                                  {QStringLiteral("--precision"), QStringLiteral("--max-age")});
+    const PhraseWithMinus amounts(QCoreApplication::arguments(), ToolOptions::withValues());
     if (!parser.parse(amounts.forParser()))
         return fail(parser.errorText());
-    if (parser.isSet(QStringLiteral("help")))
-        parser.showHelp(Success);
+    if (parser.isSet(QStringLiteral("help"))) {
+        QCommandLineParser described;
+        ToolOptions(true).addTo(described);
+        described.showHelp(Success);
+    }
     if (parser.isSet(QStringLiteral("version")))
         parser.showVersion();
 
     QTextStream out(stdout);
     const QStringList positional = amounts.positional(parser.positionalArguments());
 
-    if (parser.isSet(updateOption)) {
+    if (parser.isSet(options.complete)) {
+        printCompletions(out, parser.value(options.complete), positional.join(QLatin1Char(' ')), options.words());
+        return Success;
+    }
+
+    if (parser.isSet(options.update)) {
         if (!positional.isEmpty())
-            return fail(QStringLiteral("--update-rates takes no amount or unit"));
+            return fail(toolText(ToolMessage::UpdateTakesNoPhrase));
         bool maxAgeOk = false;
-        const qint64 maxAge = parser.value(maxAgeOption).toLongLong(&maxAgeOk);
+        const qint64 maxAge = parser.value(options.maxAge).toLongLong(&maxAgeOk);
         if (!maxAgeOk || maxAge < 0)
-            return fail(QStringLiteral("the maximum age must be a whole number of seconds, not \"%1\"")
-                            .arg(parser.value(maxAgeOption)));
+            return fail(toolText(ToolMessage::BadMaxAge).arg(parser.value(options.maxAge)));
         QTextStream err(stderr);
         return updateRates(std::chrono::seconds(maxAge), out, err) ? Success : UpdateFailed;
     }
-    if (parser.isSet(maxAgeOption))
-        return fail(QStringLiteral("--max-age goes with --update-rates"));
+    if (parser.isSet(options.maxAge))
+        return fail(toolText(ToolMessage::MaxAgeWithoutUpdate));
 
-    if (parser.isSet(listOption)) {
+    if (parser.isSet(options.list)) {
         if (positional.isEmpty()) {
             listCategories(out);
             return Success;
         }
         const QString name = positional.join(QLatin1Char(' '));
         if (!listCategory(out, name))
-            return fail(QStringLiteral("no category is called \"%1\"; orvane --list shows them").arg(name));
+            return fail(toolText(ToolMessage::NoSuchCategory).arg(name));
         return Success;
     }
 
     bool precisionOk = false;
-    const int precision = parser.value(precisionOption).toInt(&precisionOk);
+    const int precision = parser.value(options.precision).toInt(&precisionOk);
     if (!precisionOk || precision < 1 || precision > 17)
-        return fail(QStringLiteral("the precision must be a whole number from 1 to 17, not \"%1\"")
-                        .arg(parser.value(precisionOption)));
+        return fail(toolText(ToolMessage::BadPrecision).arg(parser.value(options.precision)));
+
+    const AnswerStyle style{precision, parser.isSet(options.symbol), parser.isSet(options.terse)};
+    if (positional.isEmpty())
+        return convertLines(style);
 
     const Conversion conversion = convertPhrase(positional.join(QLatin1Char(' ')));
     if (!conversion.error.isEmpty())
         return fail(conversion.error);
-    if (parser.isSet(terseOption))
-        out << terseResult(conversion.query, precision) << '\n';
-    else
-        out << conversion.query.resultString(precision, parser.isSet(symbolOption)) << '\n';
+    out << answerText(conversion.query, style) << '\n';
     QTextStream err(stderr);
     reportOldRates(conversion.query, err);
     return Success;

@@ -1,5 +1,7 @@
 #include "quantity.h"
 
+#include "toolmessages.h"
+
 #include <orvane/currency.h>
 #include <orvane/unitcategory.h>
 
@@ -19,13 +21,11 @@ QString unratedCurrency(const Query &query)
     const Unit to = query.targetUnits().isEmpty() ? from.category().defaultUnit() : query.targetUnits().first();
     const Unit unrated = std::isnan(from.toDefault(1.0)) ? from : to;
     if (!Currency::lastConversionTableUpdate().isValid()) {
-        const QString how = qEnvironmentVariableIsSet("ORVANE_NO_DOWNLOAD")
-            ? QStringLiteral("ORVANE_NO_DOWNLOAD is set, which forbids downloads")
-            : QStringLiteral("orvane --update-rates downloads one");
-        return QStringLiteral("no exchange rate for %1 yet: no currency rate table has been downloaded; %2")
-            .arg(unrated.symbol(), how);
+        const QString how = toolText(qEnvironmentVariableIsSet("ORVANE_NO_DOWNLOAD") ? ToolMessage::RatesForbidden
+                                                                                      : ToolMessage::RatesByUpdate);
+        return toolText(ToolMessage::WithSuggestion).arg(toolText(ToolMessage::NoRateYet).arg(unrated.symbol()), how);
     }
-    return QStringLiteral("the currency rate table has no exchange rate for %1").arg(unrated.symbol());
+    return toolText(ToolMessage::NoRateInTable).arg(unrated.symbol());
 }
 
 } // namespace
@@ -39,14 +39,13 @@ Conversion convertPhrase(const QString &phrase)
     case Query::EmptyText:
     case Query::NoUnit:
     case Query::UnexpectedText:
-        return {query, query.errorString()
-                    + QStringLiteral("; expected an amount, a unit and optionally a target unit; see orvane --help")};
+        return {query, toolText(ToolMessage::PhraseHint).arg(query.errorString())};
     case Query::UnknownUnit:
     case Query::UnknownTarget:
     case Query::AmbiguousUnit:
         if (query.suggestions().isEmpty())
             break;
-        return {query, query.errorString() + QStringLiteral("; ") + query.suggestionString()};
+        return {query, toolText(ToolMessage::WithSuggestion).arg(query.errorString(), query.suggestionString())};
     case Query::NoResult:
         if (query.value().unit().category().hasOnlineConversionTable())
             return {query, unratedCurrency(query)};
@@ -66,4 +65,29 @@ QString terseResult(const Query &query, int precision)
     const bool whole = std::isfinite(number) && std::fabs(number) <= 9007199254740992.0 && std::trunc(number) == number
         && locale.toString(number, 'g', precision).toDouble() == number;
     return whole ? locale.toString(number, 'f', 0) : locale.toString(number, 'g', precision);
+}
+
+QString answerText(const Query &query, const AnswerStyle &style)
+{
+    return style.terse ? terseResult(query, style.precision) : query.resultString(style.precision, style.symbol);
+}
+
+QString oneLine(const QString &text)
+{
+    QString line;
+    line.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        const bool control = c.category() == QChar::Other_Control;
+        const bool bidi = code == 0x061c || code == 0x200e || code == 0x200f || (code >= 0x202a && code <= 0x202e)
+            || (code >= 0x2066 && code <= 0x2069);
+        if (code == u'\r' || code == u'\n')
+            line += QLatin1Char(' ');
+        else if (control || bidi)
+            line += (control ? QStringLiteral("\\x") : QStringLiteral("\\u"))
+                + QString::number(code, 16).toUpper().rightJustified(control ? 2 : 4, u'0');
+        else
+            line += c;
+    }
+    return line;
 }

@@ -20,4 +20,20 @@ Conversion convertPhrase(const QString &phrase);
 // without group separators.
 QString terseResult(const Orvane::Query &query, int precision);
 
+// How results are written: the options --precision, --symbol and --terse.
+struct AnswerStyle {
+    int precision;
+    bool symbol;
+    bool terse;
+};
+
+// The line the tool prints for a converted phrase, without its "\n".
+QString answerText(const Orvane::Query &query, const AnswerStyle &style);
+
+// The text as one line, its line breaks made spaces: scripts read an error
+// as one line. Control and bidirectional formatting characters show as
+// escapes ("\x1B", "\u202E"), so that typed text can neither drive the
+// terminal nor reorder the line.
+QString oneLine(const QString &text);
+
 #endif

@@ -1,5 +1,7 @@
 #include "update.h"
 
+#include "toolmessages.h"
+
 #include <orvane/converter.h>
 #include <orvane/currency.h>
 #include <orvane/updatejob.h>
@@ -37,7 +39,7 @@ public:
     LibraryMessages &operator=(const LibraryMessages &) = delete;
 
     bool hasReason() const { return !m_lastReason.isEmpty(); }
-    QString reason() const { return hasReason() ? m_lastReason : QStringLiteral("no reason was logged"); }
+    QString reason() const { return hasReason() ? m_lastReason : toolText(ToolMessage::NoReasonLogged); }
 
 private:
     static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
@@ -62,7 +64,8 @@ QString ratedCurrencies()
     int rated = 0;
     for (const Unit &unit : units)
         rated += std::isfinite(currency.convert(euro, unit).number()) ? 1 : 0;
-    return QStringLiteral("%1 of %2 currencies have a rate").arg(rated).arg(units.size());
+    return toolText(ToolPluralMessage::RatedCurrencies, rated)
+        .arg(QString::number(rated), QString::number(units.size()));
 }
 
 QString timeText(const QDateTime &time)
@@ -75,8 +78,8 @@ QString timeText(const QDateTime &time)
 QString ratesOf()
 {
     const QDate date = Currency::conversionTableDate();
-    return date.isValid() ? QStringLiteral("Rates of %1").arg(date.toString(Qt::ISODate))
-                          : QStringLiteral("Rates of an unknown day");
+    return date.isValid() ? toolText(ToolMessage::RatesOf).arg(date.toString(Qt::ISODate))
+                          : toolText(ToolMessage::RatesOfUnknownDay);
 }
 
 // Friday's rates stand until Monday afternoon, Maundy Thursday's until the
@@ -93,14 +96,13 @@ bool updateRates(std::chrono::seconds maxAge, QTextStream &out, QTextStream &err
     if (!job) {
         // The library declines without a word only when the cache is fresh.
         if (!messages.hasReason()) {
-            out << ratesOf() << " are recent enough, downloaded " << timeText(before) << "; " << ratedCurrencies()
-                << ".\n";
+            out << toolText(ToolMessage::RatesRecent).arg(ratesOf(), timeText(before), ratedCurrencies()) << '\n';
             return true;
         }
         if (qEnvironmentVariableIsSet("ORVANE_NO_DOWNLOAD"))
-            err << "orvane: no download: ORVANE_NO_DOWNLOAD is set, which forbids downloads\n";
+            err << "orvane: " << toolText(ToolMessage::DownloadForbidden) << '\n';
         else
-            err << "orvane: no download: " << messages.reason() << '\n';
+            err << "orvane: " << toolText(ToolMessage::NoDownload).arg(messages.reason()) << '\n';
         return false;
     }
 
@@ -110,10 +112,10 @@ bool updateRates(std::chrono::seconds maxAge, QTextStream &out, QTextStream &err
 
     const QDateTime after = Currency::lastConversionTableUpdate();
     if (!after.isValid() || after == before) {
-        err << "orvane: download failed: " << messages.reason() << '\n';
+        err << "orvane: " << toolText(ToolMessage::DownloadFailed).arg(messages.reason()) << '\n';
         return false;
     }
-    out << ratesOf() << " downloaded " << timeText(after) << "; " << ratedCurrencies() << ".\n";
+    out << toolText(ToolMessage::RatesDownloaded).arg(ratesOf(), timeText(after), ratedCurrencies()) << '\n';
     return true;
 }
 
@@ -126,9 +128,9 @@ void reportOldRates(const Query &query, QTextStream &err)
     const qint64 age = date.isValid() ? date.daysTo(QDate::currentDate()) : 0;
     // Dated ahead of the clock: a forged table, or a clock that is wrong.
     if (age < 0)
-        err << "orvane: the currency rates are dated " << date.toString(Qt::ISODate)
-            << ", in the future; orvane --update-rates --max-age 0 replaces them\n";
+        err << "orvane: " << toolText(ToolMessage::FutureRates).arg(date.toString(Qt::ISODate)) << '\n';
     if (age > staleAfterDays)
-        err << "orvane: the currency rates are of " << date.toString(Qt::ISODate) << ", " << age
-            << " days ago; orvane --update-rates downloads new ones\n";
+        err << "orvane: "
+            << toolText(ToolPluralMessage::StaleRates, age).arg(date.toString(Qt::ISODate), QString::number(age))
+            << '\n';
 }

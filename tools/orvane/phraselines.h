@@ -1,0 +1,12 @@
+#ifndef ORVANE_TOOL_PHRASELINES_H
+#define ORVANE_TOOL_PHRASELINES_H
+
+#include "quantity.h"
+
+// Converts each line of standard input as a phrase: the answers on stdout in
+// order, each failure on stderr as one line naming its line number. A prompt
+// on stderr only when standard input is a terminal. The exit code: 2 if any
+// line failed, else 0.
+int convertLines(const AnswerStyle &style);
+
+#endif
