@@ -98,6 +98,7 @@ package)
     build build
     cmake build >/dev/null # finds Doxygen if it came after the first configure
     cmake --build build --target docs
+    tests/reference.sh build
     tests/translation-template.sh build/orvane6.pot
     tests/package.sh build
     ;;

@@ -1,5 +1,6 @@
 // Values constructed from arbitrary text and variants, converted to arbitrary
-// targets and rounded to arbitrary precisions.
+// targets and rounded to arbitrary precisions; and the whole input read as a
+// QDataStream of values, units and categories.
 //
 // Input, one field a line: number, unit, target unit, decimals.
 
@@ -12,6 +13,8 @@
 
 #include <QByteArray>
 #include <QChar>
+#include <QDataStream>
+#include <QIODevice>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -59,6 +62,45 @@ void exercise(const Converter &converter, const Value &value, const QString &tar
         qFatal("a value compares unequal to itself");
 }
 
+template<typename Handle>
+QByteArray streamed(const Handle &handle)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << handle;
+    return bytes;
+}
+
+// A handle read from a stream is null unless the stream is still fine, and
+// is written as the same bytes after a second trip.
+template<typename Handle>
+void checkRead(QDataStream &stream)
+{
+    Handle handle;
+    stream >> handle;
+    if (stream.status() != QDataStream::Ok) {
+        if (!handle.isNull())
+            qFatal("a failed stream gave a handle");
+        return;
+    }
+    const QByteArray bytes = streamed(handle);
+    Handle again;
+    QDataStream in(bytes);
+    in >> again;
+    if (in.status() != QDataStream::Ok || streamed(again) != bytes)
+        qFatal("a handle read from a stream does not read back the same");
+}
+
+void readStream(const QByteArray &bytes)
+{
+    QDataStream stream(bytes);
+    while (!stream.atEnd() && stream.status() == QDataStream::Ok) {
+        checkRead<Unit>(stream);
+        checkRead<UnitCategory>(stream);
+        checkRead<Value>(stream);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
@@ -100,5 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     exercise(converter, Value(number, unitName), target, targetId, decimals);
     exercise(converter, Value(number, UnitId(fields.at(1).toInt())), target, targetId, decimals);
     exercise(converter, Value(number, converter.unit(unitName)), target, targetId, decimals);
+
+    readStream(QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)));
     return 0;
 }

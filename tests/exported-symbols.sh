@@ -1,17 +1,21 @@
 #!/usr/bin/env bash
 # Fails when the library's dynamic symbol table holds anything but the
 # classes and free functions that the public headers export, and the
-# namespace's meta-object, or lacks one of the classes.
-#   exported-symbols.sh LIBRARY PUBLIC_HEADER_DIR
+# namespace's meta-object, or lacks one of the classes; and, given the
+# recorded dump of the symbols, when it differs from it. The API changes only
+# by additions: a symbol gone breaks applications built against the library,
+# and a new one is recorded in the dump, whose diff then shows what was added.
+#   exported-symbols.sh LIBRARY PUBLIC_HEADER_DIR [DUMP]
 set -euo pipefail
 library=$1
 headers=$2
+dump=${3:-}
 
 classes=$(sed -n 's/^class ORVANE_EXPORT \([A-Za-z_][A-Za-z0-9_]*\).*/\1/p' "$headers"/*.h | sort -u)
 [ -n "$classes" ] || { echo "no exported class declared in $headers" >&2; exit 1; }
 symbols=$(nm --dynamic --defined-only --demangle "$library" | cut -d' ' -f3-)
 # Exported free functions, declared on one line: "ORVANE_EXPORT QDebug operator<<(...);".
-functions=$(sed -n 's/^ORVANE_EXPORT .* \([A-Za-z_][A-Za-z0-9_]*\|operator[^ (]*\)(.*/\1/p' "$headers"/*.h | sort -u)
+functions=$(sed -n 's/^ORVANE_EXPORT .*[ &*]\([A-Za-z_][A-Za-z0-9_]*\|operator[^ (]*\)(.*/\1/p' "$headers"/*.h | sort -u)
 allowed="^((typeinfo|typeinfo name|vtable) for )?Orvane::($(paste -sd'|' <<<"$classes"))(::|$)"
 if [ -n "$functions" ]; then
     allowed="$allowed|^Orvane::($(sed 's/[][\\.*^$+?(){}|]/\\&/g' <<<"$functions" | paste -sd'|'))\\("
@@ -33,5 +37,20 @@ for class in $classes; do
         status=1
     fi
 done
+if [ -n "$dump" ]; then
+    current=$(LC_ALL=C sort -u <<<"$symbols")
+    removed=$(LC_ALL=C comm -23 "$dump" <(cat <<<"$current"))
+    added=$(LC_ALL=C comm -13 "$dump" <(cat <<<"$current"))
+    if [ -n "$removed" ]; then
+        echo "$library no longer exports these symbols of $dump:" >&2
+        echo "$removed" >&2
+        status=1
+    fi
+    if [ -n "$added" ]; then
+        echo "$library exports symbols that $dump does not record; add them:" >&2
+        echo "$added" >&2
+        status=1
+    fi
+fi
 [ $status -eq 0 ] && echo "$(wc -l <<<"$symbols") exported symbols, all of $(wc -w <<<"$classes") public classes"
 exit $status

@@ -104,6 +104,42 @@ export PKG_CONFIG_PATH=$libdir/pkgconfig
     $(pkg-config --cflags --libs orvane6)
 expect "1 hour = 60 minutes" env LD_LIBRARY_PATH="$libdir" "$work/example-pkgconfig" 1 h min
 
+# A program built against the moved tree sees another process replace the
+# cache file (here the shell's mv), each time within seconds: ratesChanged,
+# the new day and new results.
+# shellcheck disable=SC2046
+"${CXX:-c++}" -std=c++17 -fPIC -o "$work/installedrates" "$source/tests/installedrates.cpp" \
+    $(pkg-config --cflags --libs orvane6)
+cache_dir=$work/rates/installedrates/liborvane
+mkdir -p "$cache_dir"
+# waitfor LINE: waits up to 5 s for LINE in the program's output.
+waitfor() {
+    local tries=0
+    until grep -qxF "$1" "$work/rates.out"; do
+        tries=$((tries + 1))
+        if [ $tries -gt 50 ]; then
+            echo "package: the installed library did not report '$1' within 5 s but:" >&2
+            cat "$work/rates.out" >&2
+            exit 1
+        fi
+        sleep 0.1
+    done
+}
+# replace DAY RATE: the sample document of DAY with the dollar at RATE, renamed over the cache.
+replace() {
+    sed -e "s/time='2026-12-18'/time='$1'/" -e "s/currency='USD' rate='1.1718'/currency='USD' rate='$2'/" \
+        "$source/tests/data/eurofxref-daily-sample.xml" >"$cache_dir/currency.xml.new"
+    mv "$cache_dir/currency.xml.new" "$cache_dir/currency.xml"
+}
+XDG_DATA_HOME=$work/rates ORVANE_NO_DOWNLOAD=1 LD_LIBRARY_PATH="$libdir" "$work/installedrates" >"$work/rates.out" &
+watcher=$!
+waitfor watching
+replace 2026-12-18 1.1718
+waitfor "2026-12-18 11.718"
+replace 2026-12-21 1.25
+waitfor "2026-12-21 12.5"
+wait $watcher || { echo "package: the rates program failed" >&2; exit 1; }
+
 # The QML module from the moved tree, found through the directory the CMake
 # package and the pkg-config file name.
 qmldir=$(pkg-config --variable=qmlimportdir orvane6)
@@ -123,5 +159,5 @@ if [ "$soname" != liborvane.so.6 ] || [ ! -e "$libdir/$soname" ]; then
     echo "package: the development link liborvane.so names '$soname', not the installed liborvane.so.6" >&2
     exit 1
 fi
-"$source/tests/exported-symbols.sh" "$libdir/$soname" "$prefix/include/orvane"
+"$source/tests/exported-symbols.sh" "$libdir/$soname" "$prefix/include/orvane" "$source/tests/data/exported-symbols.txt"
 echo "package: the installed tree works after a move"

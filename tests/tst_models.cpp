@@ -55,7 +55,7 @@ void TestModels::categoriesInConverterOrder()
     QCOMPARE(model.rowCount(), categories.size());
     for (int row = 0; row < categories.size(); ++row) {
         QCOMPARE(model.category(row), categories.at(row));
-        QCOMPARE(model.index(row, 0).data().toString(), categories.at(row).description());
+        QCOMPARE(model.index(row, 0).data().toString(), categories.at(row).name());
         QCOMPARE(model.rowOf(categories.at(row).id()), row);
     }
     QVERIFY(model.category(categories.size()).isNull());
@@ -72,8 +72,12 @@ void TestModels::categoryRoles_data()
 
     QTest::newRow("display") << int(FuelEfficiencyCategory) << int(Qt::DisplayRole)
                              << QVariant(QStringLiteral("Fuel Efficiency"));
+    QTest::newRow("display is the name") << int(CurrencyCategory) << int(Qt::DisplayRole)
+                                         << QVariant(QStringLiteral("Currency"));
     QTest::newRow("name") << int(LengthCategory) << int(CategoryModel::NameRole)
                           << QVariant(QStringLiteral("Length"));
+    QTest::newRow("description") << int(CurrencyCategory) << int(CategoryModel::DescriptionRole)
+                                 << QVariant(QStringLiteral("From ECB"));
     QTest::newRow("identifier") << int(CurrencyCategory) << int(CategoryModel::IdentifierRole)
                                 << QVariant(int(CurrencyCategory));
     QTest::newRow("default unit") << int(LengthCategory) << int(CategoryModel::DefaultUnitRole)
@@ -183,6 +187,7 @@ void TestModels::roleNames()
     QCOMPARE(categories.value(CategoryModel::NameRole), "name");
     QCOMPARE(categories.value(CategoryModel::IdentifierRole), "identifier");
     QCOMPARE(categories.value(CategoryModel::DefaultUnitRole), "defaultUnit");
+    QCOMPARE(categories.value(CategoryModel::DescriptionRole), "description");
 }
 
 QTEST_GUILESS_MAIN(TestModels)

@@ -1,10 +1,12 @@
 // The QML singleton's rate update: updatingRates while the download runs,
-// ratesChanged and the new date when it replaced the rates, nothing when it
-// failed. Against a loopback server, as tst_download.
+// ratesChanged and the new date when it replaced the rates, nothing but the
+// reason when it failed, and the same for an update started from C++.
+// Against a loopback server, as tst_download.
 
 #include "qml/qmlconverter.h"
 
 #include <orvane/currency.h>
+#include <orvane/currencyrates.h>
 
 #include <QJSEngine>
 #include <QSignalSpy>
@@ -48,6 +50,7 @@ private Q_SLOTS:
     void cleanupTestCase();
     void downloadReplacesTheRates();
     void failedDownloadChangesNothing();
+    void updateFromCpp();
 
 private:
     DownloadFixture m_fixture;
@@ -120,7 +123,28 @@ void TestQmlRates::failedDownloadChangesNothing()
     QCOMPARE(changed.size(), 0);
     QCOMPARE(converter.ratesUpdated(), before);
     QCOMPARE(converter.ratesDate().date(), QDate(2026, 12, 18));
+    QVERIFY2(converter.ratesErrorString().contains(QLatin1String("Service Unavailable")),
+             qPrintable(converter.ratesErrorString()));
     QCOMPARE(server.requests(), 1);
+}
+
+void TestQmlRates::updateFromCpp()
+{
+    TestServer server(m_fixture.certificate);
+    QVERIFY(server.listen());
+    QByteArray document = sampleFeed();
+    server.setResponse(httpResponse(200, "OK", document.replace("2026-12-18", "2026-12-21")));
+    qputenv("ORVANE_RATES_URL", server.url().toUtf8());
+
+    QmlConverter converter;
+    QSignalSpy updating(&converter, &QmlConverter::updatingRatesChanged);
+    QSignalSpy changed(&converter, &QmlConverter::ratesChanged);
+    QVERIFY(CurrencyRates::instance()->update(std::chrono::seconds(-1)));
+    QVERIFY(converter.isUpdatingRates());
+    QTRY_COMPARE_WITH_TIMEOUT(changed.size(), 1, timeout);
+    QCOMPARE(updating.size(), 2);
+    QCOMPARE(converter.ratesDate().date(), QDate(2026, 12, 21));
+    QCOMPARE(converter.ratesErrorString(), QString());
 }
 
 QTEST_GUILESS_MAIN(TestQmlRates)

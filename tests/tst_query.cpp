@@ -1,7 +1,9 @@
 #include <orvane/converter.h>
 #include <orvane/query.h>
 
+#include <QDebug>
 #include <QLocale>
+#include <QVariant>
 #include <QTest>
 
 #include <cmath>
@@ -55,6 +57,7 @@ private Q_SLOTS:
     void otherCategoriesOfAName();
     void everyExactNameKeepsItsUnit();
     void printedAmountsTypeBack();
+    void movesAndPrints();
 };
 
 void TestQuery::initTestCase()
@@ -539,6 +542,25 @@ void TestQuery::printedAmountsTypeBack()
             }
         }
     }
+}
+
+void TestQuery::movesAndPrints()
+{
+    Query query(QStringLiteral("5 km to mi"));
+    const Query moved(std::move(query));
+    QCOMPARE(moved.resultString(), QStringLiteral("3.10686 miles"));
+    query = Query(QStringLiteral("5 kilomter to mi"));
+    Query other;
+    swap(query, other);
+    QCOMPARE(other.error(), Query::UnknownUnit);
+    QCOMPARE(query.error(), Query::EmptyText);
+    QCOMPARE(QVariant::fromValue(moved).value<Query>().text(), QStringLiteral("5 km to mi"));
+
+    QString text;
+    QDebug(&text) << moved << other << Query::NoResult;
+    QCOMPARE(text,
+             QStringLiteral("Orvane::Query(\"5 km to mi\", 3.10686 mi) "
+                            "Orvane::Query(\"5 kilomter to mi\", UnknownUnit) Orvane::Query::NoResult "));
 }
 
 QTEST_GUILESS_MAIN(TestQuery)

@@ -1,14 +1,21 @@
 // The handle types behave as Qt's own value types: they move and swap without
 // touching their records, travel in QVariants and queued signals, print
-// themselves to qDebug(), serve as hash keys, and their identifiers are
-// stored by name.
+// themselves to qDebug(), serve as hash keys, show read-only properties as
+// gadgets, go through QDataStream (and QSettings) by identifier and number,
+// reading hostile streams safely, and their identifiers are stored by name.
+// (Query's moves and qDebug() form are in tst_query, whose allocations are
+// not counted.)
 
 #include <orvane/converter.h>
+#include <orvane/query.h> // for its traits
 #include <orvane/unit.h>
 #include <orvane/unitcategory.h>
 #include <orvane/value.h>
 
+#include <QBuffer>
+#include <QDataStream>
 #include <QDebug>
+#include <QMetaProperty>
 #include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -51,7 +58,62 @@ static_assert(isQtValueType<Unit>);
 static_assert(isQtValueType<UnitCategory>);
 static_assert(isQtValueType<Value>);
 static_assert(isQtValueType<Converter>);
-static_assert(QMetaTypeId2<Unit>::Defined && QMetaTypeId2<UnitCategory>::Defined && QMetaTypeId2<Value>::Defined);
+static_assert(isQtValueType<Query>);
+static_assert(QMetaTypeId2<Unit>::Defined && QMetaTypeId2<UnitCategory>::Defined && QMetaTypeId2<Value>::Defined
+              && QMetaTypeId2<Query>::Defined);
+
+namespace
+{
+
+// "name=value" for each property of the gadget, in declaration order, with
+// "!" after the name of one that is writable.
+template<typename Gadget>
+QStringList gadgetProperties(const Gadget &gadget)
+{
+    QStringList properties;
+    const QMetaObject &meta = Gadget::staticMetaObject;
+    for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
+        const QMetaProperty property = meta.property(i);
+        QVariant value = property.readOnGadget(&gadget);
+        if (value.metaType() == QMetaType::fromType<Unit>())
+            value = value.value<Unit>().symbol();
+        else if (property.isEnumType())
+            value = QString::fromLatin1(property.enumerator().valueToKey(value.toInt()));
+        properties.append(QString::fromLatin1(property.name())
+                          + (property.isWritable() ? QStringLiteral("!") : QString()) + QLatin1Char('=')
+                          + value.toString());
+    }
+    return properties;
+}
+
+// What operator>>() reads of bytes as T, and the stream's status after it.
+template<typename T>
+std::pair<T, QDataStream::Status> readStream(const QByteArray &bytes)
+{
+    QDataStream stream(bytes);
+    T read;
+    stream >> read;
+    return {read, stream.status()};
+}
+
+template<typename T>
+QByteArray written(const T &handle)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << handle;
+    return bytes;
+}
+
+QByteArray identifierAndNumber(qint32 identifier, double number)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << identifier << number;
+    return bytes;
+}
+
+} // namespace
 
 // Converts on its thread and sends the result.
 class Emitter : public QObject
@@ -103,6 +165,11 @@ private Q_SLOTS:
     void hashKeysFollowEquality();
     void identifiersStoredByName_data();
     void identifiersStoredByName();
+    void gadgetProperties();
+    void streamRoundTrip();
+    void hostileStreams_data();
+    void hostileStreams();
+    void valueInSettings();
 };
 
 void TestValueType::initTestCase()
@@ -299,6 +366,108 @@ void TestValueType::identifiersStoredByName()
     QVariant read = QSettings(path, QSettings::IniFormat).value(QStringLiteral("id"));
     QVERIFY(read.convert(identifier.metaType()));
     QCOMPARE(read, identifier);
+}
+
+void TestValueType::gadgetProperties()
+{
+    const Converter converter;
+    QCOMPARE(::gadgetProperties(Value(5, Kilometer)),
+             (QStringList{QStringLiteral("number=5"), QStringLiteral("unit=km"), QStringLiteral("valid=true")}));
+    QCOMPARE(::gadgetProperties(Value()),
+             (QStringList{QStringLiteral("number=0"), QStringLiteral("unit="), QStringLiteral("valid=false")}));
+    QCOMPARE(::gadgetProperties(converter.unit(Kilometer)),
+             (QStringList{QStringLiteral("id=Kilometer"), QStringLiteral("symbol=km"),
+                          QStringLiteral("description=kilometers"), QStringLiteral("categoryId=LengthCategory")}));
+    QCOMPARE(::gadgetProperties(converter.category(CurrencyCategory)),
+             (QStringList{QStringLiteral("id=CurrencyCategory"), QStringLiteral("name=Currency"),
+                          QStringLiteral("description=From ECB"), QStringLiteral("defaultUnit=EUR")}));
+}
+
+void TestValueType::streamRoundTrip()
+{
+    const Converter converter;
+    const Value value(2.5, Mile);
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << value << Value() << converter.unit(Usd) << Unit() << converter.category(MassCategory) << UnitCategory();
+    }
+    // By identifier and number only.
+    QCOMPARE(bytes.left(12), identifierAndNumber(qint32(Mile), 2.5));
+    QDataStream in(bytes);
+    // The null ones are read over handles that are not null.
+    Value readValue;
+    Value readNull(1, Meter);
+    Unit readUnit;
+    Unit readNullUnit = converter.unit(Meter);
+    UnitCategory readCategory;
+    UnitCategory readNullCategory = converter.category(LengthCategory);
+    in >> readValue >> readNull >> readUnit >> readNullUnit >> readCategory >> readNullCategory;
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QVERIFY(in.atEnd());
+    QCOMPARE(readValue, value);
+    QVERIFY(readNull.isNull());
+    QCOMPARE(readUnit, converter.unit(Usd));
+    QVERIFY(readNullUnit.isNull());
+    QCOMPARE(readCategory.id(), MassCategory);
+    QVERIFY(readNullCategory.isNull());
+}
+
+// Streams come from other processes and files: nothing they hold is trusted.
+void TestValueType::hostileStreams_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("status");
+
+    const QByteArray unknown = written(qint32(999999));
+    QTest::newRow("unit unknown") << "unit" << unknown << int(QDataStream::ReadCorruptData);
+    QTest::newRow("unit of a free number") << "unit" << written(qint32(2999)) << int(QDataStream::ReadCorruptData);
+    QTest::newRow("unit negative") << "unit" << written(qint32(-2147483647 - 1)) << int(QDataStream::ReadCorruptData);
+    QTest::newRow("unit cut short") << "unit" << QByteArray("\0\0", 2) << int(QDataStream::ReadPastEnd);
+    QTest::newRow("category unknown") << "category" << unknown << int(QDataStream::ReadCorruptData);
+    QTest::newRow("category negative") << "category" << written(qint32(-2)) << int(QDataStream::ReadCorruptData);
+    QTest::newRow("category empty") << "category" << QByteArray() << int(QDataStream::ReadPastEnd);
+    QTest::newRow("value of an unknown unit")
+        << "value" << identifierAndNumber(999999, 5) << int(QDataStream::ReadCorruptData);
+    QTest::newRow("value without its number") << "value" << written(qint32(Kilometer)) << int(QDataStream::ReadPastEnd);
+}
+
+void TestValueType::hostileStreams()
+{
+    QFETCH(QString, type);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, status);
+
+    bool isNull = false;
+    QDataStream::Status read = QDataStream::Ok;
+    if (type == QLatin1String("unit")) {
+        const auto [unit, streamStatus] = readStream<Unit>(bytes);
+        isNull = unit.isNull();
+        read = streamStatus;
+    } else if (type == QLatin1String("category")) {
+        const auto [category, streamStatus] = readStream<UnitCategory>(bytes);
+        isNull = category.isNull();
+        read = streamStatus;
+    } else {
+        const auto [value, streamStatus] = readStream<Value>(bytes);
+        isNull = value.isNull();
+        read = streamStatus;
+    }
+    QVERIFY(isNull);
+    QCOMPARE(int(read), status);
+}
+
+void TestValueType::valueInSettings()
+{
+    const QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("settings.ini"));
+    QSettings(path, QSettings::IniFormat)
+        .setValue(QStringLiteral("distance"), QVariant::fromValue(Value(42.195, Kilometer)));
+    const QVariant read = QSettings(path, QSettings::IniFormat).value(QStringLiteral("distance"));
+    QCOMPARE(read.metaType(), QMetaType::fromType<Value>());
+    QCOMPARE(read.value<Value>(), Value(42.195, Kilometer));
 }
 
 QTEST_GUILESS_MAIN(TestValueType)

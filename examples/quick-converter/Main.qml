@@ -20,9 +20,13 @@ ApplicationWindow {
     }
 
     readonly property bool currency: category.currentValue === Orvane.CurrencyCategory
-    readonly property var result: {
-        Orvane.ratesDate // new rates, new result
-        return Orvane.convert(amountOf(amount.text), fromUnit.currentValue, toUnit.currentValue)
+
+    // Follows the amount, the units and the currency rates.
+    Conversion {
+        id: conversion
+        amount: window.amountOf(amount.text)
+        from: fromUnit.currentValue
+        to: toUnit.currentValue
     }
 
     ColumnLayout {
@@ -97,7 +101,7 @@ ApplicationWindow {
             Layout.fillWidth: true
             font.pixelSize: 22
             wrapMode: Text.Wrap
-            text: window.result.valid ? window.result.text : qsTr("—")
+            text: conversion.valid ? conversion.text : qsTr("—")
         }
 
         RowLayout {

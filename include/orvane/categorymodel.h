@@ -18,8 +18,15 @@ namespace Orvane
  * Every category of the registry, in Converter::categories() order, as a list
  * model for a menu: a QComboBox or a QML ComboBox takes it as it is.
  *
- * Qt::DisplayRole gives the category's description; the further roles are
- * named in roleNames(). Belongs to the thread that created it, as any model.
+ * Qt::DisplayRole gives the category's name ("Currency"); the further roles,
+ * its description among them, are named in roleNames(). Belongs to the
+ * thread that created it, as any model.
+ *
+ * @code
+ * auto *categories = new Orvane::CategoryModel(comboBox);
+ * comboBox->setModel(categories);
+ * comboBox->setCurrentIndex(categories->rowOf(Orvane::LengthCategory));
+ * @endcode
  */
 class ORVANE_EXPORT CategoryModel : public QAbstractListModel
 {
@@ -30,6 +37,7 @@ public:
         NameRole = Qt::UserRole + 1, ///< "name": the category's name (QString)
         IdentifierRole,              ///< "identifier": its CategoryId, as an int
         DefaultUnitRole,             ///< "defaultUnit": the UnitId of its default unit as an int, InvalidUnit for none
+        DescriptionRole,             ///< "description": the category's description (QString), "From ECB" for currencies
     };
     Q_ENUM(Role)
 

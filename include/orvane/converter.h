@@ -23,6 +23,13 @@ class ConverterPrivate;
  * name in the language current at that moment; every later one shares it at
  * the cost of an atomic increment. Safe to construct and use on any number of
  * threads at once.
+ *
+ * @code
+ * const Orvane::Converter converter;
+ * for (const Orvane::UnitCategory &category : converter.categories())
+ *     qInfo() << category.name() << category.units().size();
+ * const Orvane::Unit unit = converter.unit(QStringLiteral("km")); // also converter.unit(Orvane::Kilometer)
+ * @endcode
  */
 class ORVANE_EXPORT Converter
 {

@@ -9,7 +9,16 @@
 namespace Orvane
 {
 
-/** Queries about the currency rates that the currency category uses. */
+/**
+ * Queries about the currency rates that the currency category uses. For
+ * signals when they change, see CurrencyRates.
+ *
+ * @code
+ * if (Orvane::Currency::conversionTableDate().daysTo(QDate::currentDate()) > 5)
+ *     qInfo() << "rates of" << Orvane::Currency::conversionTableDate() << "downloaded"
+ *             << Orvane::Currency::lastConversionTableUpdate();
+ * @endcode
+ */
 class ORVANE_EXPORT Currency
 {
 public:

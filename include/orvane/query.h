@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QLocale>
+#include <QMetaType>
 #include <QSharedDataPointer>
 #include <QString>
 #include <QStringList>
@@ -55,9 +56,19 @@ class QueryPrivate;
  * Queries are implicitly shared and immutable: copies are cheap and may be
  * used on any thread. Constructing one builds the unit registry if nothing
  * has yet.
+ *
+ * @code
+ * const Orvane::Query query(QStringLiteral("5 ft 10 in to cm"));
+ * if (query.isValid())
+ *     qInfo() << query.resultString();                       // "177.8 centimeters"
+ * else
+ *     qInfo() << query.errorString() << query.suggestionString();
+ * @endcode
  */
 class ORVANE_EXPORT Query
 {
+    Q_GADGET
+
 public:
     /** Why a query is not valid. */
     enum Error {
@@ -81,6 +92,7 @@ public:
         BelowAbsoluteZero,  ///< The temperature is below absolute zero.
         AmbiguousUnit,      ///< Without a target, a name is known to several categories and has no everyday sense.
     };
+    Q_ENUM(Error)
 
     /** The longest text a query reads, in UTF-16 code units; longer texts give TextTooLong. */
     static constexpr int maximumLength = 1024;
@@ -91,10 +103,16 @@ public:
     explicit Query(const QString &text, const QLocale &locale = QLocale());
     /** Shares @p other's record. */
     Query(const Query &other);
+    /** Takes @p other's record; @p other may then only be assigned to or destroyed. */
+    Query(Query &&other) noexcept;
     /** Releases the query's reference on its record. */
     ~Query();
     /** Shares @p other's record. */
     Query &operator=(const Query &other);
+    /** Exchanges the records of the two queries. */
+    Query &operator=(Query &&other) noexcept;
+    /** Exchanges the records of the two queries. */
+    void swap(Query &other) noexcept { d.swap(other.d); }
 
     /** True if the phrase parsed and converted to a number. */
     bool isValid() const;
@@ -181,6 +199,24 @@ private:
     QSharedDataPointer<QueryPrivate> d;
 };
 
+/** Exchanges the records of @p a and @p b. */
+inline void swap(Query &a, Query &b) noexcept
+{
+    a.swap(b);
+}
+
+#ifndef QT_NO_DEBUG_STREAM
+/**
+ * Writes Orvane::Query("5 km to mi", 3.10686 mi) for a valid query, and
+ * Orvane::Query("5 kilomter to mi", UnknownUnit) with the error's name for
+ * one that is not.
+ */
+ORVANE_EXPORT QDebug operator<<(QDebug debug, const Query &query);
+#endif
+
 } // namespace Orvane
+
+Q_DECLARE_TYPEINFO(Orvane::Query, Q_RELOCATABLE_TYPE);
+Q_DECLARE_METATYPE(Orvane::Query)
 
 #endif

@@ -11,11 +11,29 @@
 #include <QtCore/qobjectdefs.h>
 
 QT_BEGIN_NAMESPACE
+class QDataStream;
 class QDebug;
 QT_END_NAMESPACE
 
 #include <atomic>
 
+/**
+ * @namespace Orvane
+ * Everything of the library: the registry (Converter, UnitCategory, Unit),
+ * values and quantity phrases (Value, Query), the currency rates (Currency,
+ * CurrencyRates, UpdateJob), the list models (CategoryModel, UnitModel), and
+ * the free functions that make the handles Qt value types: swap(), qHash(),
+ * and the QDebug and QDataStream operators. The identifier enums CategoryId
+ * and UnitId are known to the meta-object system (Q_ENUM_NS), so they print
+ * and are stored by name.
+ *
+ * @code
+ * #include <orvane/value.h>
+ *
+ * const Orvane::Value miles = Orvane::Value(5, QStringLiteral("km")).convertTo(QStringLiteral("mi"));
+ * qInfo() << miles << miles.toString(0, 'g', 6); // Orvane::Value(3.10686 mi) "3.10686 miles"
+ * @endcode
+ */
 namespace Orvane
 {
 Q_NAMESPACE_EXPORT(ORVANE_EXPORT)
@@ -633,9 +651,26 @@ struct UnitRecordHead : public QSharedData {
  * record that lives as long as the registry. A default-constructed Unit is
  * null: every query on it returns a neutral result (-1, 0.0, an empty string,
  * a null category). Handles may be copied and used on any thread.
+ *
+ * @code
+ * const Orvane::Unit mile = Orvane::Converter().unit(Orvane::Mile);
+ * qInfo() << mile.toString(3);        // "3 miles"
+ * qInfo() << mile.toSymbolString(3);  // "3 mi"
+ * const double meters = mile.toDefault(3);
+ * @endcode
  */
 class ORVANE_EXPORT Unit
 {
+    Q_GADGET
+    /** The unit's identifier, as id(). */
+    Q_PROPERTY(Orvane::UnitId id READ id CONSTANT)
+    /** The unit's symbol, as symbol(). */
+    Q_PROPERTY(QString symbol READ symbol CONSTANT)
+    /** The unit's name as shown in lists, as description(). */
+    Q_PROPERTY(QString description READ description CONSTANT)
+    /** The identifier of the unit's category, as categoryId(). */
+    Q_PROPERTY(Orvane::CategoryId categoryId READ categoryId CONSTANT)
+
 public:
     /** Constructs a null unit. */
     Unit();
@@ -738,6 +773,18 @@ inline size_t qHash(const Unit &unit, size_t seed = 0) noexcept
 #ifndef QT_NO_DEBUG_STREAM
 /** Writes Orvane::Unit(Kilometer, "km"), or Orvane::Unit() for a null unit. */
 ORVANE_EXPORT QDebug operator<<(QDebug debug, const Unit &unit);
+#endif
+
+#ifndef QT_NO_DATASTREAM
+/** Writes the unit's identifier as a qint32: -1 for a null unit. */
+ORVANE_EXPORT QDataStream &operator<<(QDataStream &stream, const Unit &unit);
+/**
+ * Reads a unit written by operator<<(): the catalogue's unit with that
+ * identifier. A null unit for -1; for an identifier no category has, or when
+ * the stream fails, a null unit and a stream status other than Ok
+ * (QDataStream::ReadCorruptData for an unknown identifier).
+ */
+ORVANE_EXPORT QDataStream &operator>>(QDataStream &stream, Unit &unit);
 #endif
 
 } // namespace Orvane

@@ -26,9 +26,25 @@ class Value;
  * default-constructed category is null and every query on it returns a
  * neutral result. Handles may be used on any thread; only the currency
  * category's syncConversionTable() belongs to one thread (see UpdateJob).
+ *
+ * @code
+ * const Orvane::UnitCategory length = Orvane::Converter().category(Orvane::LengthCategory);
+ * const Orvane::Value meters = length.convert(Orvane::Value(3, Orvane::Mile)); // to the default unit
+ * const bool known = length.hasUnit(QStringLiteral("furlong"));
+ * @endcode
  */
 class ORVANE_EXPORT UnitCategory
 {
+    Q_GADGET
+    /** The category's identifier, as id(). */
+    Q_PROPERTY(Orvane::CategoryId id READ id CONSTANT)
+    /** The category's name, as name(). */
+    Q_PROPERTY(QString name READ name CONSTANT)
+    /** The category's description, as description(). */
+    Q_PROPERTY(QString description READ description CONSTANT)
+    /** The unit a conversion to an empty unit name targets, as defaultUnit(). */
+    Q_PROPERTY(Orvane::Unit defaultUnit READ defaultUnit CONSTANT)
+
 public:
     /** Constructs a null category. */
     UnitCategory();
@@ -124,6 +140,19 @@ inline size_t qHash(const UnitCategory &category, size_t seed = 0) noexcept
 #ifndef QT_NO_DEBUG_STREAM
 /** Writes Orvane::UnitCategory(Length), or Orvane::UnitCategory() for a null category. */
 ORVANE_EXPORT QDebug operator<<(QDebug debug, const UnitCategory &category);
+#endif
+
+#ifndef QT_NO_DATASTREAM
+/** Writes the category's identifier as a qint32: -1 for a null category. */
+ORVANE_EXPORT QDataStream &operator<<(QDataStream &stream, const UnitCategory &category);
+/**
+ * Reads a category written by operator<<(): the registry's category with
+ * that identifier. A null category for -1; for an identifier the registry
+ * does not have, or when the stream fails, a null category and a stream
+ * status other than Ok (QDataStream::ReadCorruptData for an unknown
+ * identifier).
+ */
+ORVANE_EXPORT QDataStream &operator>>(QDataStream &stream, UnitCategory &category);
 #endif
 
 } // namespace Orvane

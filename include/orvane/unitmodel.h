@@ -23,13 +23,27 @@ namespace Orvane
  * Changing either resets the model. Qt::DisplayRole gives the unit's
  * description; the further roles are named in roleNames(). Belongs to the
  * thread that created it, as any model.
+ *
+ * @code
+ * auto *units = new Orvane::UnitModel(comboBox);
+ * units->setCategoryId(Orvane::LengthCategory);
+ * units->setMostCommonOnly(true);
+ * comboBox->setModel(units);
+ * comboBox->setCurrentIndex(units->rowOf(Orvane::Kilometer));
+ * @endcode
  */
 class ORVANE_EXPORT UnitModel : public QAbstractListModel
 {
     Q_OBJECT
-    // The category whose units are the rows; InvalidCategory, or any unknown identifier, for none.
+    /**
+     * The category whose units are the rows; InvalidCategory, or any unknown
+     * identifier, for none. Notified by categoryIdChanged().
+     */
     Q_PROPERTY(Orvane::CategoryId categoryId READ categoryId WRITE setCategoryId NOTIFY categoryIdChanged)
-    // True for the category's most common units only, false (the default) for all of them.
+    /**
+     * True for the category's most common units only, false (the default)
+     * for all of them. Notified by mostCommonOnlyChanged().
+     */
     Q_PROPERTY(bool mostCommonOnly READ mostCommonOnly WRITE setMostCommonOnly NOTIFY mostCommonOnlyChanged)
 
 public:

@@ -4,6 +4,7 @@
 #include <orvane/orvane_export.h>
 
 #include <QObject>
+#include <QString>
 
 class QNetworkReply;
 
@@ -14,9 +15,18 @@ namespace Orvane
  * Watches one download of a conversion table (see
  * UnitCategory::syncConversionTable). Emits finished() once when the download
  * ends, successfully or not, and then deletes itself; by then a successful
- * table is already in use. Deleting it earlier only drops its connections.
+ * table is already in use, and errorString() tells a failure. Deleting it
+ * earlier only drops its connections.
  * A download dropped before it ends, as at process exit, deletes its jobs
  * without a signal. The job belongs to the thread that created it.
+ *
+ * @code
+ * const Orvane::UnitCategory currency = Orvane::Converter().category(Orvane::CurrencyCategory);
+ * if (Orvane::UpdateJob *job = currency.syncConversionTable(std::chrono::hours(24)))
+ *     QObject::connect(job, &Orvane::UpdateJob::finished, &app, [job] {
+ *         qInfo() << (job->errorString().isEmpty() ? QStringLiteral("new rates") : job->errorString());
+ *     });
+ * @endcode
  */
 class ORVANE_EXPORT UpdateJob : public QObject
 {
@@ -27,12 +37,22 @@ public:
     /** Drops the job's connections; the download itself goes on. */
     ~UpdateJob() override;
 
+    /**
+     * Why the download failed or its document was refused, in one line;
+     * empty when its rates are in use, and before finished().
+     */
+    QString errorString() const;
+
 Q_SIGNALS:
     /** The download has ended. */
     void finished();
 
-private:
+private Q_SLOTS:
+    void downloadFinished();
+
+private: // NOLINT(readability-redundant-access-specifiers): moc's slots end above
     QNetworkReply *m_reply;
+    QString m_errorString;
 };
 
 } // namespace Orvane

@@ -10,6 +10,7 @@
 #include <QString>
 
 QT_BEGIN_NAMESPACE
+class QDataStream;
 class QDebug;
 class QVariant;
 QT_END_NAMESPACE
@@ -27,9 +28,24 @@ class ValuePrivate;
  * a number builds the unit registry if nothing has yet. As with any implicitly
  * shared Qt type, one Value object must not be modified on one thread while
  * another uses it; distinct copies may be used on distinct threads.
+ *
+ * @code
+ * const Orvane::Value distance(5, QStringLiteral("km"));
+ * Orvane::Value miles = distance.convertTo(Orvane::Mile);
+ * if (miles.isValid())
+ *     qInfo() << miles.round(2).toSymbolString(); // "3.11 mi"
+ * @endcode
  */
 class ORVANE_EXPORT Value
 {
+    Q_GADGET
+    /** The number, as number(). */
+    Q_PROPERTY(double number READ number)
+    /** The unit, as unit(). */
+    Q_PROPERTY(Orvane::Unit unit READ unit)
+    /** Whether the value is valid, as isValid(). */
+    Q_PROPERTY(bool valid READ isValid)
+
 public:
     /** Constructs a null value. */
     Value();
@@ -106,6 +122,22 @@ inline void swap(Value &a, Value &b) noexcept
 #ifndef QT_NO_DEBUG_STREAM
 /** Writes Orvane::Value(5 km), or Orvane::Value() for a null value. */
 ORVANE_EXPORT QDebug operator<<(QDebug debug, const Value &value);
+#endif
+
+#ifndef QT_NO_DATASTREAM
+/**
+ * Writes the unit's identifier as a qint32 (-1 without a unit), then the
+ * number as a double; so a value can be kept in QSettings or sent to another
+ * process.
+ */
+ORVANE_EXPORT QDataStream &operator<<(QDataStream &stream, const Value &value);
+/**
+ * Reads a value written by operator<<(). A null value for a value without a
+ * unit; for an identifier no category has, or when the stream fails, a null
+ * value and a stream status other than Ok (QDataStream::ReadCorruptData for
+ * an unknown identifier).
+ */
+ORVANE_EXPORT QDataStream &operator>>(QDataStream &stream, Value &value);
 #endif
 
 } // namespace Orvane

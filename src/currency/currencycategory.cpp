@@ -6,6 +6,7 @@
 #include "core/unit_p.h"
 #include "downloadmodule.h"
 #include "ratecache.h"
+#include "ratesnotice.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -46,8 +47,12 @@ void CurrencyCategoryPrivate::loadConversionTable()
 {
     // Release and acquire: a thread that finds the table loaded also sees the
     // rates the loading thread applied.
-    if (!tableLoaded.load(std::memory_order_acquire))
-        tableLoaded.store(readConversionTable(cacheFilePath()), std::memory_order_release);
+    if (tableLoaded.load(std::memory_order_acquire))
+        return;
+    const bool read = readConversionTable(cacheFilePath());
+    tableLoaded.store(read, std::memory_order_release);
+    if (read)
+        RatesNotice::cacheRead();
 }
 
 bool CurrencyCategoryPrivate::readConversionTable(const QString &path)
@@ -92,29 +97,41 @@ bool CurrencyCategoryPrivate::readConversionTable(const QString &path)
 
 UpdateJob *CurrencyCategoryPrivate::syncConversionTable(std::chrono::seconds maxAge)
 {
-    // A cache that is no rate document is never fresh, however recent.
-    if (inspectCache(matchMap).isFresh(maxAge))
+    // A cache that is no rate document is never fresh, however recent; a
+    // negative age asks for a download whatever the cache.
+    if (maxAge.count() >= 0 && inspectCache(matchMap).isFresh(maxAge))
         return nullptr;
     if (qEnvironmentVariableIsSet("ORVANE_NO_DOWNLOAD")) {
         qCInfo(logCategory()) << "currency conversion table update has no network connection, abort update";
         return nullptr;
     }
     const StartDownload start = downloadEntry();
-    QNetworkReply *reply = start ? start(this, {[](CurrencyCategoryPrivate *category, const QByteArray &document) {
-                                             category->acceptDocument(document);
-                                         }})
-                                 : nullptr;
-    return reply ? new UpdateJob(reply) : nullptr;
+    if (!start)
+        return nullptr;
+    const QObject *const inFlight = pendingReply.data();
+    QNetworkReply *reply =
+        start(this,
+              {[](CurrencyCategoryPrivate *category, const QByteArray &document) {
+                   const QString refusal = category->acceptDocument(document);
+                   RatesNotice::downloadEnded(refusal.isEmpty(), refusal);
+                   return refusal;
+               },
+               [](CurrencyCategoryPrivate *, const QString &failure) { RatesNotice::downloadEnded(false, failure); }});
+    if (!reply)
+        return nullptr;
+    if (pendingReply.data() != inFlight)
+        RatesNotice::downloadStarted();
+    return new UpdateJob(reply);
 }
 
-void CurrencyCategoryPrivate::acceptDocument(const QByteArray &document)
+QString CurrencyCategoryPrivate::acceptDocument(const QByteArray &document)
 {
     // A portal's login page, an empty body or a document cut short must not
     // replace the rates in use.
     const RateReading downloaded = readRateDocument(document, matchMap);
     if (!downloaded.isRateDocument()) {
         qCCritical(logCategory()) << rateParseFailure;
-        return;
+        return QString::fromLatin1(rateParseFailure);
     }
     // Nor a stale mirror's or a replayed response's older rates. A cached day
     // in the future, of a forged document or a clock that was ahead, must not
@@ -122,24 +139,27 @@ void CurrencyCategoryPrivate::acceptDocument(const QByteArray &document)
     const RateReading cached = inspectCache(matchMap).reading;
     if (downloaded.date.isValid() && cached.date.isValid() && downloaded.date < cached.date
         && cached.date <= QDate::currentDate()) {
-        qCWarning(logCategory(), "currency conversion table of %s is older than the cached one of %s, kept the cache",
-                  qUtf8Printable(downloaded.date.toString(Qt::ISODate)),
-                  qUtf8Printable(cached.date.toString(Qt::ISODate)));
-        return;
+        const QString older =
+            QStringLiteral("currency conversion table of %1 is older than the cached one of %2, kept the cache")
+                .arg(downloaded.date.toString(Qt::ISODate), cached.date.toString(Qt::ISODate));
+        qCWarning(logCategory()).noquote() << older;
+        return older;
     }
     // Nor a mirror's table that lost most currencies.
     if (cached.isRateDocument() && 2 * qint64(downloaded.rates) < cached.rates) {
-        qCWarning(logCategory(),
-                  "currency conversion table with rates of %d currencies has fewer than half the %d of the cached "
-                  "one, kept the cache",
-                  downloaded.rates, cached.rates);
-        return;
+        const QString fewer = QStringLiteral("currency conversion table with rates of %1 currencies has fewer than "
+                                             "half the %2 of the cached one, kept the cache")
+                                  .arg(downloaded.rates)
+                                  .arg(cached.rates);
+        qCWarning(logCategory()).noquote() << fewer;
+        return fewer;
     }
 
     if (!replaceCacheFile(document))
-        return;
+        return QStringLiteral("cannot replace the currency cache %1").arg(cacheFilePath());
     qCInfo(logCategory()) << "currency conversion table data obtained via network";
     tableLoaded.store(readConversionTable(cacheFilePath()), std::memory_order_release);
+    return QString();
 }
 
 bool CurrencyCategoryPrivate::hasOnlineConversionTable() const

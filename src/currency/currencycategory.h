@@ -44,8 +44,9 @@ public:
 
     // Puts a downloaded document in place of the cache file and applies it,
     // unless it is no rate document, older than the cached one (unless that
-    // is dated in the future) or rates fewer than half its currencies.
-    void acceptDocument(const QByteArray &document);
+    // is dated in the future) or rates fewer than half its currencies; why it
+    // was refused, or empty.
+    QString acceptDocument(const QByteArray &document);
 
     // Reads the cache file unless a read has succeeded, as a conversion does.
     void loadConversionTable();

@@ -43,8 +43,12 @@ void deleteManager()
 QNetworkAccessManager *networkAccessManager()
 {
     // The owner is guarded by the static's initialisation; the manager itself
-    // belongs to the thread that downloads.
+    // belongs to the thread that downloads, and its replies with it. A
+    // manager of another thread gives way to one of this thread.
     std::unique_ptr<QNetworkAccessManager> &manager = managerOwner();
+    QThread *const thread = QThread::currentThread();
+    if (manager && manager->thread() != thread)
+        manager.release()->deleteLater();
     if (!manager) {
         manager = std::make_unique<QNetworkAccessManager>();
         manager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
@@ -59,7 +63,6 @@ QNetworkAccessManager *networkAccessManager()
         // application object.
         static const bool postRoutine = (qAddPostRoutine(deleteManager), true);
         Q_UNUSED(postRoutine);
-        QThread *thread = QThread::currentThread();
         if (const QCoreApplication *application = QCoreApplication::instance();
             !application || thread != application->thread())
             QObject::connect(thread, &QThread::finished, manager.get(), deleteManager, Qt::DirectConnection);
@@ -219,13 +222,17 @@ QNetworkReply *startDownload(CurrencyCategoryPrivate *category, const DownloadHo
         // of this thread signals the end.
         category->downloadHandler = QObject::connect(
             reply, &QNetworkReply::finished, reply,
-            [category, reply, downloaded = host.downloaded] {
+            [category, reply, host] {
                 category->pendingReply = nullptr;
+                QString failure;
                 if (reply->error() != QNetworkReply::NoError) {
-                    qCWarning(logCategory()) << "currency conversion table network error" << downloadFailure(reply);
-                    return;
+                    failure = downloadFailure(reply);
+                    qCWarning(logCategory()) << "currency conversion table network error" << failure;
+                    host.failed(category, failure);
+                } else {
+                    failure = host.downloaded(category, reply->readAll());
                 }
-                downloaded(category, reply->readAll());
+                reply->setProperty(downloadFailureProperty, failure);
             },
             Qt::DirectConnection);
         // Also when the category has gone in the meantime.

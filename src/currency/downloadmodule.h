@@ -2,6 +2,7 @@
 #define ORVANE_DOWNLOADMODULE_H
 
 #include <QByteArray>
+#include <QString>
 
 class QNetworkReply;
 
@@ -17,9 +18,16 @@ class CurrencyCategoryPrivate;
 
 // What the module calls back into the library for.
 struct DownloadHost {
-    // A downloaded body: checked, then made the cache and read.
-    void (*downloaded)(CurrencyCategoryPrivate *category, const QByteArray &document);
+    // A downloaded body: checked, then made the cache and read; why it was
+    // refused, or empty.
+    QString (*downloaded)(CurrencyCategoryPrivate *category, const QByteArray &document);
+    // A download that failed, and why.
+    void (*failed)(CurrencyCategoryPrivate *category, const QString &failure);
 };
+
+// The reply's property that holds why its download failed or was refused
+// once it has finished, empty when its rates are in use: what its jobs say.
+inline constexpr char downloadFailureProperty[] = "orvaneFailure";
 
 // Starts the category's download, or joins the one in flight, and returns
 // its reply, which the library watches with a job; null when none can start

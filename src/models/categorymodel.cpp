@@ -24,9 +24,10 @@ QVariant CategoryModel::data(const QModelIndex &index, int role) const
     const UnitCategory &category = m_categories.at(index.row());
     switch (role) {
     case Qt::DisplayRole:
-        return category.description();
     case NameRole:
         return category.name();
+    case DescriptionRole:
+        return category.description();
     case IdentifierRole:
         return int(category.id()); // an int, which QML compares with its enum values
     case DefaultUnitRole:
@@ -41,6 +42,7 @@ QHash<int, QByteArray> CategoryModel::roleNames() const
     names.insert(NameRole, QByteArrayLiteral("name"));
     names.insert(IdentifierRole, QByteArrayLiteral("identifier"));
     names.insert(DefaultUnitRole, QByteArrayLiteral("defaultUnit"));
+    names.insert(DescriptionRole, QByteArrayLiteral("description"));
     return names;
 }
 

@@ -1,6 +1,9 @@
 #include <orvane/converter.h>
 #include <orvane/query.h>
 
+#include <QDebug>
+#include <QMetaEnum>
+
 #include "amountreader.h"
 #include "everydayreading.h"
 #include "expressionreader.h"
@@ -494,8 +497,15 @@ Query::Query(const QString &text, const QLocale &locale)
 }
 
 Query::Query(const Query &other) = default;
+Query::Query(Query &&other) noexcept = default;
 Query::~Query() = default;
 Query &Query::operator=(const Query &other) = default;
+
+Query &Query::operator=(Query &&other) noexcept
+{
+    swap(other);
+    return *this;
+}
 
 bool Query::isValid() const
 {
@@ -586,5 +596,18 @@ QString Query::suggestionString() const
 {
     return isValid() ? QString() : suggestionLine(d->suggestions);
 }
+
+#ifndef QT_NO_DEBUG_STREAM
+QDebug operator<<(QDebug debug, const Query &query)
+{
+    const QDebugStateSaver saver(debug);
+    debug.nospace() << "Orvane::Query(" << query.text() << ", ";
+    if (query.isValid())
+        debug.noquote() << query.resultString(6, true);
+    else
+        debug.noquote() << QMetaEnum::fromType<Query::Error>().valueToKey(query.error());
+    return debug << ')';
+}
+#endif
 
 } // namespace Orvane

@@ -10,17 +10,19 @@
 namespace Orvane
 {
 
-// The library's list models as QML types of the same names.
+// The library's category model as the QML type of the same name; the unit
+// model's is QmlUnitModel.
 struct CategoryModelForeign {
     Q_GADGET
     QML_FOREIGN(Orvane::CategoryModel)
     QML_NAMED_ELEMENT(CategoryModel)
 };
 
+// The unit model's base, which QML sees through QmlUnitModel.
 struct UnitModelForeign {
     Q_GADGET
     QML_FOREIGN(Orvane::UnitModel)
-    QML_NAMED_ELEMENT(UnitModel)
+    QML_ANONYMOUS
 };
 
 } // namespace Orvane

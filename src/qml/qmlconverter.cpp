@@ -1,10 +1,8 @@
 #include "qmlconverter.h"
 
 #include <orvane/converter.h>
-#include <orvane/currency.h>
+#include <orvane/currencyrates.h>
 #include <orvane/query.h>
-#include <orvane/unitcategory.h>
-#include <orvane/updatejob.h>
 #include <orvane/value.h>
 
 #include <chrono>
@@ -14,8 +12,11 @@ namespace Orvane
 
 QmlConverter::QmlConverter(QObject *parent)
     : QObject(parent)
-    , m_ratesUpdated(Currency::lastConversionTableUpdate())
 {
+    const CurrencyRates *rates = CurrencyRates::instance();
+    connect(rates, &CurrencyRates::ratesChanged, this, &QmlConverter::ratesChanged);
+    connect(rates, &CurrencyRates::updatingChanged, this, &QmlConverter::updatingRatesChanged);
+    connect(rates, &CurrencyRates::errorStringChanged, this, &QmlConverter::ratesErrorStringChanged);
 }
 
 Quantity QmlConverter::convert(double number, const QString &from, const QString &to) const
@@ -33,37 +34,30 @@ Quantity QmlConverter::query(const QString &text) const
     return Quantity(Query(text));
 }
 
+bool QmlConverter::isUpdatingRates() const
+{
+    return CurrencyRates::instance()->isUpdating();
+}
+
+QDateTime QmlConverter::ratesUpdated() const
+{
+    return CurrencyRates::instance()->lastUpdate();
+}
+
 QDateTime QmlConverter::ratesDate() const
 {
-    return Currency::conversionTableDate().startOfDay();
+    return CurrencyRates::instance()->date().startOfDay();
+}
+
+QString QmlConverter::ratesErrorString() const
+{
+    return CurrencyRates::instance()->errorString();
 }
 
 bool QmlConverter::updateRates()
 {
     // Whatever the cache's age: the user asked for the latest rates.
-    UpdateJob *job = Converter().category(CurrencyCategory).syncConversionTable(std::chrono::seconds(0));
-    if (!job)
-        return false;
-    connect(job, &UpdateJob::finished, this, &QmlConverter::rateUpdateFinished);
-    if (!m_updatingRates) {
-        m_updatingRates = true;
-        Q_EMIT updatingRatesChanged();
-    }
-    return true;
-}
-
-void QmlConverter::rateUpdateFinished()
-{
-    if (!m_updatingRates) // the job of an earlier call, for the same download
-        return;
-    m_updatingRates = false;
-    Q_EMIT updatingRatesChanged();
-    // A failed download leaves the cache, and the rates, as they were.
-    const QDateTime updated = Currency::lastConversionTableUpdate();
-    if (updated != m_ratesUpdated) {
-        m_ratesUpdated = updated;
-        Q_EMIT ratesChanged();
-    }
+    return CurrencyRates::instance()->update(std::chrono::seconds(-1)) != nullptr;
 }
 
 } // namespace Orvane

@@ -22,7 +22,10 @@ class QmlConverter : public QObject
     QML_NAMED_ELEMENT(Orvane)
     QML_SINGLETON
     QML_EXTENDED_NAMESPACE(Orvane)
-    // True from updateRates() until its download has ended.
+    // The rates are those of Orvane::CurrencyRates, which every update in the
+    // process changes, from C++ or QML, and another process's replacement of
+    // the cache file.
+    // True while a download of the rates runs.
     Q_PROPERTY(bool updatingRates READ isUpdatingRates NOTIFY updatingRatesChanged)
     // When the rates in the cache were last written; invalid before the first download.
     Q_PROPERTY(QDateTime ratesUpdated READ ratesUpdated NOTIFY ratesChanged)
@@ -30,6 +33,8 @@ class QmlConverter : public QObject
     // local time; invalid without a table. Not a QDate: QML makes that a Date
     // at midnight UTC, which west of UTC shows the day before.
     Q_PROPERTY(QDateTime ratesDate READ ratesDate NOTIFY ratesChanged)
+    // Why the last download failed or was refused; empty after one that succeeded.
+    Q_PROPERTY(QString ratesErrorString READ ratesErrorString NOTIFY ratesErrorStringChanged)
 
 public:
     explicit QmlConverter(QObject *parent = nullptr);
@@ -44,25 +49,20 @@ public:
     // it does not parse or convert.
     Q_INVOKABLE Orvane::Quantity query(const QString &text) const;
 
-    // Starts downloading the currency rates; false when no download could
-    // start (no network, downloads forbidden, or the cache written this very
-    // second).
+    // Starts downloading the currency rates whatever the cache's age; false
+    // when no download could start (no network, downloads forbidden).
     Q_INVOKABLE bool updateRates();
 
-    bool isUpdatingRates() const { return m_updatingRates; }
-    QDateTime ratesUpdated() const { return m_ratesUpdated; }
+    bool isUpdatingRates() const;
+    QDateTime ratesUpdated() const;
     QDateTime ratesDate() const;
+    QString ratesErrorString() const;
 
 Q_SIGNALS:
     void updatingRatesChanged();
-    // A download has replaced the rates in use.
+    // The rates in use have changed.
     void ratesChanged();
-
-private:
-    void rateUpdateFinished();
-
-    bool m_updatingRates = false;
-    QDateTime m_ratesUpdated;
+    void ratesErrorStringChanged();
 };
 
 } // namespace Orvane

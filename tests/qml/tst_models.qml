@@ -31,6 +31,19 @@ TestCase {
         id: commonOnly
     }
 
+    // As the README binds it: evaluated again once the new rows are there.
+    ComboBox {
+        id: boundBox
+        model: UnitModel {
+            id: boundUnits
+            categoryId: categoryBox.currentValue
+            mostCommonOnly: commonOnly.checked
+        }
+        textRole: "display"
+        valueRole: "identifier"
+        currentIndex: boundUnits.rowOf(Orvane.Kilometer)
+    }
+
     function init() {
         commonOnly.checked = false
         categoryBox.currentIndex = categories.rowOf(Orvane.LengthCategory)
@@ -59,6 +72,19 @@ TestCase {
         compare(units.categoryId, Orvane.MassCategory)
         verify(unitBox.indexOfValue(Orvane.Gram) >= 0)
         verify(unitBox.indexOfValue(Orvane.Mile) < 0)
+    }
+
+    function test_boundIndexAcrossResets() {
+        compare(boundBox.currentValue, Orvane.Kilometer)
+        const allRow = boundBox.currentIndex
+        commonOnly.checked = true
+        verify(boundBox.currentIndex !== allRow)
+        compare(boundBox.currentValue, Orvane.Kilometer)
+        compare(boundBox.currentText, "kilometers")
+        categoryBox.currentIndex = categories.rowOf(Orvane.MassCategory)
+        compare(boundBox.currentIndex, -1)
+        categoryBox.currentIndex = categories.rowOf(Orvane.LengthCategory)
+        compare(boundBox.currentValue, Orvane.Kilometer)
     }
 
     function test_unitRoles() {

@@ -1,0 +1,29 @@
+#ifndef ORVANE_RATESNOTICE_H
+#define ORVANE_RATESNOTICE_H
+
+#include <QString>
+
+namespace Orvane
+{
+
+// Where the currency category tells CurrencyRates what happened to the rates,
+// from whichever thread it happened on. Nothing is done before the first
+// CurrencyRates::instance(), which takes the state as it then is.
+namespace RatesNotice
+{
+
+// A download has started, or one in flight was joined.
+void downloadStarted();
+
+// A download has ended: replaced the rates, or failed or was refused for
+// failure.
+void downloadEnded(bool replaced, const QString &failure);
+
+// A read of the cache has made its rates the ones in use for the first time.
+void cacheRead();
+
+} // namespace RatesNotice
+
+} // namespace Orvane
+
+#endif

@@ -1,0 +1,114 @@
+#include "conversion.h"
+
+#include <orvane/currencyrates.h>
+#include <orvane/query.h>
+#include <orvane/value.h>
+
+#include <cmath>
+
+namespace Orvane
+{
+
+namespace
+{
+
+bool isText(const QVariant &unit)
+{
+    return unit.metaType() == QMetaType::fromType<QString>();
+}
+
+// An identifier as QML passes one: an enum value, an int or a whole double.
+bool isIdentifier(const QVariant &unit)
+{
+    bool number = false;
+    const double value = unit.toDouble(&number);
+    return !isText(unit) && number && std::trunc(value) == value;
+}
+
+Value source(double amount, const QVariant &from)
+{
+    if (isText(from))
+        return Value(amount, from.toString());
+    if (isIdentifier(from))
+        return Value(amount, UnitId(from.toInt()));
+    return Value();
+}
+
+Value converted(const Value &value, const QVariant &to)
+{
+    if (isIdentifier(to))
+        return value.convertTo(UnitId(to.toInt()));
+    // Also the default unit for an unset or empty target.
+    return value.convertTo(isText(to) ? to.toString() : QString());
+}
+
+} // namespace
+
+Conversion::Conversion(QObject *parent)
+    : QObject(parent)
+{
+    // New rates change every currency result.
+    connect(CurrencyRates::instance(), &CurrencyRates::ratesChanged, this, &Conversion::evaluate);
+}
+
+void Conversion::setAmount(double amount)
+{
+    // Not-a-number is one value here, whatever its bits.
+    if (amount == m_amount || (std::isnan(amount) && std::isnan(m_amount)))
+        return;
+    m_amount = amount;
+    Q_EMIT amountChanged();
+    evaluate();
+}
+
+void Conversion::setFrom(const QVariant &from)
+{
+    if (from == m_from)
+        return;
+    m_from = from;
+    Q_EMIT fromChanged();
+    evaluate();
+}
+
+void Conversion::setTo(const QVariant &to)
+{
+    if (to == m_to)
+        return;
+    m_to = to;
+    Q_EMIT toChanged();
+    evaluate();
+}
+
+void Conversion::setPhrase(const QString &phrase)
+{
+    if (phrase == m_phrase)
+        return;
+    m_phrase = phrase;
+    Q_EMIT phraseChanged();
+    evaluate();
+}
+
+void Conversion::classBegin()
+{
+    m_complete = false;
+}
+
+void Conversion::componentComplete()
+{
+    m_complete = true;
+    evaluate();
+}
+
+void Conversion::evaluate()
+{
+    if (!m_complete)
+        return;
+    const Quantity result =
+        m_phrase.isEmpty() ? Quantity(converted(source(m_amount, m_from), m_to)) : Quantity(Query(m_phrase));
+    if (result == m_result)
+        return;
+    m_result = result;
+    Q_EMIT resultChanged();
+}
+
+} // namespace Orvane

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Fails when the API reference that `cmake --build BUILD_DIR --target docs`
+# wrote lacks what a Qt developer looks for: the README as its main page, the
+# namespace page with the enums and the free functions, properties and
+# signals in sections of their own, the QML types, and the Qt help file where
+# Qt's help generator was found.
+#   reference.sh BUILD_DIR
+set -euo pipefail
+build=$1
+html=$build/docs/html
+status=0
+
+# has FILE TEXT...: fails unless FILE holds each TEXT.
+has() {
+    local file=$1 text
+    shift
+    for text in "$@"; do
+        if ! grep -qF -- "$text" "$html/$file"; then
+            echo "reference: $file lacks '$text'" >&2
+            status=1
+        fi
+    done
+}
+
+has index.html "Currency rates" "Using the library" "Qt Quick"
+has namespaceOrvane.html CategoryId UnitId qHash swap "operator&lt;&lt;" "operator&gt;&gt;" QDataStream QDebug
+has classOrvane_1_1CurrencyRates.html 'id="properties"' 'id="signals"' ratesChanged "Notified by"
+has classOrvane_1_1UnitModel.html 'id="properties"' 'id="signals"' categoryIdChanged
+has qml.html "Orvane" "quantity" "Conversion" "CategoryModel" "UnitModel"
+if grep -q '^ORVANE_QHELPGENERATOR:FILEPATH=/' "$build/CMakeCache.txt" && [ ! -s "$build/docs/orvane6.qch" ]; then
+    echo "reference: qhelpgenerator was found, but no $build/docs/orvane6.qch was written" >&2
+    status=1
+fi
+[ $status -eq 0 ] && echo "reference: main page, namespace page, properties, signals and QML types are there"
+exit $status

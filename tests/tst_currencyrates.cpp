@@ -1,0 +1,316 @@
+// CurrencyRates: ratesChanged on the first read of the cache, on a download
+// of this process from any of its starts, and when another process replaces
+// the cache file; none, and the reason, for a failed or refused download; a
+// download from the main thread after the thread of the first has ended.
+
+#include <orvane/converter.h>
+#include <orvane/currency.h>
+#include <orvane/currencyrates.h>
+#include <orvane/unitcategory.h>
+#include <orvane/updatejob.h>
+
+#include <QPointer>
+#include <QSaveFile>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+
+#include "downloadfixture.h"
+#include "testfiles.h"
+
+using namespace Orvane;
+using namespace std::chrono_literals;
+
+namespace
+{
+
+constexpr int timeout = 15000;
+
+// The sample document as the bank would publish it on another day, with
+// another dollar rate.
+QByteArray laterFeed(const QByteArray &day, const QByteArray &usdRate)
+{
+    QByteArray document = sampleFeed();
+    return document.replace("time='2026-12-18'", "time='" + day + "'")
+        .replace("currency='USD' rate='1.1718'", "currency='USD' rate='" + usdRate + "'");
+}
+
+double usdPerEur()
+{
+    return Value(1, Eur).convertTo(Usd).number();
+}
+
+// Every warning and critical message of the process while it lives, Qt's own included.
+class Warnings
+{
+public:
+    Warnings()
+        : m_previous(qInstallMessageHandler(handle))
+    {
+        s_current = this;
+    }
+    ~Warnings()
+    {
+        qInstallMessageHandler(m_previous);
+        s_current = nullptr;
+    }
+    Warnings(const Warnings &) = delete;
+    Warnings &operator=(const Warnings &) = delete;
+
+    QStringList messages() const { return m_messages; }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (type == QtWarningMsg || type == QtCriticalMsg)
+            s_current->m_messages.append(message);
+        s_current->m_previous(type, context, message);
+    }
+
+    static inline Warnings *s_current = nullptr;
+    QtMessageHandler m_previous;
+    QStringList m_messages;
+};
+
+} // namespace
+
+class TestCurrencyRates : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+    void firstReadOfTheCache(); // first: the process has read no cache yet
+    void download_data();
+    void download();
+    void refusedDownload_data();
+    void refusedDownload();
+    void anotherProcessReplacesTheCache();
+    void fileCompletedLater();
+    void downloadAfterTheFirstThreadEnded();
+
+private:
+    DownloadFixture m_fixture;
+};
+
+void TestCurrencyRates::initTestCase()
+{
+    QVERIFY2(m_fixture.make(QStringLiteral("trusted")), "no temporary directory or no certificate");
+}
+
+void TestCurrencyRates::init()
+{
+    QVERIFY(m_fixture.reset());
+}
+
+void TestCurrencyRates::cleanup()
+{
+    QTRY_COMPARE_WITH_TIMEOUT(pendingReplies(), 0, timeout);
+    QTRY_VERIFY_WITH_TIMEOUT(!CurrencyRates::instance()->isUpdating(), timeout);
+}
+
+void TestCurrencyRates::cleanupTestCase()
+{
+    setInterfaceFlagsSource(nullptr);
+}
+
+void TestCurrencyRates::firstReadOfTheCache()
+{
+    QVERIFY(writeCache(sampleFeed(), 60));
+    CurrencyRates *rates = CurrencyRates::instance();
+    QSignalSpy changed(rates, &CurrencyRates::ratesChanged);
+    QCOMPARE(usdPerEur(), 1.1718); // the first conversion reads the cache
+    QCOMPARE(changed.size(), 0);   // not from inside the conversion
+    QTRY_COMPARE_WITH_TIMEOUT(changed.size(), 1, timeout);
+    QCOMPARE(rates->date(), QDate(2026, 12, 18));
+    QCOMPARE(rates->lastUpdate(), Currency::lastConversionTableUpdate());
+    QVERIFY(rates->lastUpdate().isValid());
+    QTest::qWait(500); // no second signal for the same file
+    QCOMPARE(changed.size(), 1);
+}
+
+// However the download is started, the object follows it.
+void TestCurrencyRates::download_data()
+{
+    QTest::addColumn<bool>("fromCategory");
+    QTest::newRow("update()") << false;
+    QTest::newRow("syncConversionTable()") << true;
+}
+
+void TestCurrencyRates::download()
+{
+    QFETCH(bool, fromCategory);
+    const QByteArray day = fromCategory ? "2026-12-22" : "2026-12-21";
+    TestServer server(m_fixture.certificate);
+    QVERIFY(server.listen());
+    server.setResponse(httpResponse(200, "OK", laterFeed(day, "1.25"), "Content-Type: text/xml\r\n"));
+    qputenv("ORVANE_RATES_URL", server.url().toUtf8());
+
+    CurrencyRates *rates = CurrencyRates::instance();
+    QSignalSpy changed(rates, &CurrencyRates::ratesChanged);
+    QSignalSpy updating(rates, &CurrencyRates::updatingChanged);
+    QPointer<UpdateJob> job =
+        fromCategory ? Converter().category(CurrencyCategory).syncConversionTable(24h) : rates->update(-1s);
+    QVERIFY(job);
+    QVERIFY(rates->isUpdating());
+    QCOMPARE(updating.size(), 1);
+    bool updatingAtEnd = true;
+    QString jobError = QStringLiteral("not finished");
+    connect(job, &UpdateJob::finished, this, [&] {
+        updatingAtEnd = rates->isUpdating();
+        jobError = job->errorString();
+    });
+    QTRY_COMPARE_WITH_TIMEOUT(changed.size(), 1, timeout);
+    QVERIFY(!updatingAtEnd);
+    QCOMPARE(jobError, QString());
+    QCOMPARE(rates->errorString(), QString());
+    QCOMPARE(updating.size(), 2);
+    QCOMPARE(rates->date(), QDate::fromString(QString::fromLatin1(day), Qt::ISODate));
+    QCOMPARE(usdPerEur(), 1.25);
+    QTest::qWait(500); // the watch sees this process's own file
+    QCOMPARE(changed.size(), 1);
+}
+
+void TestCurrencyRates::refusedDownload_data()
+{
+    QTest::addColumn<QByteArray>("response");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("server error") << httpResponse(503, "Service Unavailable", "busy")
+                                  << QStringLiteral("Service Unavailable");
+    QTest::newRow("no rate document") << httpResponse(200, "OK", "<html>Log in</html>")
+                                      << QStringLiteral("could not parse");
+    QTest::newRow("older rates") << httpResponse(200, "OK", laterFeed("2026-12-01", "1.5"))
+                                 << QStringLiteral("older than the cached one");
+}
+
+void TestCurrencyRates::refusedDownload()
+{
+    QFETCH(QByteArray, response);
+    QFETCH(QString, reason);
+    QVERIFY(writeCache(laterFeed("2026-12-21", "1.25"), 3600));
+    TestServer server(m_fixture.certificate);
+    QVERIFY(server.listen());
+    server.setResponse(response);
+    qputenv("ORVANE_RATES_URL", server.url().toUtf8());
+
+    CurrencyRates *rates = CurrencyRates::instance();
+    QTRY_COMPARE_WITH_TIMEOUT(rates->date(), QDate(2026, 12, 21), 5000); // the watch has read the cache
+    const double before = usdPerEur();
+    QSignalSpy changed(rates, &CurrencyRates::ratesChanged);
+    QSignalSpy updating(rates, &CurrencyRates::updatingChanged);
+    QSignalSpy error(rates, &CurrencyRates::errorStringChanged);
+    QPointer<UpdateJob> job = rates->update(-1s);
+    QVERIFY(job);
+    QVERIFY(rates->isUpdating());
+    QString jobError;
+    connect(job, &UpdateJob::finished, this, [&] { jobError = job->errorString(); });
+    QTRY_COMPARE_WITH_TIMEOUT(updating.size(), 2, timeout);
+    QVERIFY(!rates->isUpdating());
+    QVERIFY2(jobError.contains(reason), qPrintable(jobError));
+    QCOMPARE(rates->errorString(), jobError);
+    QCOMPARE(error.size(), 1);
+    QTest::qWait(500);
+    QCOMPARE(changed.size(), 0);
+    QCOMPARE(usdPerEur(), before);
+    QCOMPARE(rates->date(), QDate(2026, 12, 21));
+
+    // A download that succeeds clears the reason.
+    server.setResponse(httpResponse(200, "OK", laterFeed("2026-12-23", "1.3")));
+    QVERIFY(rates->update(-1s));
+    QTRY_COMPARE_WITH_TIMEOUT(changed.size(), 1, timeout);
+    QCOMPARE(rates->errorString(), QString());
+    QCOMPARE(error.size(), 2);
+}
+
+// As another process does: a new file renamed over the cache, also where no
+// cache directory stood.
+void TestCurrencyRates::anotherProcessReplacesTheCache()
+{
+    CurrencyRates *rates = CurrencyRates::instance();
+    QSignalSpy changed(rates, &CurrencyRates::ratesChanged);
+    QVERIFY(!QFileInfo::exists(QFileInfo(cacheFilePath()).absolutePath()));
+    for (const QByteArray &day : {QByteArray("2026-12-22"), QByteArray("2026-12-24")}) {
+        QVERIFY(QDir().mkpath(QFileInfo(cacheFilePath()).absolutePath()));
+        QSaveFile file(cacheFilePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(laterFeed(day, day.endsWith('2') ? "1.4" : "1.5"));
+        QVERIFY(file.commit());
+        QTRY_COMPARE_WITH_TIMEOUT(rates->date(), QDate::fromString(QString::fromLatin1(day), Qt::ISODate), 5000);
+    }
+    QCOMPARE(changed.size(), 2);
+    QCOMPARE(usdPerEur(), 1.5);
+    QCOMPARE(rates->lastUpdate(), Currency::lastConversionTableUpdate());
+}
+
+// A writer that takes its time: the half-written file is never read.
+void TestCurrencyRates::fileCompletedLater()
+{
+    QVERIFY(writeCache(laterFeed("2026-12-19", "1.6"), 60));
+    CurrencyRates *rates = CurrencyRates::instance();
+    QTRY_COMPARE_WITH_TIMEOUT(rates->date(), QDate(2026, 12, 19), 5000);
+    QSignalSpy changed(rates, &CurrencyRates::ratesChanged);
+
+    const QByteArray document = laterFeed("2026-12-20", "1.7");
+    QFile file(cacheFilePath());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QVERIFY(file.write(document.left(document.size() / 2)) > 0);
+    QVERIFY(file.flush());
+    QTest::qWait(1000);
+    QCOMPARE(changed.size(), 0);
+    QCOMPARE(usdPerEur(), 1.6);
+
+    QVERIFY(file.write(document.mid(document.size() / 2)) > 0);
+    file.close();
+    QTRY_COMPARE_WITH_TIMEOUT(changed.size(), 1, 5000);
+    QCOMPARE(rates->date(), QDate(2026, 12, 20));
+    QCOMPARE(usdPerEur(), 1.7);
+}
+
+void TestCurrencyRates::downloadAfterTheFirstThreadEnded()
+{
+    TestServer server(m_fixture.certificate);
+    QVERIFY(server.listen());
+    server.setResponse(httpResponse(200, "OK", laterFeed("2026-12-23", "1.8")));
+    qputenv("ORVANE_RATES_URL", server.url().toUtf8());
+    CurrencyRates *rates = CurrencyRates::instance();
+    QSignalSpy changed(rates, &CurrencyRates::ratesChanged);
+    Warnings warnings;
+
+    QThread thread;
+    QObject worker;
+    worker.moveToThread(&thread);
+    thread.start();
+    bool started = false;
+    QMetaObject::invokeMethod(
+        &worker,
+        [&] {
+            UpdateJob *job = CurrencyRates::instance()->update(-1s);
+            started = job;
+            if (job)
+                connect(job, &UpdateJob::finished, &thread, &QThread::quit);
+            else
+                thread.quit();
+        },
+        Qt::QueuedConnection);
+    // The server answers from this thread.
+    QTRY_VERIFY_WITH_TIMEOUT(thread.isFinished(), timeout);
+    QVERIFY(started);
+    QTRY_COMPARE_WITH_TIMEOUT(changed.size(), 1, timeout); // delivered to the object's own thread
+    QCOMPARE(usdPerEur(), 1.8);
+
+    server.setResponse(httpResponse(200, "OK", laterFeed("2026-12-24", "1.9")));
+    QPointer<UpdateJob> job = rates->update(-1s);
+    QVERIFY(job);
+    QTRY_COMPARE_WITH_TIMEOUT(changed.size(), 2, timeout);
+    QCOMPARE(rates->errorString(), QString());
+    QCOMPARE(usdPerEur(), 1.9);
+    QCOMPARE(server.requests(), 2);
+    QCOMPARE(warnings.messages(), QStringList());
+}
+
+QTEST_GUILESS_MAIN(TestCurrencyRates)
+
+#include "tst_currencyrates.moc"
