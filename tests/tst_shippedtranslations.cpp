@@ -127,7 +127,8 @@ const CategoryRow categoryRows[] = {
 };
 
 // Typed names, in the language and in English, converting; shown with six
-// digits, which is the real-amount message even for a whole number. The
+// digits, which is the real-amount message even for a whole number, and the
+// plural of what is printed for one that only prints whole. The
 // legacy currencies convert at their fixed factors, without a rate table.
 struct ConversionRow {
     const char *language;
@@ -155,10 +156,10 @@ const ConversionRow conversionRows[] = {
     {"pl", 5, "kilometers", "mi", "3.10686 mili"},
     {"pl", 1, "euro", "marek", "1.95583 marki"},
     // Converter::unit() keeps the English name's unit, which phrases do not.
-    {"pl", 1000, "mil", "in", "1 cala"},
+    {"pl", 1000, "mil", "in", "1 cal"},
     {"pl", 1, "doba", "h", "24 godziny"},
     {"pl", 3, "dni", "h", "72 godziny"},
-    {"pl", 20, "Celsjusza", "Fahrenheita", "68 stopnia Fahrenheita"},
+    {"pl", 20, "Celsjusza", "Fahrenheita", "68 stopni Fahrenheita"}, // 67.999999999999943
 };
 
 struct ToolRow {
@@ -189,6 +190,8 @@ const ToolRow toolRows[] = {
     {"fr", {"que font 5 km en milles marins ?"}, "2.69978 milles marins\n"},
     {"fr", {"how many minutes in an hour?"}, "60 minutes\n"},
     {"fr", {"5", "km", "to"}, "aucune unité après «\u00a0to\u00a0»", 2},
+    // 0.99999999999999978 feet, printed "1": the plural of what is printed.
+    {"fr", {"12", "in", "ft"}, "1 pied\n"},
     {"fr", {"5", "kilomètres", "vers", "kg"}, "impossible de convertir «\u00a0kilomètres\u00a0» (Longueur)", 2},
     {"fr",
      {"5 km en kilomtres"},
@@ -199,6 +202,8 @@ const ToolRow toolRows[] = {
     {"pl", {"1", "godzina", "minuty"}, "60 minut\n"},
     {"pl", {"22", "m", "m"}, "22 metry\n"},
     {"pl", {"25", "m", "m"}, "25 metrów\n"},
+    {"pl", {"30", "°C", "°F"}, "86 stopni Fahrenheita\n"},
+    {"pl", {"10", "m/s", "km/h"}, "36 kilometrów na godzinę\n"},
     {"pl", {"5 km na mile"}, "3.10686 mili\n"},
     {"pl", {"ile minut ma godzina"}, "60 minut\n"},
     {"pl", {"ile to jest 5 km na mile?"}, "3.10686 mili\n"},

@@ -26,6 +26,12 @@ UnitCategoryPrivate *CurrencyCategoryPrivate::create(CategoryId, const QString &
     return new CurrencyCategoryPrivate(name, description);
 }
 
+bool CurrencyCategoryPrivate::hasFloatingRate(const Unit &unit)
+{
+    const UnitPrivate *record = UnitPrivate::get(unit);
+    return record && record->categoryId == CurrencyCategory && std::isnan(record->source.factor);
+}
+
 CurrencyCategoryPrivate::~CurrencyCategoryPrivate()
 {
     QObject::disconnect(downloadHandler);
@@ -61,7 +67,7 @@ bool CurrencyCategoryPrivate::readConversionTable(const QString &path)
     // caches list the lev).
     QList<Unit> rated;
     const RateReading reading = readRateDocument(file.get(), matchMap, [&rated](const Unit &unit, double rate) {
-        if (!std::isnan(UnitPrivate::get(unit)->source.factor))
+        if (!hasFloatingRate(unit))
             return;
         setUnitMultiplier(unit, 1.0 / rate);
         rated.append(unit);
