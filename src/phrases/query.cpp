@@ -362,7 +362,8 @@ void QueryPrivate::resolve(const ParsedPhrase &phrase, const PhrasePieces &piece
         if (std::isnan(part.number))
             return spanError(Query::NotANumber, QueryMessage::NoNumber, part.amount,
                              {typed(spanText(part.amount))});
-        if (AmountReader::isBeyondRange(spanText(part.amount), part.number))
+        const bool typedAmount = part.amount.first < part.amount.end; // not so for "km to mi"
+        if (typedAmount && AmountReader::isBeyondRange(spanText(part.amount), part.number))
             return spanError(Query::OutOfRange, QueryMessage::AmountOutOfRange, part.amount,
                              {typed(spanText(part.amount))});
         typedInfinity = typedInfinity || std::isinf(part.number);
