@@ -11,8 +11,6 @@
 #include <QByteArray>
 #include <QObject>
 
-#include <cmath>
-
 namespace Orvane
 {
 
@@ -56,13 +54,9 @@ bool CurrencyCategoryPrivate::readConversionTable(const QString &path)
         return false;
 
     // Rates read before an error stay applied; the failed read makes the
-    // next conversion try the file again. A currency whose row gives a rate
-    // has an irrevocably fixed one, which a document never overrides (old
-    // caches list the lev).
+    // next conversion try the file again.
     QList<Unit> rated;
     const RateReading reading = readRateDocument(file.get(), matchMap, [&rated](const Unit &unit, double rate) {
-        if (!std::isnan(UnitPrivate::get(unit)->source.factor))
-            return;
         setUnitMultiplier(unit, 1.0 / rate);
         rated.append(unit);
         qCDebug(logCategory()) << "currency updated:" << unit.description() << rate;
