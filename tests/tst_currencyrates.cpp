@@ -197,10 +197,10 @@ void TestCurrencyRates::refusedDownload_data()
                                   << QStringLiteral("Service Unavailable");
     QTest::newRow("no rate document") << noRates << false << QByteArray()
                                       << QStringLiteral("currency conversion fetch could not parse obtained XML");
-    QTest::newRow("no rate document, de") << noRates << false << QByteArray("de")
-                                          << QStringLiteral("konnten nicht als XML gelesen werden");
-    QTest::newRow("no rate document, pl") << noRates << false << QByteArray("pl")
-                                          << QStringLiteral("nie można odczytać XML");
+    QTest::newRow("no rate document, de")
+        << noRates << false << QByteArray("de") << QStringLiteral("konnten nicht als XML gelesen werden");
+    QTest::newRow("no rate document, pl")
+        << noRates << false << QByteArray("pl") << QStringLiteral("nie można odczytać XML");
     QTest::newRow("older rates") << older << false << QByteArray()
                                  << QStringLiteral("currency conversion table of 2026-12-01 is older than the cached "
                                                    "one of 2026-12-21, kept the cache");

@@ -534,8 +534,8 @@ void TestDownload::fewerCurrencies_data()
     // Rates of currencies the euro replaced, which old documents list, and of
     // the euro itself: a document never sets them, so they count for neither.
     QByteArray fixed;
-    for (const char *code : {"EUR", "BGN", "DEM", "FRF", "ITL", "ESP", "NLG", "BEF", "ATS", "PTE", "FIM", "IEP",
-                             "LUF", "GRD", "SIT", "CYP", "MTL", "SKK", "EEK"})
+    for (const char *code : {"EUR", "BGN", "DEM", "FRF", "ITL", "ESP", "NLG", "BEF", "ATS", "PTE", "FIM", "IEP", "LUF",
+                             "GRD", "SIT", "CYP", "MTL", "SKK", "EEK"})
         fixed += QByteArray("<Cube currency='") + code + "' rate='2'/>\n";
     QTest::newRow("two of 29") << 2 << QByteArray() << QByteArray() << false;
     QTest::newRow("14 of 29") << 14 << QByteArray() << QByteArray() << false;

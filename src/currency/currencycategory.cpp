@@ -98,18 +98,17 @@ UpdateJob *CurrencyCategoryPrivate::syncConversionTable(std::chrono::seconds max
     if (!start)
         return nullptr;
     const QObject *const inFlight = pendingReply.data();
-    QNetworkReply *reply =
-        start(this,
-              {[](CurrencyCategoryPrivate *category, const QByteArray &document) {
-                   const QString refusal = category->acceptDocument(document);
-                   RatesNotice::downloadEnded(refusal.isEmpty(), refusal);
-                   return refusal;
-               },
-               [](CurrencyCategoryPrivate *, const DownloadFailure &failure) {
-                   const QString text = failureText(failure);
-                   RatesNotice::downloadEnded(false, text);
-                   return text;
-               }});
+    QNetworkReply *reply = start(this,
+                                 {[](CurrencyCategoryPrivate *category, const QByteArray &document) {
+                                      const QString refusal = category->acceptDocument(document);
+                                      RatesNotice::downloadEnded(refusal.isEmpty(), refusal);
+                                      return refusal;
+                                  },
+                                  [](CurrencyCategoryPrivate *, const DownloadFailure &failure) {
+                                      const QString text = failureText(failure);
+                                      RatesNotice::downloadEnded(false, text);
+                                      return text;
+                                  }});
     if (!reply)
         return nullptr;
     if (pendingReply.data() != inFlight)

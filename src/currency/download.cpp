@@ -138,15 +138,15 @@ QTimer *deadline(QNetworkReply *reply, std::chrono::milliseconds after, const QS
 void boundTime(QNetworkReply *reply)
 {
     const DownloadBounds bounds = downloadBounds;
-    QTimer *total = deadline(reply, bounds.total,
-                             QStringLiteral("no complete response within %1 s").arg(seconds(bounds.total)),
-                             DownloadFailure::TotalTime);
+    QTimer *total =
+        deadline(reply, bounds.total, QStringLiteral("no complete response within %1 s").arg(seconds(bounds.total)),
+                 DownloadFailure::TotalTime);
     QTimer *stall = deadline(reply, bounds.stall, QStringLiteral("no progress for %1 s").arg(seconds(bounds.stall)),
                              DownloadFailure::Stall);
-    QTimer *headers = deadline(
-        reply, bounds.headers,
-        QStringLiteral("no complete response headers within %1 s of the request").arg(seconds(bounds.headers)),
-        DownloadFailure::HeaderTime);
+    QTimer *headers =
+        deadline(reply, bounds.headers,
+                 QStringLiteral("no complete response headers within %1 s of the request").arg(seconds(bounds.headers)),
+                 DownloadFailure::HeaderTime);
     total->start();
     stall->start();
     const auto progress = [stall] { stall->start(); };

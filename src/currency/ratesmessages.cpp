@@ -12,9 +12,9 @@ namespace
 constexpr char failureContext[] = "why an update of the currency rates failed";
 
 constexpr RatesMessage allMessages[] = {
-    RatesMessage::NoRateDocument,     RatesMessage::OlderDocument,      RatesMessage::FewerCurrencies,
-    RatesMessage::CacheNotReplaced,   RatesMessage::NoCompleteResponse, RatesMessage::NoProgress,
-    RatesMessage::NoCompleteHeaders,  RatesMessage::BodyTooLarge,
+    RatesMessage::NoRateDocument,    RatesMessage::OlderDocument,      RatesMessage::FewerCurrencies,
+    RatesMessage::CacheNotReplaced,  RatesMessage::NoCompleteResponse, RatesMessage::NoProgress,
+    RatesMessage::NoCompleteHeaders, RatesMessage::BodyTooLarge,
 };
 
 TranslatableMessage withSeconds(RatesMessage which, qint64 milliseconds)

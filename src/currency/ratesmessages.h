@@ -16,9 +16,9 @@ struct DownloadFailure;
 // stay in English.
 enum class RatesMessage {
     NoRateDocument,
-    OlderDocument,     // the downloaded day, the cached day
-    FewerCurrencies,   // the downloaded count, selecting the plural, the cached count
-    CacheNotReplaced,  // the cache's path
+    OlderDocument,      // the downloaded day, the cached day
+    FewerCurrencies,    // the downloaded count, selecting the plural, the cached count
+    CacheNotReplaced,   // the cache's path
     NoCompleteResponse, // seconds
     NoProgress,         // seconds
     NoCompleteHeaders,  // seconds
