@@ -101,6 +101,8 @@ private:
 void TestCurrencyRates::initTestCase()
 {
     QVERIFY2(m_fixture.make(QStringLiteral("trusted")), "no temporary directory or no certificate");
+    // The build tree's catalogues, which only a test's LANGUAGE selects.
+    qputenv("XDG_DATA_DIRS", ORVANE_SHIPPED_TRANSLATIONS);
 }
 
 void TestCurrencyRates::init()
@@ -243,7 +245,6 @@ void TestCurrencyRates::refusedDownload()
         setDownloadBounds({250ms, documentedDownloadBounds.stall, documentedDownloadBounds.total});
     }
     qputenv("ORVANE_RATES_URL", server.url().toUtf8());
-    qputenv("XDG_DATA_DIRS", ORVANE_SHIPPED_TRANSLATIONS);
     qputenv("LANGUAGE", language);
 
     CurrencyRates *rates = CurrencyRates::instance();
