@@ -354,6 +354,8 @@ void TestDownload::gates_data()
     QTest::newRow("no cache") << none << 3600 << QByteArray() << int(EthernetUp) << QString() << true << started;
     QTest::newRow("fresh cache") << qint64(60) << 3600 << QByteArray() << int(EthernetUp) << QString() << false
                                  << QStringList();
+    QTest::newRow("cache exactly as old as allowed")
+        << qint64(3600) << 3600 << QByteArray() << int(EthernetUp) << QString() << false << QStringList();
     QTest::newRow("stale cache") << qint64(3700) << 3600 << QByteArray() << int(EthernetUp) << QString() << true
                                  << started;
     QTest::newRow("cache up to an hour ahead")

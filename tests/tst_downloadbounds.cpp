@@ -174,6 +174,10 @@ void TestDownloadBounds::bodySize_data()
     const QByteArray large = rateDocument("2", 2 * documentLimit);
     QTest::newRow("just under the limit") << httpResponse(200, "OK", rateDocument("2", documentLimit - 100))
                                           << QByteArray() << true;
+    const QByteArray nearLimit = rateDocument("2", documentLimit);
+    QTest::newRow("at the limit") << httpResponse(200, "OK",
+                                                  nearLimit + QByteArray(documentLimit - nearLimit.size(), '\n'))
+                                  << QByteArray() << true;
     QTest::newRow("length over the limit") << httpResponse(200, "OK", large) << QByteArray() << false;
     QTest::newRow("no length, body over the limit") << withoutLength + large << QByteArray() << false;
     QTest::newRow("endless body") << withoutLength + rateDocument("2").left(60)

@@ -24,6 +24,14 @@ bool close(double actual, double expected)
     return std::fabs(actual - expected) <= 1e-9 * std::max(1.0, std::fabs(expected));
 }
 
+bool knownToSeveral(const Converter &converter, const QString &name)
+{
+    int categories = 0;
+    for (const UnitCategory &category : converter.categories())
+        categories += category.hasUnit(name) ? 1 : 0;
+    return categories > 1;
+}
+
 } // namespace
 
 // Phrases as people type them, parsed and converted.
@@ -105,6 +113,21 @@ void TestQuery::results_data()
                                             << Value(10, Newton).convertTo(PoundForce).number();
     QTest::newRow("acceleration, not mass") << "1 g to m/s^2" << c << int(MeterPerSecondSquared) << 9.80665;
     QTest::newRow("arc minutes stay") << "30 ' to °" << c << int(Degree) << 0.5;
+    // Without a target, a name of several categories in its everyday sense.
+    QTest::newRow("newtons, not the degree Newton") << "10 N" << c << int(Newton) << 10.0;
+    QTest::newRow("newtons, not weights") << "5 newtons" << c << int(Newton) << 5.0;
+    QTest::newRow("kilonewtons, not weights") << "1 kN" << c << int(Newton) << 1000.0;
+    QTest::newRow("milliseconds, not meters per second") << "500 ms" << c << int(Second) << 0.5;
+    QTest::newRow("grams, not standard gravity") << "5 g" << c << int(Kilogram) << 0.005;
+    QTest::newRow("nanometers, not the photon wavelength") << "5 nm" << c << int(Meter) << 5e-9;
+    QTest::newRow("pounds, not sterling")
+        << "3 pounds" << c << int(Kilogram) << Value(3, Pound).convertTo(Kilogram).number();
+    QTest::newRow("minutes, not arc minutes") << "2 minutes" << c << int(Second) << 120.0;
+    QTest::newRow("inches, not arc seconds") << "5\"" << c << int(Meter) << 0.127;
+    QTest::newRow("parts in their everyday sense") << "1 kN 500 N" << c << int(Newton) << 1500.0;
+    QTest::newRow("everyday sense in an expression") << "500 ms * 2" << c << int(Second) << 1.0;
+    QTest::newRow("a target chooses as before")
+        << "10 N to K" << c << int(Kelvin) << Value(10, DegreeNewton).convertTo(Kelvin).number();
 
     QTest::newRow("feet and inches") << "5 ft 10 in cm" << c << int(Centimeter) << 177.8;
     QTest::newRow("marks") << "5'10\" cm" << c << int(Centimeter) << 177.8;
@@ -143,7 +166,10 @@ void TestQuery::results_data()
     QTest::newRow("exponent") << "1.5e3 m to km" << c << int(Kilometer) << 1.5;
     QTest::newRow("leading point") << ".5 km to m" << c << int(Meter) << 500.0;
     QTest::newRow("infinity") << "-inf km to m" << c << int(Meter) << -qInf();
-    QTest::newRow("beyond the double range") << "-1e999 km to m" << c << int(Meter) << -qInf();
+    QTest::newRow("infinity, to a unit that overflows") << "inf ly to mm" << c << int(Millimeter) << qInf();
+    QTest::newRow("at absolute zero") << "-459.67 °F to K" << c << int(Kelvin) << 0.0;
+    QTest::newRow("at absolute zero, Celsius") << "-273.15 °C" << c << int(Kelvin) << 0.0;
+    QTest::newRow("zero over a number") << "0/5 km" << c << int(Meter) << 0.0;
 
     const QString de = QStringLiteral("de_DE");
     QTest::newRow("de: decimal comma") << "0,125 km m" << de << int(Meter) << 125.0;
@@ -256,6 +282,27 @@ void TestQuery::errors_data()
         << "cannot convert \"km\" (Length) to \"kg\" (Mass)" << QString();
     QTest::newRow("parts of different categories") << "5 ft 3 kg" << c << Query::DifferentCategories << 7 << 2
                                                    << "cannot add \"kg\" (Mass) to \"ft\" (Length)" << QString();
+    QTest::newRow("amount beyond the double range") << "1e309 km to mi" << c << Query::OutOfRange << 0 << 5
+                                                    << "\"1e309\" is outside the range of numbers" << QString();
+    QTest::newRow("negative amount beyond the range")
+        << "-1e999 km to m" << c << Query::OutOfRange << 0 << 6 << "\"-1e999\" is outside" << QString();
+    QTest::newRow("amount below the double range")
+        << "1e-400 km" << c << Query::OutOfRange << 0 << 6 << "\"1e-400\" is outside" << QString();
+    QTest::newRow("parts that add up beyond the range")
+        << "1e308 mi 1e308 mi" << c << Query::OutOfRange << 0 << 17 << "\"1e308 mi 1e308 mi\" is outside" << QString();
+    QTest::newRow("result beyond the double range")
+        << "1e308 ly to mm" << c << Query::OutOfRange << 0 << 8 << "\"1e308 ly\" in mm is outside the range of numbers"
+        << QString();
+    QTest::newRow("below absolute zero") << "-300 °C to K" << c << Query::BelowAbsoluteZero << 0 << 7
+                                         << "\"-300 °C\" is below absolute zero, -273.15 °C" << QString();
+    QTest::newRow("below absolute zero, no target")
+        << "-500 °F" << c << Query::BelowAbsoluteZero << 0 << 7 << "below absolute zero, -459.67 °F" << QString();
+    QTest::newRow("expression beyond the double range") << "1e308 m * 1e308 m" << c << Query::OutOfRange << 0 << 17
+                                                        << "\"1e308 m * 1e308 m\" is outside" << QString();
+    QTest::newRow("expression below absolute zero") << "-300 °C + 1 K" << c << Query::BelowAbsoluteZero << 0 << 13
+                                                    << "below absolute zero, -273.15 °C" << QString();
+    QTest::newRow("below absolute zero, a scale that falls")
+        << "600 °De" << c << Query::BelowAbsoluteZero << 0 << 7 << "below absolute zero, 559.725 °De" << QString();
 
     // Expressions: the part at fault, whatever stands around it.
     QTest::newRow("unknown part of an expression")
@@ -321,6 +368,7 @@ void TestQuery::suggestions_data()
     QTest::newRow("misspelt, nearest first") << "5 kilomter" << QStringList{"kilometer", "kiloliter", "kilometers"};
     QTest::newRow("units that differ in case") << "5 mB" << QStringList{"MB", "Mb", "mb"};
     QTest::newRow("a name again in another case") << "5 eurp" << QStringList{"Euro", "EUR"};
+    QTest::newRow("two edits in six letters") << "5 galonz" << QStringList{"gallon", "gallons"};
     QTest::newRow("nothing near") << "5 zqxv" << QStringList{};
 }
 
@@ -346,13 +394,20 @@ void TestQuery::resultStrings_data()
     QTest::newRow("words") << "5 km to mi" << false << "3.10686 miles";
     QTest::newRow("symbols") << "5 km to mi" << true << "3.10686 mi";
     QTest::newRow("whole beyond 2^31") << "3 GB to B" << false << "3000000000 bytes";
+    QTest::newRow("whole, more digits than shown") << "1 TiB to B" << false << "1.09951e+12 bytes";
+    QTest::newRow("whole, more digits than shown, symbols") << "1 TiB to B" << true << "1.09951e+12 B";
+    QTest::newRow("whole in the int range, more digits than shown") << "1 GiB to B" << false << "1.07374e+09 bytes";
+    QTest::newRow("prints one") << "12 in to ft" << false << "1 foot";
     QTest::newRow("feet and inches") << "173 cm to ft in" << false << "5 feet 8.11024 inches";
     QTest::newRow("feet and inches, symbols") << "173 cm to ft in" << true << "5 ft 8.11024 in";
+    QTest::newRow("a whole foot") << "12 in to ft in" << false << "1 foot 0 inches";
     QTest::newRow("hours and minutes") << "90 min to h min" << false << "1 hour 30 minutes";
     QTest::newRow("three parts") << "5415 s to h min s" << false << "1 hour 30 minutes 15 seconds";
     QTest::newRow("a rounding error short of whole") << "1.8288 m to ft in" << false << "6 feet 0 inches";
     QTest::newRow("negative") << "-70 in to ft in" << false << "-5 feet 10 inches";
     QTest::newRow("negative, first part zero") << "-6 in to ft in" << false << "0 feet -6 inches";
+    QTest::newRow("parts are whole whatever their digits")
+        << "1 GiB to B KiB" << false << "1073741824 bytes 0 kibibytes";
 }
 
 void TestQuery::resultStrings()
@@ -437,22 +492,23 @@ void TestQuery::currencySigns()
 
 void TestQuery::otherCategoriesOfAName()
 {
-    // Without a target the lowest category wins, as for Converter::unit().
+    // Without a target the everyday sense wins, and the others are named.
     const Query alone(QStringLiteral("10 N"));
-    QCOMPARE(alone.value().unit(), Converter().unit(QStringLiteral("N")));
-    QCOMPARE(alone.suggestions(), (QStringList{QStringLiteral("Mass"), QStringLiteral("Force")}));
+    QCOMPARE(alone.value().unit(), Converter().unit(Newton));
+    QCOMPARE(alone.suggestions(), (QStringList{QStringLiteral("Temperature"), QStringLiteral("Mass")}));
     QVERIFY(alone.suggestionString().isEmpty()); // a valid query is no mistake
     QVERIFY(Query(QStringLiteral("10 N to kN")).suggestions().isEmpty());
 }
 
-// Whatever a name means to Converter::unit() it means in a phrase.
+// Whatever a name means to Converter::unit() it means in a phrase, but for
+// the names of several categories, which take their everyday sense (results).
 void TestQuery::everyExactNameKeepsItsUnit()
 {
     const Converter converter;
     for (const UnitCategory &category : converter.categories()) {
         for (const QString &name : category.allUnits()) {
             const Unit unit = converter.unit(name);
-            if (!unit.isValid())
+            if (!unit.isValid() || knownToSeveral(converter, name))
                 continue;
             const Query query(QStringLiteral("2 ") + name);
             QVERIFY2(query.value().unit() == unit,
@@ -474,7 +530,10 @@ void TestQuery::printedAmountsTypeBack()
                     const QString amount = QLocale::c().toString(number) + QLatin1Char(' ');
                     if (!printed.startsWith(amount))
                         continue; // "Mach 2"
-                    const Unit exact = converter.unit(printed.mid(amount.size()));
+                    const QString name = printed.mid(amount.size());
+                    if (knownToSeveral(converter, name))
+                        continue;
+                    const Unit exact = converter.unit(name);
                     const Query query(printed);
                     QVERIFY2(query.value().unit() == (exact.isValid() ? exact : unit),
                              qPrintable(printed + QStringLiteral(": ") + query.errorString()));

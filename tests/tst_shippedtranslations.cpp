@@ -127,7 +127,8 @@ const CategoryRow categoryRows[] = {
 };
 
 // Typed names, in the language and in English, converting; shown with six
-// digits, which is the real-amount message even for a whole number. The
+// digits, which is the real-amount message even for a whole number, and the
+// plural of what is printed for one that only prints whole. The
 // legacy currencies convert at their fixed factors, without a rate table.
 struct ConversionRow {
     const char *language;
@@ -156,7 +157,7 @@ const ConversionRow conversionRows[] = {
     {"pl", 1, "euro", "marek", "1.95583 marki"},
     {"pl", 1, "doba", "h", "24 godziny"},
     {"pl", 3, "dni", "h", "72 godziny"},
-    {"pl", 20, "Celsjusza", "Fahrenheita", "68 stopnia Fahrenheita"},
+    {"pl", 20, "Celsjusza", "Fahrenheita", "68 stopni Fahrenheita"}, // 67.999999999999943
 };
 
 struct ToolRow {
@@ -180,6 +181,8 @@ const ToolRow toolRows[] = {
     {"fr", {"0.5", "km"}, "500 mètres\n"},
     {"fr", {"5 km en milles marins"}, "2.69978 milles marins\n"},
     {"fr", {"20 degrés Celsius en degrés Fahrenheit"}, "68 degrés Fahrenheit\n"},
+    // 0.99999999999999978 feet, printed "1": the plural of what is printed.
+    {"fr", {"12", "in", "ft"}, "1 pied\n"},
     {"fr", {"5", "kilomètres", "vers", "kg"}, "impossible de convertir «\u00a0kilomètres\u00a0» (Longueur)", 2},
     {"fr",
      {"5 km en kilomtres"},
@@ -190,6 +193,8 @@ const ToolRow toolRows[] = {
     {"pl", {"1", "godzina", "minuty"}, "60 minut\n"},
     {"pl", {"22", "m", "m"}, "22 metry\n"},
     {"pl", {"25", "m", "m"}, "25 metrów\n"},
+    {"pl", {"30", "°C", "°F"}, "86 stopni Fahrenheita\n"},
+    {"pl", {"10", "m/s", "km/h"}, "36 kilometrów na godzinę\n"},
     {"pl", {"5 km na mile"}, "3.10686 mili\n"},
     {"pl", {"5 km to kg"}, "nie można przeliczyć „km” (Długość) na „kg” (Masa)", 2},
     {"pl", {"5", "kilomter", "mi"}, "nieznana jednostka „kilomter”; czy chodziło o „kilometr” lub „", 2},

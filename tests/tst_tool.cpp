@@ -37,6 +37,8 @@ void TestTool::run_data()
                                         << QStringLiteral("expected an amount, a unit");
     QTest::newRow("bad precision") << QStringList{"--precision", "x", "5", "km"} << 2
                                    << QStringLiteral("the precision must be");
+    QTest::newRow("precision 0") << QStringList{"--precision", "0", "5", "km"} << 2
+                                 << QStringLiteral("the precision must be a whole number from 1 to 17, not \"0\"");
     QTest::newRow("unknown option") << QStringList{"--frobnicate", "5", "km"} << 2
                                     << QStringLiteral("Unknown option 'frobnicate'");
     QTest::newRow("unknown category") << QStringList{"--list", "Lenght"} << 2

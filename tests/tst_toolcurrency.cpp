@@ -24,7 +24,8 @@ void TestToolCurrency::currencies_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QByteArray>("output"); // on success
     QTest::addColumn<QString>("notice");    // on success, on stderr
-    QTest::addColumn<QString>("unrated");   // on failure, the currency named in the error
+    QTest::addColumn<QString>("unrated");   // on failure, a part of the error: the currency it names
+    QTest::addColumn<bool>("noDownload");   // ORVANE_NO_DOWNLOAD set
 
     // The rates of the day daysAgo days before today.
     const auto table = [](int daysAgo, const QByteArray &rates = "<Cube currency='USD' rate='1.25'/>") {
@@ -34,49 +35,77 @@ void TestToolCurrency::currencies_data()
     };
     const QStringList eurToUsd = {QStringLiteral("10"), QStringLiteral("EUR"), QStringLiteral("USD")};
     const QByteArray dollars = "12.5 United States dollars\n";
+    const QString sixDaysAgo =
+        QStringLiteral("orvane: the currency rates are of %1, 6 days ago; orvane --update-rates downloads new ones\n")
+            .arg(QDate::currentDate().addDays(-6).toString(Qt::ISODate));
 
     QTest::newRow("fixed factor, no cache")
         << QByteArray() << QStringList{QStringLiteral("10"), QStringLiteral("EUR"), QStringLiteral("DEM")} << 0
-        << QByteArray("19.5583 marks\n") << QString() << QString();
+        << QByteArray("19.5583 marks\n") << QString() << QString() << false;
     // Divided by the rate of 40.3399 francs per euro, not multiplied by its rounded inverse.
     QTest::newRow("fixed rate, seven digits")
         << QByteArray()
         << QStringList{QStringLiteral("--precision"), QStringLiteral("7"), QStringLiteral("1000000"),
                        QStringLiteral("BEF"), QStringLiteral("EUR")}
-        << 0 << QByteArray("24789.35 euros\n") << QString() << QString();
+        << 0 << QByteArray("24789.35 euros\n") << QString() << QString() << false;
     const QStringList levToEur = {QStringLiteral("100"), QStringLiteral("BGN"), QStringLiteral("EUR")};
     QTest::newRow("lev, no cache") << QByteArray() << levToEur << 0 << QByteArray("51.1292 euros\n") << QString()
-                                   << QString();
+                                   << QString() << false;
     // The fixed 1.95583, not the rate an old document lists.
     QTest::newRow("lev, old cache") << table(0, "<Cube currency='BGN' rate='1.9558'/>") << levToEur << 0
-                                    << QByteArray("51.1292 euros\n") << QString() << QString();
-    QTest::newRow("no cache") << QByteArray() << eurToUsd << 2 << QByteArray() << QString() << QStringLiteral("USD");
-    QTest::newRow("rate from the cache") << table(0) << eurToUsd << 0 << dollars << QString() << QString();
+                                    << QByteArray("51.1292 euros\n") << QString() << QString() << false;
+    QTest::newRow("no cache") << QByteArray() << eurToUsd << 2 << QByteArray() << QString() << QStringLiteral("USD")
+                              << false;
+    QTest::newRow("rate from the cache") << table(0) << eurToUsd << 0 << dollars << QString() << QString() << false;
     // Over a long weekend the latest rates are this old.
-    QTest::newRow("rates of five days ago") << table(5) << eurToUsd << 0 << dollars << QString() << QString();
-    QTest::newRow("rates of six days ago")
-        << table(6) << eurToUsd << 0 << dollars
-        << QStringLiteral("orvane: the currency rates are of %1, 6 days ago; orvane --update-rates downloads new ones\n")
-               .arg(QDate::currentDate().addDays(-6).toString(Qt::ISODate))
-        << QString();
+    QTest::newRow("rates of five days ago") << table(5) << eurToUsd << 0 << dollars << QString() << QString() << false;
+    QTest::newRow("rates of six days ago") << table(6) << eurToUsd << 0 << dollars << sixDaysAgo << QString() << false;
     QTest::newRow("rates of tomorrow")
         << table(-1) << eurToUsd << 0 << dollars
         << QStringLiteral("orvane: the currency rates are dated %1, in the future; orvane --update-rates --max-age 0 "
                           "replaces them\n")
                .arg(QDate::currentDate().addDays(1).toString(Qt::ISODate))
-        << QString();
+        << QString() << false;
     // Money is a base whose factor is the rate in use.
     QTest::newRow("price per volume") << table(0) << QStringList{QStringLiteral("3.50 USD/gal to EUR/l")} << 0
-                                      << QByteArray("0.739682 EUR/l\n") << QString() << QString();
+                                      << QByteArray("0.739682 EUR/l\n") << QString() << QString() << false;
     QTest::newRow("price per energy") << table(0) << QStringList{QStringLiteral("0.30 EUR/kWh to USD/MJ")} << 0
-                                      << QByteArray("0.104167 USD/MJ\n") << QString() << QString();
+                                      << QByteArray("0.104167 USD/MJ\n") << QString() << QString() << false;
     QTest::newRow("sign before the amount") << table(0) << QStringList{QStringLiteral("€20 * 3 to USD")} << 0
-                                            << QByteArray("75 United States dollars\n") << QString() << QString();
+                                            << QByteArray("75 United States dollars\n") << QString() << QString()
+                                            << false;
     QTest::newRow("price without a rate") << QByteArray() << QStringList{QStringLiteral("3.50 USD/gal to EUR/l")} << 2
-                                          << QByteArray() << QString() << QStringLiteral("USD");
+                                          << QByteArray() << QString() << QStringLiteral("USD") << false;
     QTest::newRow("currency the cache lacks")
         << table(0) << QStringList{QStringLiteral("10"), QStringLiteral("JPY"), QStringLiteral("EUR")} << 2
-        << QByteArray() << QString() << QStringLiteral("JPY");
+        << QByteArray() << QString() << QStringLiteral("JPY") << false;
+    QTest::newRow("old rates, to the default unit")
+        << table(6) << QStringList{QStringLiteral("10"), QStringLiteral("USD")} << 0 << QByteArray("8 euros\n")
+        << sixDaysAgo << QString() << false;
+    // Fixed rates never age.
+    QTest::newRow("old rates, fixed ones used")
+        << table(6) << QStringList{QStringLiteral("100"), QStringLiteral("DEM"), QStringLiteral("EUR")} << 0
+        << QByteArray("51.1292 euros\n") << QString() << QString() << false;
+    QTest::newRow("old rates, a fixed one the table lists")
+        << table(6, "<Cube currency='BGN' rate='1.9558'/>") << levToEur << 0 << QByteArray("51.1292 euros\n")
+        << QString() << QString() << false;
+    QTest::newRow("old rates, an expression") << table(6) << QStringList{QStringLiteral("€20 * 3 to USD")} << 0
+                                              << QByteArray("75 United States dollars\n") << sixDaysAgo << QString()
+                                              << false;
+    QTest::newRow("old rates, an expression of fixed ones")
+        << table(6) << QStringList{QStringLiteral("100 DEM + 5 EUR to EUR")} << 0 << QByteArray("56.1292 euros\n")
+        << QString() << QString() << false;
+    QTest::newRow("old rates, the euro alone") << table(6) << QStringList{QStringLiteral("20"), QStringLiteral("EUR")}
+                                               << 0 << QByteArray("20 euros\n") << QString() << QString() << false;
+    QTest::newRow("no cache, how to get one")
+        << QByteArray() << eurToUsd << 2 << QByteArray() << QString()
+        << QStringLiteral("USD yet: no currency rate table has been downloaded; orvane --update-rates downloads one")
+        << false;
+    QTest::newRow("no cache, downloads forbidden")
+        << QByteArray() << eurToUsd << 2 << QByteArray() << QString()
+        << QStringLiteral("USD yet: no currency rate table has been downloaded; ORVANE_NO_DOWNLOAD is set, which "
+                          "forbids downloads")
+        << true;
 }
 
 void TestToolCurrency::currencies()
@@ -87,6 +116,7 @@ void TestToolCurrency::currencies()
     QFETCH(QByteArray, output);
     QFETCH(QString, notice);
     QFETCH(QString, unrated);
+    QFETCH(bool, noDownload);
 
     QTemporaryDir dataHome;
     QVERIFY(dataHome.isValid());
@@ -100,6 +130,9 @@ void TestToolCurrency::currencies()
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.path());
+    environment.remove(QStringLiteral("ORVANE_NO_DOWNLOAD"));
+    if (noDownload)
+        environment.insert(QStringLiteral("ORVANE_NO_DOWNLOAD"), QString());
     const ToolRun tool = runTool(arguments, environment);
     QVERIFY(tool.exitedNormally);
     QCOMPARE(tool.exitCode, exitCode);

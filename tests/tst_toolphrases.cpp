@@ -33,10 +33,20 @@ void TestToolPhrases::run_data()
     QTest::newRow("time, not speed") << QStringList{"500", "ms", "s"} << c << 0 << "0.5 seconds\n";
     QTest::newRow("negative amount") << QStringList{"-40", "°C", "°F"} << c << 0 << "-40 degrees Fahrenheit\n";
     QTest::newRow("negative infinity") << QStringList{"-inf", "km", "m"} << c << 0 << "-inf meters\n";
-    QTest::newRow("beyond the double range") << QStringList{"-1e999", "km", "m"} << c << 0 << "-inf meters\n";
+    QTest::newRow("beyond the double range")
+        << QStringList{"1e309", "km", "mi"} << c << 2 << "\"1e309\" is outside the range of numbers";
+    QTest::newRow("result beyond the double range")
+        << QStringList{"1e308", "ly", "mm"} << c << 2 << "\"1e308 ly\" in mm is outside the range of numbers";
+    QTest::newRow("below absolute zero") << QStringList{"-300", "°C", "K"} << c << 2
+                                         << "\"-300 °C\" is below absolute zero, -273.15 °C";
+    QTest::newRow("everyday sense") << QStringList{"10", "N"} << c << 0 << "10 newtons\n";
     QTest::newRow("whole beyond 2^31") << QStringList{"3", "GB", "B"} << c << 0 << "3000000000 bytes\n";
     QTest::newRow("terse") << QStringList{"-t", "5", "km", "mi"} << c << 0 << "3.10686\n";
     QTest::newRow("terse, whole") << QStringList{"--terse", "3", "GB", "B"} << c << 0 << "3000000000\n";
+    QTest::newRow("whole, more digits than shown") << QStringList{"1", "TiB", "B"} << c << 0 << "1.09951e+12 bytes\n";
+    QTest::newRow("whole, every digit shown")
+        << QStringList{"--precision", "13", "1", "TiB", "B"} << c << 0 << "1099511627776 bytes\n";
+    QTest::newRow("terse, more digits than shown") << QStringList{"-t", "1", "TiB", "B"} << c << 0 << "1.09951e+12\n";
     QTest::newRow("de: terse in the C form") << QStringList{"-t", "1234,5", "m", "ft"} << "de_DE.UTF-8" << 0
                                              << "4050.2\n";
     QTest::newRow("list, any case and spacing") << QStringList{"--list", "electrical  current"} << c << 0

@@ -97,6 +97,16 @@ void TestUnit::amountInWords_data()
     QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << 0 << 'g' << -1
                               << QStringLiteral("inf kilometers");
     QTest::newRow("padded") << 1.5 << 5 << 'g' << -1 << QStringLiteral("  1.5 kilometers");
+    // A number that prints whole takes the plural of what is printed, padded.
+    QTest::newRow("prints one") << 0.99999999999999978 << 0 << 'g' << 6 << QStringLiteral("1 kilometer");
+    QTest::newRow("prints one, default precision")
+        << 0.99999999999999978 << 0 << 'g' << -1 << QStringLiteral("1 kilometer");
+    QTest::newRow("prints one, no decimals") << 0.6 << 3 << 'f' << 0 << QStringLiteral("  1 kilometer");
+    QTest::newRow("prints minus one") << -1.0000001 << 0 << 'g' << 6 << QStringLiteral("-1 kilometers");
+    QTest::newRow("prints one with decimals")
+        << 0.99999999999999978 << 0 << 'f' << 2 << QStringLiteral("1.00 kilometers");
+    QTest::newRow("prints one in exponent form")
+        << 0.99999999999999978 << 0 << 'e' << 0 << QStringLiteral("1e+00 kilometers");
 }
 
 void TestUnit::amountInWords()

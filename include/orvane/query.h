@@ -37,7 +37,10 @@ class QueryPrivate;
  * Names resolve as Converter::unit() finds them. Only when that finds
  * nothing, or to choose between the categories that know a name, do these
  * apply: the category that knows every name of the phrase, the target's
- * included, wins over a lower one ("10 N to lbf" is a force); Unicode
+ * included, wins over a lower one ("10 N to lbf" is a force); without a
+ * target, a name several categories know is read in its everyday sense
+ * ("10 N" is a force, "500 ms" a time), and is an error (AmbiguousUnit) where
+ * it has none; Unicode
  * lookalikes match after compatibility normalisation ("μm", "℃", "W/m²",
  * "m/s^2"); spaces inside a name do not count ("l/100km"); the spellings
  * "metre", "litre" and "gramme" match "meter", "liter" and "gram"; a name
@@ -85,6 +88,9 @@ public:
         InvalidExpression,  ///< An expression is incomplete, or a parenthesis is not closed.
         ExpressionTooComplex, ///< An expression nests too deeply, or a power goes beyond the bound.
         FormulaInExpression,///< A unit that converts by a formula (mpg, dBm) stands inside an expression.
+        OutOfRange,         ///< An amount, the sum of the parts or the result is beyond the range of a double.
+        BelowAbsoluteZero,  ///< The temperature is below absolute zero.
+        AmbiguousUnit,      ///< Without a target, a name is known to several categories and has no everyday sense.
     };
     Q_ENUM(Error)
 
@@ -116,13 +122,13 @@ public:
     /**
      * The typed quantity: for several parts their sum, in the unit of the
      * last part. Null when the phrase did not parse; also set when only the
-     * conversion failed (NoResult). For an expression, the result when that
-     * is in a catalogue unit, else null.
+     * conversion failed (NoResult, or OutOfRange for the result). For an
+     * expression, the result when that is in a catalogue unit, else null.
      */
     Value value() const;
     /**
      * The units of the target, in the order typed; empty when no target was
-     * named. Also set when only the conversion failed (NoResult).
+     * named. Also set when only the conversion failed, as for value().
      */
     QList<Unit> targetUnits() const;
     /**
@@ -135,8 +141,11 @@ public:
     /**
      * The result in words, or with unit symbols if @p symbols is true, with
      * @p precision significant digits ("3.10686 miles", "3.10686 mi"). Whole
-     * numbers up to 2^53 are written whole. For several target units every
-     * part but the last is whole: "5 feet 8.11024 inches", "1 hour 30 minutes".
+     * numbers up to 2^53 are written whole where every digit beyond the
+     * precision is a zero ("3000000000 bytes", but "1.09951e+12 bytes"); the
+     * singular or plural follows the number as printed ("1 foot"). For several
+     * target units every part but the last is whole and written so:
+     * "5 feet 8.11024 inches", "1 hour 30 minutes".
      * Empty when the query is not valid.
      */
     QString resultString(int precision = 6, bool symbols = false) const;
@@ -154,6 +163,13 @@ public:
      */
     QString resultUnit() const;
 
+    /**
+     * True when a rate of the currency rate table went into the result, which
+     * is then as old as the rates; false for the euro and the currencies of
+     * fixed rates ("100 DEM to EUR"), for other units and invalid queries.
+     */
+    bool usesRateTable() const;
+
     /** Why the query is not valid, or NoError. */
     Error error() const;
     /** The reason in one line of the current language, naming the text at fault; empty for a valid query. */
@@ -165,8 +181,10 @@ public:
     /**
      * What the user probably meant. For an unknown name, the names that match
      * it ignoring case, then those within a small edit distance, best first,
-     * at most five. For a valid query without a target whose unit name other
-     * categories know as well, the names of those categories.
+     * at most five. For a name of several categories without an everyday
+     * sense, its readings: "newtons (Force)". For a valid query without a
+     * target whose unit name other categories know as well, the names of
+     * those categories.
      */
     QStringList suggestions() const;
     /**

@@ -4,7 +4,10 @@
 #include "unit_p.h"
 #include "unitcategory_p.h"
 
+#include <QLocale>
+
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <type_traits>
 
@@ -28,6 +31,39 @@ int boundedFieldWidth(int fieldWidth)
 int boundedPrecision(int precision)
 {
     return std::min(precision, maxRenderedWidth);
+}
+
+bool isWholeInt(double value)
+{
+    return value >= double(std::numeric_limits<int>::min()) && value <= double(std::numeric_limits<int>::max())
+        && double(static_cast<int>(value)) == value;
+}
+
+// Whether @p value, formatted so, prints as a whole number of the int range,
+// and which: 0.99999999999999978 in six significant digits prints "1".
+bool printsWhole(double value, char format, int precision, int *whole)
+{
+    if (!(std::fabs(value) < 2147483648.0))
+        return false;
+    if (format == 'f' || format == 'F') {
+        if (precision != 0) // decimals: six for a negative precision
+            return false;
+    } else if (format == 'g' || format == 'G') {
+        // Rounded to p significant digits (six for a negative precision), a
+        // number moves by less than |value| * 10^(1-p): one further from a
+        // whole number cannot print whole. The shortest form of a number
+        // that is not whole is not whole either.
+        if (precision == QLocale::FloatingPointShortest)
+            return false;
+        const int digits = precision < 0 ? 6 : std::max(precision, 1);
+        if (std::fabs(value - std::round(value)) >= std::fabs(value) * std::pow(10.0, 1 - digits))
+            return false;
+    } else {
+        return false; // an exponent
+    }
+    bool ok = false;
+    *whole = QLocale::c().toString(value, format, precision).toInt(&ok);
+    return ok;
 }
 
 } // namespace
@@ -131,12 +167,13 @@ QString Unit::toString(double value, int fieldWidth, char format, int precision,
         return QString();
     // Whole numbers that fit an int, shown without decimals, take the
     // plural-aware message so that "1 kilometer" and "2 kilometers" differ.
-    const bool fitsInt = value >= double(std::numeric_limits<int>::min())
-        && value <= double(std::numeric_limits<int>::max());
-    if (fitsInt && precision <= 0) {
-        const int whole = static_cast<int>(value);
-        if (double(whole) == value)
-            return d->integerString().substitute(whole, 0, 10, QLatin1Char(' ')).render();
+    if (isWholeInt(value)) {
+        if (precision <= 0)
+            return d->integerString().substitute(static_cast<int>(value), 0, 10, QLatin1Char(' ')).render();
+    } else if (int whole = 0; printsWhole(value, format, boundedPrecision(precision), &whole)) {
+        // Any other number that prints whole takes the plural of what is
+        // printed: "1 foot" for 0.99999999999999978 feet, not "1 feet".
+        return d->integerString().substitute(whole, boundedFieldWidth(fieldWidth), 10, fillChar).render();
     }
     return d->realString()
         .substitute(value, boundedFieldWidth(fieldWidth), format, boundedPrecision(precision), fillChar)

@@ -12,6 +12,8 @@
 #include <QByteArray>
 #include <QObject>
 
+#include <cmath>
+
 namespace Orvane
 {
 
@@ -23,6 +25,12 @@ CurrencyCategoryPrivate::CurrencyCategoryPrivate(const QString &name, const QStr
 UnitCategoryPrivate *CurrencyCategoryPrivate::create(CategoryId, const QString &name, const QString &description)
 {
     return new CurrencyCategoryPrivate(name, description);
+}
+
+bool CurrencyCategoryPrivate::hasFloatingRate(const Unit &unit)
+{
+    const UnitPrivate *record = UnitPrivate::get(unit);
+    return record && record->categoryId == CurrencyCategory && std::isnan(record->source.factor);
 }
 
 CurrencyCategoryPrivate::~CurrencyCategoryPrivate()

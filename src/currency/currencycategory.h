@@ -25,6 +25,10 @@ public:
     CurrencyCategoryPrivate(const QString &name, const QString &description);
     ~CurrencyCategoryPrivate() override;
 
+    // Whether @p unit is a currency whose rate the rate table sets, not one
+    // of a fixed rate: its catalogue row holds none.
+    static bool hasFloatingRate(const Unit &unit);
+
     // The record of the currency category, as CategorySource::createRecord.
     static UnitCategoryPrivate *create(CategoryId id, const QString &name, const QString &description);
 

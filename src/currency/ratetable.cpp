@@ -1,13 +1,12 @@
 #include "ratetable.h"
 
-#include "core/unit_p.h"
+#include "currencycategory.h"
 
 #include <QBuffer>
 #include <QList>
 #include <QXmlStreamReader>
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace Orvane
@@ -76,7 +75,7 @@ RateReading readRateDocument(QIODevice *device, const QMap<QString, Unit> &curre
         // euro's own included, which a document never overrides (old documents
         // list the lev): it is no rate of the document, as an unknown code.
         const Unit unit = currencies.value(attributes.value(QLatin1String("currency")).toString());
-        if (unit.isNull() || !std::isnan(UnitPrivate::get(unit)->source.factor))
+        if (!CurrencyCategoryPrivate::hasFloatingRate(unit))
             continue;
         // Text that is no number reads as 0. A corrupt document must not make
         // a currency's conversions negative, infinite, undefined or meaningless;

@@ -212,6 +212,22 @@ double AmountReader::pieceNumber(int piece) const
     return number;
 }
 
+bool AmountReader::isBeyondRange(QStringView amount, double number)
+{
+    if (std::isinf(number))
+        return !amount.contains(u"inf", Qt::CaseInsensitive);
+    if (number != 0)
+        return false;
+    // The digits before an exponent or a fraction's bar: "0/5" is zero.
+    for (const QChar c : amount) {
+        if (c == u'e' || c == u'E' || c == u'/')
+            break;
+        if (isDigit(c) && c != u'0')
+            return true;
+    }
+    return false;
+}
+
 AmountReader::Amount AmountReader::read(int first) const
 {
     // Each pass of the phrase's parse and the expression reader ask again.

@@ -28,6 +28,11 @@ public:
     // or divides by zero; endPiece is then past the number that failed.
     Amount read(int first) const;
 
+    // Whether the typed @p amount read as @p number is beyond the range of a
+    // double: an infinity not written as one ("1e309"), or zero from digits
+    // that are not all zeros ("1e-400").
+    static bool isBeyondRange(QStringView amount, double number);
+
 private:
     struct Read {
         int first;

@@ -1,9 +1,11 @@
 #include "expressionreader.h"
 
+#include "everydayreading.h"
 #include "visibletext.h"
 
 #include "core/converter_p.h"
 #include "core/unitcategory_p.h"
+#include "currency/currencycategory.h"
 
 #include <cmath>
 
@@ -63,6 +65,23 @@ bool isOperator(QChar c)
 bool startsWithSign(QStringView text)
 {
     return !text.isEmpty() && (text.front() == u'-' || text.front() == u'+' || text.front() == u'\u2212');
+}
+
+// Of a name's meanings, the one of its everyday sense where the table of
+// preferences gives one (everydayreading.cpp), else the best.
+const UnitMeasure &everydayMeaning(const UnitWords::Meanings &meanings)
+{
+    if (meanings.size() > 1) {
+        Readings readings;
+        for (const UnitMeasure &meaning : meanings)
+            readings.append(meaning.unit ? meaning.unit->categoryId() : InvalidCategory);
+        const CategoryId everyday = everydayReading(readings);
+        for (const UnitMeasure &meaning : meanings) {
+            if (everyday != InvalidCategory && meaning.unit && meaning.unit->categoryId() == everyday)
+                return meaning;
+        }
+    }
+    return meanings.first();
 }
 
 } // namespace
@@ -302,6 +321,7 @@ ExpressionReader::Result ExpressionReader::read(bool lenient)
     for (const int c : connectors) {
         Operand quantity;
         m_error = Result();
+        m_floatingRate = false;
         if (c + 1 == count) {
             if (m_tokens[c].kind == Token::Connector && parseExpression(0, c, &quantity)) {
                 fail(Query::MissingTarget, QueryMessage::MissingTarget, c, c + 1);
@@ -318,6 +338,7 @@ ExpressionReader::Result ExpressionReader::read(bool lenient)
         m_error = Result();
         if (convert(quantity, c + 1, count, &result)) {
             result.targetGiven = true;
+            result.usesRateTable = m_floatingRate;
             return result;
         }
         if (m_tokens[c].kind == Token::Connector || firstError.error == Query::NoError)
@@ -327,9 +348,11 @@ ExpressionReader::Result ExpressionReader::read(bool lenient)
     }
     Operand quantity;
     m_error = Result();
+    m_floatingRate = false;
     if (parseExpression(0, count, &quantity)) {
         Result result;
         finish(quantity, &result);
+        result.usesRateTable = m_floatingRate;
         return result;
     }
     return firstError.error != Query::NoError ? firstError : m_error;
@@ -620,6 +643,7 @@ bool ExpressionReader::currencyBefore(Operand *operand)
     const UnitMeasure measure = m_words.measure(*unit);
     if (std::isnan(measure.factor) && !m_unrated)
         m_unrated = unit;
+    m_floatingRate = m_floatingRate || CurrencyCategoryPrivate::hasFloatingRate(*unit);
     const double amount = m_unsignedNext ? std::fabs(m_tokens[at + 1].number) : m_tokens[at + 1].number;
     m_unsignedNext = false;
     operand->value = amount * measure.factor;
@@ -648,6 +672,7 @@ bool ExpressionReader::units(Operand *operand, bool *temperature, const Unit **s
         Dimension dimension = measure.dimension;
         if (std::isnan(factor) && measure.unit && !m_unrated)
             m_unrated = measure.unit;
+        m_floatingRate = m_floatingRate || (measure.unit && CurrencyCategoryPrivate::hasFloatingRate(*measure.unit));
         while (m_pos < m_end && (m_tokens[m_pos].kind == Token::Power || m_tokens[m_pos].kind == Token::Superscript)) {
             int power = 0;
             if (!exponent(&power))
@@ -684,7 +709,8 @@ bool ExpressionReader::atom(UnitMeasure *measure)
         const UnitWords::Meanings meanings = m_words.exact(text);
         if (meanings.isEmpty())
             continue;
-        *measure = meanings.first();
+        // A target keeps choosing as it does elsewhere.
+        *measure = m_target ? meanings.first() : everydayMeaning(meanings);
         m_pos = end;
         return true;
     }
@@ -733,6 +759,7 @@ bool ExpressionReader::convert(const Operand &quantity, int first, int end, Resu
                 continue;
             const UnitPrivate *u = UnitPrivate::get(*meaning.unit);
             result->unit = meaning.unit;
+            m_floatingRate = m_floatingRate || CurrencyCategoryPrivate::hasFloatingRate(*meaning.unit);
             if (meaning.kind == UnitMeasure::Temperature && !quantity.absolute)
                 return done(quantity.value / meaning.factor); // an interval takes no offset
             return done(u->fromDefault(quantity.value / dimensions.category(u->category).scale));

@@ -38,6 +38,7 @@ public:
         const Unit *unit = nullptr;
         QString unitText; // the target as typed, or the base units
         bool targetGiven = false;
+        bool usesRateTable = false; // a currency of a floating rate went into the number
     };
 
     // Parentheses and unary signs nest no deeper.
@@ -110,6 +111,7 @@ private:
     int m_depth = 0;
     bool m_unsignedNext = false;
     const Unit *m_unrated = nullptr;
+    bool m_floatingRate = false; // in the split under way
     Result m_error;
 };
 

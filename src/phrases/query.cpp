@@ -5,6 +5,7 @@
 #include <QMetaEnum>
 
 #include "amountreader.h"
+#include "everydayreading.h"
 #include "expressionreader.h"
 #include "phrasenames.h"
 #include "phraseparser.h"
@@ -16,7 +17,9 @@
 
 #include "core/converter_p.h"
 #include "core/unitcategory_p.h"
+#include "currency/currencycategory.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -90,6 +93,21 @@ QString shown(QStringView text)
     return visibleText(text);
 }
 
+// Whether the text has the word "inf" or "infinity", in any case.
+bool typesInfinity(QStringView text)
+{
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text.at(i).isLetter())
+            continue;
+        const QStringView word = text.mid(start, i - start);
+        if (word.compare(u"inf", Qt::CaseInsensitive) == 0 || word.compare(u"infinity", Qt::CaseInsensitive) == 0)
+            return true;
+        start = i + 1;
+    }
+    return false;
+}
+
 bool isMark(QStringView name)
 {
     return name == u"'" || name == u"\"" || name == u"\u2032" || name == u"\u2033";
@@ -158,8 +176,10 @@ void QueryPrivate::readPhrase(PhraseParser &parser, const ParsedPhrase &phrase, 
             const int exactPosition = errorPosition;
             const int exactLength = errorLength;
             resolve(lenient, pieces, names, plain);
-            if (error != Query::NoError)
+            if (error != Query::NoError) {
                 setError(exactError, exactMessage, exactPosition, exactLength, exactArguments);
+                suggestions.clear();
+            }
         }
         return;
     }
@@ -232,6 +252,18 @@ void QueryPrivate::takeExpression(const ExpressionReader::Result &result)
     suggestions.clear();
     value = Value();
     targets.clear();
+    this->result = Value();
+    // No silent nonsense here either: a result beyond the double range that
+    // no typed infinity explains, a temperature below absolute zero.
+    if (std::isinf(result.number) && !typesInfinity(text))
+        return setError(Query::OutOfRange, QueryMessage::AmountOutOfRange, 0, int(text.size()), {shown(text)});
+    if (result.unit && result.unit->categoryId() == TemperatureCategory) {
+        const Unit &kelvin = ConverterPrivate::get(Converter())->unitWithId(Kelvin);
+        if (Value(result.number, *result.unit).convertTo(kelvin).number() < -1e-9)
+            return setError(Query::BelowAbsoluteZero, QueryMessage::BelowAbsoluteZero, 0, int(text.size()),
+                            {shown(text), Value(0, kelvin).convertTo(*result.unit).toSymbolString(0, 'g', 6)});
+    }
+    usesRateTable = result.usesRateTable;
     if (result.unit) {
         this->result = Value(result.number, *result.unit);
         value = this->result;
@@ -276,10 +308,15 @@ void QueryPrivate::resolve(const ParsedPhrase &phrase, const PhrasePieces &piece
         const int start = pieces[span.first].start;
         setError(error, message, start, pieces[span.end - 1].end() - start, arguments);
     };
+    bool typedInfinity = false;
     for (const ParsedPhrase::Part &part : phrase.parts) {
         if (std::isnan(part.number))
             return spanError(Query::NotANumber, QueryMessage::NoNumber, part.amount,
                              {typed(spanText(part.amount))});
+        if (AmountReader::isBeyondRange(spanText(part.amount), part.number))
+            return spanError(Query::OutOfRange, QueryMessage::AmountOutOfRange, part.amount,
+                             {typed(spanText(part.amount))});
+        typedInfinity = typedInfinity || std::isinf(part.number);
     }
 
     const qsizetype partCount = phrase.parts.size();
@@ -347,6 +384,40 @@ void QueryPrivate::resolve(const ParsedPhrase &phrase, const PhrasePieces &piece
             units.append(name.in(category, true));
     }
 
+    // Without a target, a quantity whose names several categories know is
+    // read in its everyday sense (everydayreading.cpp), where it has one.
+    QStringList otherReadings;
+    const auto currencySign = [](const ParsedPhrase::Part &part) { return part.currencySign; };
+    if (phrase.targets.isEmpty() && !feetAndInches
+        && std::none_of(phrase.parts.begin(), phrase.parts.end(), currencySign)) {
+        QStringList partNames;
+        for (qsizetype i = 0; i < partCount; ++i)
+            partNames.append(phraseNames[i].text.toString());
+        const Readings readings = exactReadings(registry, partNames);
+        if (readings.size() > 1) {
+            const CategoryId everyday = everydayReading(readings);
+            if (everyday == InvalidCategory) {
+                for (qsizetype i = 0; i < std::min<qsizetype>(readings.size(), 5); ++i) {
+                    const UnitCategory other = categoryWithId(registry, readings.at(i));
+                    const Unit *unit = UnitCategoryPrivate::get(other)->find(partNames.first());
+                    suggestions.append(readingSuggestion(unit->description(), other.name()));
+                }
+                return spanError(Query::AmbiguousUnit, QueryMessage::AmbiguousName, phrase.parts[0].name,
+                                 {typed(phraseNames[0].text)});
+            }
+            if (everyday != category) {
+                category = everyday;
+                const UnitCategoryPrivate *record = UnitCategoryPrivate::get(categoryWithId(registry, everyday));
+                for (qsizetype i = 0; i < partCount; ++i)
+                    units[i] = record->find(partNames.at(i));
+            }
+            for (const CategoryId reading : readings) {
+                if (reading != category)
+                    otherReadings.append(categoryWithId(registry, reading).name());
+            }
+        }
+    }
+
     // The parts add up in the last one's unit; after a negative first part
     // the others count negative too: -5 ft 10 in is -70 in.
     const Unit &last = *units[partCount - 1];
@@ -358,6 +429,21 @@ void QueryPrivate::resolve(const ParsedPhrase &phrase, const PhrasePieces &piece
             const double magnitude = std::fabs(phrase.parts[i].number);
             sum += Value(negative ? -magnitude : magnitude, *units[i]).convertTo(last).number();
         }
+    }
+    const PieceSpan quantitySpan{phrase.parts[0].name.first < phrase.parts[0].amount.first ? phrase.parts[0].name.first
+                                                                                          : phrase.parts[0].amount.first,
+                                 phrase.parts[partCount - 1].currencySign ? phrase.parts[partCount - 1].amount.end
+                                                                          : phrase.parts[partCount - 1].name.end};
+    if (!std::isfinite(sum) && !typedInfinity)
+        return spanError(Query::OutOfRange, QueryMessage::AmountOutOfRange, quantitySpan,
+                         {typed(spanText(quantitySpan))});
+    if (category == TemperatureCategory) {
+        // A nanokelvin below zero is a rounding error at absolute zero.
+        const Unit &kelvin = registry.unitWithId(Kelvin);
+        if (Value(sum, last).convertTo(kelvin).number() < -1e-9)
+            return spanError(Query::BelowAbsoluteZero, QueryMessage::BelowAbsoluteZero, quantitySpan,
+                             {typed(spanText(quantitySpan)),
+                              Value(0, kelvin).convertTo(last).toSymbolString(0, 'g', 6)});
     }
     // A unit a mixed target already has, by whatever name, would only show a zero.
     for (qsizetype i = partCount; i < units.size(); ++i) {
@@ -374,10 +460,6 @@ void QueryPrivate::resolve(const ParsedPhrase &phrase, const PhrasePieces &piece
         targets.append(*units[i]);
 
     const Unit target = targets.isEmpty() ? categoryWithId(registry, category).defaultUnit() : targets.first();
-    const PieceSpan quantitySpan{phrase.parts[0].name.first < phrase.parts[0].amount.first ? phrase.parts[0].name.first
-                                                                                          : phrase.parts[0].amount.first,
-                                 phrase.parts[partCount - 1].currencySign ? phrase.parts[partCount - 1].amount.end
-                                                                          : phrase.parts[partCount - 1].name.end};
     if (target.isNull())
         return spanError(Query::NoDefaultUnit, QueryMessage::NoDefaultUnit, quantitySpan,
                          {categoryWithId(registry, category).name()});
@@ -387,20 +469,21 @@ void QueryPrivate::resolve(const ParsedPhrase &phrase, const PhrasePieces &piece
         return spanError(Query::NoResult, QueryMessage::NoResult, quantitySpan,
                          {typed(spanText(quantitySpan)), target.symbol()});
     }
+    if (std::isinf(result.number()) && std::isfinite(sum)) {
+        result = Value();
+        return spanError(Query::OutOfRange, QueryMessage::ResultOutOfRange, quantitySpan,
+                         {typed(spanText(quantitySpan)), target.symbol()});
+    }
     error = Query::NoError;
     errorPosition = -1;
     errorLength = 0;
-
-    // A name that several categories know went to the lowest: say which others know it.
-    if (targets.isEmpty() && partCount == 1 && !phrase.parts[0].currencySign) {
-        const QString name = phraseNames[0].text.toString();
-        for (const UnitCategory &other : registry.categories) {
-            if (other.id() == category)
-                continue;
-            if (const Unit *unit = UnitCategoryPrivate::get(other)->find(name); unit && unit->isValid())
-                suggestions.append(other.name());
-        }
-    }
+    usesRateTable = category == CurrencyCategory
+        && (CurrencyCategoryPrivate::hasFloatingRate(target)
+            || std::any_of(units.begin(), units.end(),
+                           [](const Unit *unit) { return CurrencyCategoryPrivate::hasFloatingRate(*unit); }));
+    // Say which other categories know the names.
+    if (!otherReadings.isEmpty())
+        suggestions.swap(otherReadings);
 }
 
 Query::Query()
@@ -470,6 +553,11 @@ QString Query::resultUnit() const
     if (!isValid())
         return QString();
     return d->composed ? d->composedUnit : d->result.unit().symbol();
+}
+
+bool Query::usesRateTable() const
+{
+    return d->usesRateTable;
 }
 
 Query::Error Query::error() const

@@ -38,6 +38,7 @@ public:
     int errorPosition = 0;
     int errorLength = 0;
     QStringList suggestions;
+    bool usesRateTable = false;
     // The result of an expression whose unit is no catalogue unit.
     bool composed = false;
     double composedNumber = 0;

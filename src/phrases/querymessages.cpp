@@ -39,7 +39,7 @@ QStringList connectorList()
     return list;
 }
 
-enum class SuggestionMessage { Quoted, Either, Line };
+enum class SuggestionMessage { Quoted, Either, Line, Reading };
 
 TranslatableMessage suggestionMessage(SuggestionMessage which)
 {
@@ -53,6 +53,9 @@ TranslatableMessage suggestionMessage(SuggestionMessage which)
         break;
     case SuggestionMessage::Line:
         text = "did you mean %1?";
+        break;
+    case SuggestionMessage::Reading:
+        text = "%1 (%2)";
         break;
     }
     return MessageText{suggestionContext, text}.message();
@@ -116,6 +119,18 @@ TranslatableMessage queryMessage(QueryMessage which)
     case QueryMessage::FormulaInExpression:
         text = "\"%1\" converts only on its own, not inside an expression";
         break;
+    case QueryMessage::AmountOutOfRange:
+        text = "\"%1\" is outside the range of numbers";
+        break;
+    case QueryMessage::ResultOutOfRange:
+        text = "\"%1\" in %2 is outside the range of numbers";
+        break;
+    case QueryMessage::BelowAbsoluteZero:
+        text = "\"%1\" is below absolute zero, %2";
+        break;
+    case QueryMessage::AmbiguousName:
+        text = "\"%1\" is a unit of several categories; name the unit to convert to";
+        break;
     }
     return MessageText{errorContext, text}.message();
 }
@@ -132,12 +147,17 @@ QString suggestionLine(const QStringList &names)
     return suggestionMessage(SuggestionMessage::Line).substitute(list).render();
 }
 
+QString readingSuggestion(const QString &unit, const QString &category)
+{
+    return suggestionMessage(SuggestionMessage::Reading).substitute(unit).substitute(category).render();
+}
+
 QList<TranslatableMessage> queryMessages()
 {
     QList<TranslatableMessage> messages;
-    for (int which = int(QueryMessage::EmptyText); which <= int(QueryMessage::FormulaInExpression); ++which)
+    for (int which = int(QueryMessage::EmptyText); which <= int(QueryMessage::AmbiguousName); ++which)
         messages.append(queryMessage(QueryMessage(which)));
-    for (int which = int(SuggestionMessage::Quoted); which <= int(SuggestionMessage::Line); ++which)
+    for (int which = int(SuggestionMessage::Quoted); which <= int(SuggestionMessage::Reading); ++which)
         messages.append(suggestionMessage(SuggestionMessage(which)));
     messages.append(connectorsMessage());
     messages.append(typingUnitMessages());

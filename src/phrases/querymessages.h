@@ -29,6 +29,10 @@ enum class QueryMessage {
     NestedTooDeeply,
     PowerTooLarge,
     FormulaInExpression,
+    AmountOutOfRange,
+    ResultOutOfRange,
+    BelowAbsoluteZero,
+    AmbiguousName,
 };
 
 // The message; TextTooLong takes the length as a number, the others texts.
@@ -37,6 +41,9 @@ TranslatableMessage queryMessage(QueryMessage which);
 // "did you mean "kilometer" or "kiloliter"?" in the current language, each
 // name quoted as the language quotes; empty for no names.
 QString suggestionLine(const QStringList &names);
+
+// One of the readings of an ambiguous name, for its suggestions: "newtons (Force)".
+QString readingSuggestion(const QString &unit, const QString &category);
 
 // Every message above, those of suggestionLine() and the connector list, created once each: what the
 // translation template lists of phrases.

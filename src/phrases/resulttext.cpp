@@ -1,8 +1,10 @@
 #include "resulttext.h"
 
+#include <QByteArray>
 #include <QLocale>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -24,24 +26,34 @@ bool isExactlyWhole(double number)
     return std::isfinite(number) && std::fabs(number) <= 9007199254740992.0 && std::trunc(number) == number;
 }
 
+// Written whole only where no digit beyond the precision is lost:
+// 3000000000, but not the 16 digits of 5878625373183608.
+bool showsWhole(double number, int precision)
+{
+    return isExactlyWhole(number) && QByteArray::number(number, 'g', std::clamp(precision, 1, 17)).toDouble() == number;
+}
+
+// A whole amount: in the int range the singular or plural words, "1 meter",
+// "2 meters"; beyond it all digits.
+QString wholeAmountText(const Value &value, bool symbols)
+{
+    if (symbols)
+        return value.toSymbolString(0, 'f', 0);
+    return value.toString(0, isWholeInt(value.number()) ? 'g' : 'f', 0);
+}
+
 } // namespace
 
 QString amountText(const Value &value, int precision, bool symbols)
 {
-    const double number = value.number();
-    const bool longWhole = isExactlyWhole(number) && !isWholeInt(number);
-    const char format = longWhole ? 'f' : 'g';
-    if (longWhole)
-        precision = 0;
-    if (symbols)
-        return value.toSymbolString(0, format, precision);
-    // a whole amount takes the singular or plural words: "1 meter", "2 meters"
-    return value.toString(0, format, isWholeInt(number) ? 0 : precision);
+    if (showsWhole(value.number(), precision))
+        return wholeAmountText(value, symbols);
+    return symbols ? value.toSymbolString(0, 'g', precision) : value.toString(0, 'g', precision);
 }
 
 QString composedText(double number, const QString &unit, int precision)
 {
-    const bool whole = isExactlyWhole(number);
+    const bool whole = showsWhole(number, precision);
     const QString amount = QLocale().toString(number, whole ? 'f' : 'g', whole ? 0 : precision);
     return unit.isEmpty() ? amount : amount + QLatin1Char(' ') + unit;
 }
@@ -63,9 +75,12 @@ QString splitAmountText(const Value &value, const QList<Unit> &units, int precis
     QStringList parts;
     double magnitude = std::fabs(number);
     for (qsizetype i = 0; i + 1 < units.size(); ++i) {
-        // A quantity a rounding error short of a whole one counts as whole.
-        const double whole = std::floor(magnitude + 1e-9 * std::max(1.0, magnitude));
-        parts.append(amountText(Value(signed_(whole, false), units[i]), precision, symbols));
+        // A quantity a rounding error short of a whole one counts as whole;
+        // the error is relative, so a large whole one stays as it is.
+        const double whole = std::floor(magnitude + 1e-12 * std::max(1.0, magnitude));
+        // Every digit of a part but the last counts, up to 2^53.
+        const Value part(signed_(whole, false), units[i]);
+        parts.append(isExactlyWhole(whole) ? wholeAmountText(part, symbols) : amountText(part, precision, symbols));
         const double rest = std::max(0.0, magnitude - whole);
         magnitude = Value(rest, units[i]).convertTo(units[i + 1]).number();
         const double step = Value(1.0, units[i]).convertTo(units[i + 1]).number();

@@ -10,9 +10,10 @@
 namespace Orvane
 {
 
-// A converted amount through the unit's amount messages, with @p precision
-// significant digits: the integer message for whole numbers of the 32-bit
-// range, whole numbers up to 2^53 written out, or with the unit symbol.
+// A converted amount through the unit's amount messages, or with the unit
+// symbol, in @p precision significant digits; whole numbers up to 2^53 are
+// written whole where that shows no digit beyond the precision that is not
+// zero, those of the 32-bit range through the integer message.
 QString amountText(const Value &value, int precision, bool symbols);
 
 // @p value, in the first of @p units, split over all of them: every part

@@ -2,6 +2,9 @@
 
 #include <orvane/query.h>
 
+#include <QByteArray>
+
+#include <cmath>
 #include <limits>
 
 namespace Orvane
@@ -18,13 +21,23 @@ bool isWholeInt(double number)
         && double(int(number)) == number;
 }
 
+// As Query::resultString writes an amount: whole, up to 2^53, only where no
+// digit beyond the six shown is lost.
+bool showsWhole(double number)
+{
+    return std::isfinite(number) && std::fabs(number) <= 9007199254740992.0 && std::trunc(number) == number
+        && QByteArray::number(number, 'g', significantDigits).toDouble() == number;
+}
+
 } // namespace
 
 Quantity::Quantity(const Value &value)
     : m_value(value)
-    // A whole number takes the plural-aware message: "1 mile", "2 miles".
-    , m_text(value.toString(0, 'g', isWholeInt(value.number()) ? 0 : significantDigits))
-    , m_symbolText(value.toSymbolString(0, 'g', significantDigits))
+    // A whole number of the int range takes the plural-aware message: "1 mile", "2 miles".
+    , m_text(showsWhole(value.number()) ? value.toString(0, isWholeInt(value.number()) ? 'g' : 'f', 0)
+                                        : value.toString(0, 'g', significantDigits))
+    , m_symbolText(showsWhole(value.number()) ? value.toSymbolString(0, 'f', 0)
+                                              : value.toSymbolString(0, 'g', significantDigits))
 {
 }
 

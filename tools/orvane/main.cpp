@@ -171,6 +171,6 @@ int main(int argc, char *argv[])
         return fail(conversion.error);
     out << answerText(conversion.query, style) << '\n';
     QTextStream err(stderr);
-    reportOldRates(conversion.query.result(), err);
+    reportOldRates(conversion.query, err);
     return Success;
 }

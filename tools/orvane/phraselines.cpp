@@ -45,7 +45,7 @@ int convertLines(const AnswerStyle &style)
         out << answerText(conversion.query, style) << '\n';
         if (!ratesReported && conversion.query.result().unit().category().hasOnlineConversionTable()) {
             out.flush();
-            reportOldRates(conversion.query.result(), err);
+            reportOldRates(conversion.query, err);
             ratesReported = true;
         }
     }

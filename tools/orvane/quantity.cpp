@@ -20,8 +20,11 @@ QString unratedCurrency(const Query &query)
     const Unit from = query.value().unit();
     const Unit to = query.targetUnits().isEmpty() ? from.category().defaultUnit() : query.targetUnits().first();
     const Unit unrated = std::isnan(from.toDefault(1.0)) ? from : to;
-    if (!Currency::lastConversionTableUpdate().isValid())
-        return toolText(ToolMessage::NoRateYet).arg(unrated.symbol());
+    if (!Currency::lastConversionTableUpdate().isValid()) {
+        const QString how = toolText(qEnvironmentVariableIsSet("ORVANE_NO_DOWNLOAD") ? ToolMessage::RatesForbidden
+                                                                                      : ToolMessage::RatesByUpdate);
+        return toolText(ToolMessage::WithSuggestion).arg(toolText(ToolMessage::NoRateYet).arg(unrated.symbol()), how);
+    }
     return toolText(ToolMessage::NoRateInTable).arg(unrated.symbol());
 }
 
@@ -39,6 +42,7 @@ Conversion convertPhrase(const QString &phrase)
         return {query, toolText(ToolMessage::PhraseHint).arg(query.errorString())};
     case Query::UnknownUnit:
     case Query::UnknownTarget:
+    case Query::AmbiguousUnit:
         if (query.suggestions().isEmpty())
             break;
         return {query, toolText(ToolMessage::WithSuggestion).arg(query.errorString(), query.suggestionString())};
@@ -54,10 +58,12 @@ Conversion convertPhrase(const QString &phrase)
 
 QString terseResult(const Query &query, int precision)
 {
-    // Scripts read this, so it is written the same in every locale.
+    // Scripts read this, so it is written the same in every locale; whole,
+    // as resultString writes it, only where no digit beyond the precision is lost.
     const double number = query.resultNumber();
     const QLocale locale = QLocale::c();
-    const bool whole = std::isfinite(number) && std::fabs(number) <= 9007199254740992.0 && std::trunc(number) == number;
+    const bool whole = std::isfinite(number) && std::fabs(number) <= 9007199254740992.0 && std::trunc(number) == number
+        && locale.toString(number, 'g', precision).toDouble() == number;
     return whole ? locale.toString(number, 'f', 0) : locale.toString(number, 'g', precision);
 }
 

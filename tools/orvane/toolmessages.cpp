@@ -70,6 +70,11 @@ ToolMessageText messageText(ToolMessage which)
         return {errorContext, "the precision must be a whole number from 1 to 17, not \"%1\"", nullptr};
     case ToolMessage::NoRateYet:
         return {errorContext, "no exchange rate for %1 yet: no currency rate table has been downloaded", nullptr};
+    // After NoRateYet: how to get rates.
+    case ToolMessage::RatesByUpdate:
+        return {errorContext, "orvane --update-rates downloads one", nullptr};
+    case ToolMessage::RatesForbidden:
+        return {errorContext, "ORVANE_NO_DOWNLOAD is set, which forbids downloads", nullptr};
     case ToolMessage::NoRateInTable:
         return {errorContext, "the currency rate table has no exchange rate for %1", nullptr};
     case ToolMessage::DownloadForbidden:

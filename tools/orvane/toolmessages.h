@@ -31,6 +31,8 @@ enum class ToolMessage {
     NoSuchCategory,
     BadPrecision,
     NoRateYet,
+    RatesByUpdate,
+    RatesForbidden,
     NoRateInTable,
     DownloadForbidden,
     NoDownload,

@@ -119,9 +119,10 @@ bool updateRates(std::chrono::seconds maxAge, QTextStream &out, QTextStream &err
     return true;
 }
 
-void reportOldRates(const Value &result, QTextStream &err)
+void reportOldRates(const Query &query, QTextStream &err)
 {
-    if (!result.unit().category().hasOnlineConversionTable())
+    // The euro and the fixed rates of the former euro currencies never age.
+    if (!query.usesRateTable())
         return;
     const QDate date = Currency::conversionTableDate();
     const qint64 age = date.isValid() ? date.daysTo(QDate::currentDate()) : 0;

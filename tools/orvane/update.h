@@ -1,7 +1,7 @@
 #ifndef ORVANE_TOOL_UPDATE_H
 #define ORVANE_TOOL_UPDATE_H
 
-#include <orvane/value.h>
+#include <orvane/query.h>
 
 #include <QTextStream>
 
@@ -14,8 +14,9 @@
 // no older than maxAge.
 bool updateRates(std::chrono::seconds maxAge, QTextStream &out, QTextStream &err);
 
-// After a currency conversion, tells on err when the rates it used are more
-// than a few days old or dated in the future, and how to update them.
-void reportOldRates(const Orvane::Value &result, QTextStream &err);
+// After a conversion that used rates of the rate table, tells on err when
+// they are more than a few days old or dated in the future, and how to
+// update them.
+void reportOldRates(const Orvane::Query &query, QTextStream &err);
 
 #endif
