@@ -9,12 +9,14 @@
 #include <orvane/unitcategory.h>
 #include <orvane/updatejob.h>
 
+#include <QLocale>
 #include <QPointer>
 #include <QSaveFile>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
 
+#include "currency/download.h"
 #include "downloadfixture.h"
 #include "testfiles.h"
 
@@ -99,6 +101,8 @@ private:
 void TestCurrencyRates::initTestCase()
 {
     QVERIFY2(m_fixture.make(QStringLiteral("trusted")), "no temporary directory or no certificate");
+    // The build tree's catalogues, which only a test's LANGUAGE selects.
+    qputenv("XDG_DATA_DIRS", ORVANE_SHIPPED_TRANSLATIONS);
 }
 
 void TestCurrencyRates::init()
@@ -108,6 +112,8 @@ void TestCurrencyRates::init()
 
 void TestCurrencyRates::cleanup()
 {
+    qputenv("LANGUAGE", "");
+    setDownloadBounds(documentedDownloadBounds);
     QTRY_COMPARE_WITH_TIMEOUT(pendingReplies(), 0, timeout);
     QTRY_VERIFY_WITH_TIMEOUT(!CurrencyRates::instance()->isUpdating(), timeout);
 }
@@ -177,24 +183,69 @@ void TestCurrencyRates::download()
 void TestCurrencyRates::refusedDownload_data()
 {
     QTest::addColumn<QByteArray>("response");
+    QTest::addColumn<bool>("holds"); // the server never answers
+    QTest::addColumn<QByteArray>("language");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("server error") << httpResponse(503, "Service Unavailable", "busy")
+
+    const QByteArray noRates = httpResponse(200, "OK", "<html>Log in</html>");
+    const QByteArray older = httpResponse(200, "OK", laterFeed("2026-12-01", "1.5"));
+    // The dollar alone of the cached 29.
+    QByteArray fewer = laterFeed("2026-12-22", "1.5").replace("<Cube currency=", "<Gone currency=");
+    fewer.replace("<Gone currency='USD'", "<Cube currency='USD'");
+    const QByteArray large = httpResponse(200, "OK", QByteArray(2 * 1024 * 1024, ' '));
+
+    // Qt words its own errors; the library's follow the language of the moment.
+    QTest::newRow("server error") << httpResponse(503, "Service Unavailable", "busy") << false << QByteArray()
                                   << QStringLiteral("Service Unavailable");
-    QTest::newRow("no rate document") << httpResponse(200, "OK", "<html>Log in</html>")
-                                      << QStringLiteral("could not parse");
-    QTest::newRow("older rates") << httpResponse(200, "OK", laterFeed("2026-12-01", "1.5"))
-                                 << QStringLiteral("older than the cached one");
+    QTest::newRow("no rate document") << noRates << false << QByteArray()
+                                      << QStringLiteral("currency conversion fetch could not parse obtained XML");
+    QTest::newRow("no rate document, de")
+        << noRates << false << QByteArray("de") << QStringLiteral("konnten nicht als XML gelesen werden");
+    QTest::newRow("no rate document, pl")
+        << noRates << false << QByteArray("pl") << QStringLiteral("nie można odczytać XML");
+    QTest::newRow("older rates") << older << false << QByteArray()
+                                 << QStringLiteral("currency conversion table of 2026-12-01 is older than the cached "
+                                                   "one of 2026-12-21, kept the cache");
+    QTest::newRow("older rates, fr") << older << false << QByteArray("fr")
+                                     << QStringLiteral("la table des taux du 2026-12-01 est plus ancienne que celle "
+                                                       "du 2026-12-21 en cache, le cache est conservé");
+    QTest::newRow("fewer currencies")
+        << httpResponse(200, "OK", fewer) << false << QByteArray()
+        << QStringLiteral("currency conversion table with rates of 1 currency has fewer than half the 29 of the "
+                          "cached one, kept the cache");
+    QTest::newRow("fewer currencies, pl")
+        << httpResponse(200, "OK", fewer) << false << QByteArray("pl")
+        << QStringLiteral("tabela kursów ma kursy 1 waluty, mniej niż połowę z 29 w pamięci podręcznej");
+    const QString limit = QLocale().toString(1024 * 1024);
+    QTest::newRow("body too large") << large << false << QByteArray()
+                                    << QStringLiteral("the response body exceeds %1 bytes").arg(limit);
+    QTest::newRow("body too large, de") << large << false << QByteArray("de")
+                                        << QStringLiteral("der Antwortinhalt übersteigt %1 Byte").arg(limit);
+    QTest::newRow("no headers in time") << QByteArray() << true << QByteArray()
+                                        << QStringLiteral("no complete response headers within 0.25 s of the request");
+    QTest::newRow("no headers in time, fr")
+        << QByteArray() << true << QByteArray("fr")
+        << QStringLiteral("aucun en-tête de réponse complet dans les 0.25 s suivant la requête");
 }
 
+// Why an update failed is in the language current when it failed, with the
+// shipped catalogues; the job and CurrencyRates say the same.
 void TestCurrencyRates::refusedDownload()
 {
     QFETCH(QByteArray, response);
+    QFETCH(bool, holds);
+    QFETCH(QByteArray, language);
     QFETCH(QString, reason);
     QVERIFY(writeCache(laterFeed("2026-12-21", "1.25"), 3600));
     TestServer server(m_fixture.certificate);
     QVERIFY(server.listen());
     server.setResponse(response);
+    if (holds) {
+        server.hold();
+        setDownloadBounds({250ms, documentedDownloadBounds.stall, documentedDownloadBounds.total});
+    }
     qputenv("ORVANE_RATES_URL", server.url().toUtf8());
+    qputenv("LANGUAGE", language);
 
     CurrencyRates *rates = CurrencyRates::instance();
     QTRY_COMPARE_WITH_TIMEOUT(rates->date(), QDate(2026, 12, 21), 5000); // the watch has read the cache
@@ -219,6 +270,7 @@ void TestCurrencyRates::refusedDownload()
 
     // A download that succeeds clears the reason.
     server.setResponse(httpResponse(200, "OK", laterFeed("2026-12-23", "1.3")));
+    server.release();
     QVERIFY(rates->update(-1s));
     QTRY_COMPARE_WITH_TIMEOUT(changed.size(), 1, timeout);
     QCOMPARE(rates->errorString(), QString());

@@ -267,6 +267,10 @@ void TestDownload::failedDownload_data()
         << int(Trusted) << httpResponse(200, "OK", "<html><body><p>Sign in</p></body></html>") << parseError;
     QTest::newRow("rates of no known currency")
         << int(Trusted) << httpResponse(200, "OK", feed("<Cube currency='XYZ' rate='2'/>")) << parseError;
+    QTest::newRow("rates of fixed currencies only")
+        << int(Trusted)
+        << httpResponse(200, "OK", feed("<Cube currency='EUR' rate='1'/>\n<Cube currency='BGN' rate='1.9558'/>"))
+        << parseError;
     QTest::newRow("empty body") << int(Trusted) << httpResponse(200, "OK", QByteArray()) << parseError;
     QTest::newRow("a currency twice in a day")
         << int(Trusted)
@@ -525,11 +529,21 @@ void TestDownload::olderDocument()
 void TestDownload::fewerCurrencies_data()
 {
     QTest::addColumn<int>("currencies"); // the first of the sample's rates after CHF, which it lacks
+    QTest::addColumn<QByteArray>("downloadedFixed"); // rates of fixed currencies the download adds
+    QTest::addColumn<QByteArray>("cachedFixed");     // and the cache
     QTest::addColumn<bool>("replaces");
 
-    QTest::newRow("two of 29") << 2 << false;
-    QTest::newRow("14 of 29") << 14 << false;
-    QTest::newRow("15 of 29") << 15 << true;
+    // Rates of currencies the euro replaced, which old documents list, and of
+    // the euro itself: a document never sets them, so they count for neither.
+    QByteArray fixed;
+    for (const char *code : {"EUR", "BGN", "DEM", "FRF", "ITL", "ESP", "NLG", "BEF", "ATS", "PTE", "FIM", "IEP", "LUF",
+                             "GRD", "SIT", "CYP", "MTL", "SKK", "EEK"})
+        fixed += QByteArray("<Cube currency='") + code + "' rate='2'/>\n";
+    QTest::newRow("two of 29") << 2 << QByteArray() << QByteArray() << false;
+    QTest::newRow("14 of 29") << 14 << QByteArray() << QByteArray() << false;
+    QTest::newRow("15 of 29") << 15 << QByteArray() << QByteArray() << true;
+    QTest::newRow("two of 29 and fixed ones") << 2 << fixed << QByteArray() << false;
+    QTest::newRow("15 of 29 and a cache's fixed ones") << 15 << QByteArray() << fixed << true;
 }
 
 // A table that lost most of the cached one's currencies is refused; one that
@@ -537,14 +551,17 @@ void TestDownload::fewerCurrencies_data()
 void TestDownload::fewerCurrencies()
 {
     QFETCH(int, currencies);
+    QFETCH(QByteArray, downloadedFixed);
+    QFETCH(QByteArray, cachedFixed);
     QFETCH(bool, replaces);
 
-    QVERIFY(writeCache(sampleFeed(), 2 * 24 * 3600));
     const QList<QByteArray> rates = sampleRates();
     QCOMPARE(rates.size(), 29);
+    const QByteArray cached = feed(cachedFixed + rates.join('\n'));
+    QVERIFY(writeCache(cached, 2 * 24 * 3600));
     const qsizetype chf = rates.indexOf("<Cube currency='CHF' rate='0.9325'/>");
     QVERIFY(chf >= 0 && chf + currencies < rates.size());
-    const QByteArray downloaded = feed(rates.mid(chf + 1, currencies).join('\n'), "2026-12-19");
+    const QByteArray downloaded = feed(downloadedFixed + rates.mid(chf + 1, currencies).join('\n'), "2026-12-19");
     TestServer server(m_fixture.certificate);
     QVERIFY(server.listen());
     server.setResponse(httpResponse(200, "OK", downloaded));
@@ -573,7 +590,7 @@ void TestDownload::fewerCurrencies()
              QStringList{QStringLiteral("warning: currency conversion table with rates of %1 currencies has fewer than "
                                         "half the 29 of the cached one, kept the cache")
                              .arg(currencies)});
-    QCOMPARE(readFile(cacheFilePath()), sampleFeed());
+    QCOMPARE(readFile(cacheFilePath()), cached);
     QCOMPARE(chfFor10Eur(currency), 9.325);
     QCOMPARE(chfFor10Eur(makeCurrencyCategory()), 9.325);
 }

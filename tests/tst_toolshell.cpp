@@ -88,7 +88,8 @@ void TestToolShell::longLinesAreBounded()
 void TestToolShell::promptOnATerminal()
 {
     const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
-    QVERIFY(terminal >= 0);
+    if (terminal < 0)
+        QSKIP("no pseudo-terminal here (a container without /dev/pts)");
     QVERIFY(grantpt(terminal) == 0 && unlockpt(terminal) == 0);
     QProcess tool;
     tool.setStandardInputFile(QString::fromLocal8Bit(ptsname(terminal)));

@@ -6,6 +6,7 @@
 #include "core/unit_p.h"
 #include "downloadmodule.h"
 #include "ratecache.h"
+#include "ratesmessages.h"
 #include "ratesnotice.h"
 
 #include <QByteArray>
@@ -62,13 +63,9 @@ bool CurrencyCategoryPrivate::readConversionTable(const QString &path)
         return false;
 
     // Rates read before an error stay applied; the failed read makes the
-    // next conversion try the file again. A currency whose row gives a rate
-    // has an irrevocably fixed one, which a document never overrides (old
-    // caches list the lev).
+    // next conversion try the file again.
     QList<Unit> rated;
     const RateReading reading = readRateDocument(file.get(), matchMap, [&rated](const Unit &unit, double rate) {
-        if (!hasFloatingRate(unit))
-            return;
         setUnitMultiplier(unit, 1.0 / rate);
         rated.append(unit);
         qCDebug(logCategory()) << "currency updated:" << unit.description() << rate;
@@ -109,14 +106,17 @@ UpdateJob *CurrencyCategoryPrivate::syncConversionTable(std::chrono::seconds max
     if (!start)
         return nullptr;
     const QObject *const inFlight = pendingReply.data();
-    QNetworkReply *reply =
-        start(this,
-              {[](CurrencyCategoryPrivate *category, const QByteArray &document) {
-                   const QString refusal = category->acceptDocument(document);
-                   RatesNotice::downloadEnded(refusal.isEmpty(), refusal);
-                   return refusal;
-               },
-               [](CurrencyCategoryPrivate *, const QString &failure) { RatesNotice::downloadEnded(false, failure); }});
+    QNetworkReply *reply = start(this,
+                                 {[](CurrencyCategoryPrivate *category, const QByteArray &document) {
+                                      const QString refusal = category->acceptDocument(document);
+                                      RatesNotice::downloadEnded(refusal.isEmpty(), refusal);
+                                      return refusal;
+                                  },
+                                  [](CurrencyCategoryPrivate *, const DownloadFailure &failure) {
+                                      const QString text = failureText(failure);
+                                      RatesNotice::downloadEnded(false, text);
+                                      return text;
+                                  }});
     if (!reply)
         return nullptr;
     if (pendingReply.data() != inFlight)
@@ -131,7 +131,7 @@ QString CurrencyCategoryPrivate::acceptDocument(const QByteArray &document)
     const RateReading downloaded = readRateDocument(document, matchMap);
     if (!downloaded.isRateDocument()) {
         qCCritical(logCategory()) << rateParseFailure;
-        return QString::fromLatin1(rateParseFailure);
+        return ratesMessage(RatesMessage::NoRateDocument).render();
     }
     // Nor a stale mirror's or a replayed response's older rates. A cached day
     // in the future, of a forged document or a clock that was ahead, must not
@@ -139,24 +139,28 @@ QString CurrencyCategoryPrivate::acceptDocument(const QByteArray &document)
     const RateReading cached = inspectCache(matchMap).reading;
     if (downloaded.date.isValid() && cached.date.isValid() && downloaded.date < cached.date
         && cached.date <= QDate::currentDate()) {
-        const QString older =
-            QStringLiteral("currency conversion table of %1 is older than the cached one of %2, kept the cache")
-                .arg(downloaded.date.toString(Qt::ISODate), cached.date.toString(Qt::ISODate));
-        qCWarning(logCategory()).noquote() << older;
-        return older;
+        const QString downloadedDay = downloaded.date.toString(Qt::ISODate);
+        const QString cachedDay = cached.date.toString(Qt::ISODate);
+        qCWarning(logCategory()).noquote()
+            << QStringLiteral("currency conversion table of %1 is older than the cached one of %2, kept the cache")
+                   .arg(downloadedDay, cachedDay);
+        return ratesMessage(RatesMessage::OlderDocument).substitute(downloadedDay).substitute(cachedDay).render();
     }
     // Nor a mirror's table that lost most currencies.
     if (cached.isRateDocument() && 2 * qint64(downloaded.rates) < cached.rates) {
-        const QString fewer = QStringLiteral("currency conversion table with rates of %1 currencies has fewer than "
-                                             "half the %2 of the cached one, kept the cache")
-                                  .arg(downloaded.rates)
-                                  .arg(cached.rates);
-        qCWarning(logCategory()).noquote() << fewer;
-        return fewer;
+        qCWarning(logCategory()).noquote()
+            << QStringLiteral("currency conversion table with rates of %1 currencies has fewer than half the %2 of "
+                              "the cached one, kept the cache")
+                   .arg(downloaded.rates)
+                   .arg(cached.rates);
+        return ratesMessage(RatesMessage::FewerCurrencies)
+            .substitute(downloaded.rates)
+            .substitute(cached.rates)
+            .render();
     }
 
     if (!replaceCacheFile(document))
-        return QStringLiteral("cannot replace the currency cache %1").arg(cacheFilePath());
+        return ratesMessage(RatesMessage::CacheNotReplaced).substitute(cacheFilePath()).render();
     qCInfo(logCategory()) << "currency conversion table data obtained via network";
     tableLoaded.store(readConversionTable(cacheFilePath()), std::memory_order_release);
     return QString();

@@ -73,8 +73,11 @@ QNetworkAccessManager *networkAccessManager()
 namespace
 {
 
-// Marks a reply abandoned, so that its end tells why.
+// Mark a reply abandoned, so that its end tells why: in English for the log,
+// and what the library words for the user.
 constexpr char abandonedProperty[] = "orvaneAbandoned";
+constexpr char abandonedReasonProperty[] = "orvaneAbandonedReason";
+constexpr char abandonedBoundProperty[] = "orvaneAbandonedBound";
 
 // The bank's daily feed, or a mirror named in ORVANE_RATES_URL.
 QString feedAddress()
@@ -103,9 +106,11 @@ bool hasNetwork()
     });
 }
 
-void abandon(QNetworkReply *reply, const QString &reason)
+void abandon(QNetworkReply *reply, const QString &reason, DownloadFailure::Abandoned why, qint64 bound)
 {
     reply->setProperty(abandonedProperty, reason);
+    reply->setProperty(abandonedReasonProperty, int(why));
+    reply->setProperty(abandonedBoundProperty, bound);
     reply->abort();
 }
 
@@ -115,12 +120,14 @@ QString seconds(std::chrono::milliseconds duration)
 }
 
 // A timer of the reply that abandons it for reason when it expires.
-QTimer *deadline(QNetworkReply *reply, std::chrono::milliseconds after, const QString &reason)
+QTimer *deadline(QNetworkReply *reply, std::chrono::milliseconds after, const QString &reason,
+                 DownloadFailure::Abandoned why)
 {
     auto *timer = new QTimer(reply);
     timer->setSingleShot(true);
     timer->setInterval(after);
-    QObject::connect(timer, &QTimer::timeout, reply, [reply, reason] { abandon(reply, reason); });
+    QObject::connect(timer, &QTimer::timeout, reply,
+                     [reply, reason, why, after] { abandon(reply, reason, why, after.count()); });
     return timer;
 }
 
@@ -131,12 +138,15 @@ QTimer *deadline(QNetworkReply *reply, std::chrono::milliseconds after, const QS
 void boundTime(QNetworkReply *reply)
 {
     const DownloadBounds bounds = downloadBounds;
-    QTimer *total = deadline(reply, bounds.total,
-                             QStringLiteral("no complete response within %1 s").arg(seconds(bounds.total)));
-    QTimer *stall = deadline(reply, bounds.stall, QStringLiteral("no progress for %1 s").arg(seconds(bounds.stall)));
+    QTimer *total =
+        deadline(reply, bounds.total, QStringLiteral("no complete response within %1 s").arg(seconds(bounds.total)),
+                 DownloadFailure::TotalTime);
+    QTimer *stall = deadline(reply, bounds.stall, QStringLiteral("no progress for %1 s").arg(seconds(bounds.stall)),
+                             DownloadFailure::Stall);
     QTimer *headers =
         deadline(reply, bounds.headers,
-                 QStringLiteral("no complete response headers within %1 s of the request").arg(seconds(bounds.headers)));
+                 QStringLiteral("no complete response headers within %1 s of the request").arg(seconds(bounds.headers)),
+                 DownloadFailure::HeaderTime);
     total->start();
     stall->start();
     const auto progress = [stall] { stall->start(); };
@@ -160,7 +170,8 @@ void boundSize(QNetworkReply *reply)
 {
     QObject::connect(reply, &QIODevice::readyRead, reply, [reply] {
         if (reply->bytesAvailable() > maxRateDocumentSize)
-            abandon(reply, QStringLiteral("the response body exceeds %1 bytes").arg(maxRateDocumentSize));
+            abandon(reply, QStringLiteral("the response body exceeds %1 bytes").arg(maxRateDocumentSize),
+                    DownloadFailure::BodySize, maxRateDocumentSize);
     });
 }
 
@@ -209,6 +220,19 @@ QString downloadFailure(const QNetworkReply *reply)
     return abandoned.isValid() ? abandoned.toString() : reply->errorString();
 }
 
+DownloadFailure failureOf(const QNetworkReply *reply)
+{
+    DownloadFailure failure;
+    const QVariant why = reply->property(abandonedReasonProperty);
+    if (why.isValid()) {
+        failure.abandoned = DownloadFailure::Abandoned(why.toInt());
+        failure.bound = reply->property(abandonedBoundProperty).toLongLong();
+    } else {
+        failure.networkError = reply->errorString();
+    }
+    return failure;
+}
+
 QNetworkReply *startDownload(CurrencyCategoryPrivate *category, const DownloadHost &host)
 {
     if (!downloadAllowed())
@@ -226,9 +250,8 @@ QNetworkReply *startDownload(CurrencyCategoryPrivate *category, const DownloadHo
                 category->pendingReply = nullptr;
                 QString failure;
                 if (reply->error() != QNetworkReply::NoError) {
-                    failure = downloadFailure(reply);
-                    qCWarning(logCategory()) << "currency conversion table network error" << failure;
-                    host.failed(category, failure);
+                    qCWarning(logCategory()) << "currency conversion table network error" << downloadFailure(reply);
+                    failure = host.failed(category, failureOf(reply));
                 } else {
                     failure = host.downloaded(category, reply->readAll());
                 }

@@ -1,6 +1,8 @@
 #ifndef ORVANE_DOWNLOAD_H
 #define ORVANE_DOWNLOAD_H
 
+#include "downloadmodule.h"
+
 #include <QList>
 #include <QNetworkInterface>
 #include <QString>
@@ -27,6 +29,9 @@ QNetworkReply *startRateDownload();
 
 // Why a download that ended in an error failed, as the log tells it.
 QString downloadFailure(const QNetworkReply *reply);
+
+// The same, for the library to word for the user.
+DownloadFailure failureOf(const QNetworkReply *reply);
 
 // The flags of the network interfaces that a download decision looks at.
 // Tests put a list of their own in place; null restores the system's.

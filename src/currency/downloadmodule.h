@@ -16,17 +16,27 @@ class CurrencyCategoryPrivate;
 // that never downloads maps none of it. It links nothing of the library, so
 // that the build records its identity in the library (downloadidentity.h).
 
+// Why a download failed, as the module tells the library, which words it in
+// the user's language: the module links no translation.
+struct DownloadFailure {
+    enum Abandoned { NotAbandoned, TotalTime, Stall, HeaderTime, BodySize };
+    Abandoned abandoned = NotAbandoned;
+    qint64 bound = 0;     // the bound it was given up at: milliseconds, or bytes for BodySize
+    QString networkError; // the network's own text, which Qt translates, when not abandoned
+};
+
 // What the module calls back into the library for.
 struct DownloadHost {
     // A downloaded body: checked, then made the cache and read; why it was
-    // refused, or empty.
+    // refused, for the user, or empty.
     QString (*downloaded)(CurrencyCategoryPrivate *category, const QByteArray &document);
-    // A download that failed, and why.
-    void (*failed)(CurrencyCategoryPrivate *category, const QString &failure);
+    // A download that failed; why, for the user.
+    QString (*failed)(CurrencyCategoryPrivate *category, const DownloadFailure &failure);
 };
 
 // The reply's property that holds why its download failed or was refused
-// once it has finished, empty when its rates are in use: what its jobs say.
+// once it has finished, in the language of that moment, empty when its
+// rates are in use: what its jobs say.
 inline constexpr char downloadFailureProperty[] = "orvaneFailure";
 
 // Starts the category's download, or joins the one in flight, and returns

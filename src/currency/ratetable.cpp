@@ -1,5 +1,7 @@
 #include "ratetable.h"
 
+#include "currencycategory.h"
+
 #include <QBuffer>
 #include <QList>
 #include <QXmlStreamReader>
@@ -69,8 +71,11 @@ RateReading readRateDocument(QIODevice *device, const QMap<QString, Unit> &curre
             day.date = QDate::fromString(attributes.value(QLatin1String("time")).toString(), Qt::ISODate);
             continue;
         }
+        // A currency whose row gives a rate has an irrevocably fixed one, the
+        // euro's own included, which a document never overrides (old documents
+        // list the lev): it is no rate of the document, as an unknown code.
         const Unit unit = currencies.value(attributes.value(QLatin1String("currency")).toString());
-        if (unit.isNull())
+        if (!CurrencyCategoryPrivate::hasFloatingRate(unit))
             continue;
         // Text that is no number reads as 0. A corrupt document must not make
         // a currency's conversions negative, infinite, undefined or meaningless;

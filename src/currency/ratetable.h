@@ -31,14 +31,15 @@ constexpr char rateParseFailure[] = "currency conversion fetch could not parse o
 // of its newest day, whatever the order of its days.
 struct RateReading {
     bool wellFormed = false; // read to its end without an XML error or a currency given twice in a day
-    int rates = 0;           // usable rates of known currencies on that day
+    int rates = 0;           // usable rates on that day of known currencies without a fixed rate
     QDate date;              // that day; invalid when the document dates none
 
     bool isRateDocument() const { return wellFormed && rates > 0; }
 };
 
 // Reads the rate document on device and passes each usable rate of its
-// newest day, of a currency that currencies names, to apply when given; after
+// newest day, of a currency that currencies names and whose rate is not
+// fixed, to apply when given; after
 // an error, those of the newest day read before it.
 RateReading readRateDocument(QIODevice *device, const QMap<QString, Unit> &currencies,
                              const std::function<void(const Unit &, double)> &apply = {});

@@ -1,10 +1,12 @@
 // Writes the translation template of the library's domain: every message the
-// catalogue builders create, then those of quantity phrases, each once, in
-// the order of their first creation, and the texts of the orvane tool.
+// catalogue builders create, then those of quantity phrases and of failed
+// rate updates, each once, in the order of their first creation, and the
+// texts of the orvane tool.
 //   orvane-pot FILE
 #include "catalogue/catalogue.h"
 #include "catalogue/cataloguerow.h"
 #include "core/translatablemessage.h"
+#include "currency/ratesmessages.h"
 #include "phrases/querymessages.h"
 #include "toolmessages.h"
 
@@ -116,6 +118,7 @@ int main(int argc, char *argv[])
     for (const CategoryBuilder build : categoryBuilders())
         build();
     queryMessages();
+    ratesMessages();
     QList<MessageRecorder::Entry> messages = recorder.entries();
     for (const ToolMessageText &text : toolMessageTexts())
         messages.append({text.context, text.text, text.plural ? QByteArray(text.plural) : QByteArray()});

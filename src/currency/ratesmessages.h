@@ -1,0 +1,40 @@
+#ifndef ORVANE_RATESMESSAGES_H
+#define ORVANE_RATESMESSAGES_H
+
+#include "core/translatablemessage.h"
+
+#include <QList>
+#include <QString>
+
+namespace Orvane
+{
+
+struct DownloadFailure;
+
+// Why an update of the rates failed, as errorString() tells the user, in the
+// library's translation domain. The source texts are the log's lines, which
+// stay in English.
+enum class RatesMessage {
+    NoRateDocument,
+    OlderDocument,      // the downloaded day, the cached day
+    FewerCurrencies,    // the downloaded count, selecting the plural, the cached count
+    CacheNotReplaced,   // the cache's path
+    NoCompleteResponse, // seconds
+    NoProgress,         // seconds
+    NoCompleteHeaders,  // seconds
+    BodyTooLarge,       // bytes, selecting the plural
+};
+
+TranslatableMessage ratesMessage(RatesMessage which);
+
+// The failure the download module reported, in the current language: the
+// network's own text (Qt translates it) or the bound the module gave up at.
+QString failureText(const DownloadFailure &failure);
+
+// Every message above, created once each: what the translation template
+// lists of rate updates.
+QList<TranslatableMessage> ratesMessages();
+
+} // namespace Orvane
+
+#endif
