@@ -567,9 +567,16 @@ void queryPhrase(benchmark::State &state, const char *phrase)
 }
 
 // The costliest phrases of maximumLength characters for the expression
-// reader: many composed words, many words that may connect, deep nesting.
+// reader: many composed words, many words that may connect, deep nesting;
+// and a question that reads as no phrase, which is read twice.
 QString worstPhrase(int which)
 {
+    if (which == 3) {
+        QString text = QStringLiteral("how many");
+        while (text.size() + 10 <= Query::maximumLength)
+            text += QStringLiteral(" to m");
+        return text + QStringLiteral(" in m");
+    }
     const QString unit[] = {QStringLiteral(" Nm"), QStringLiteral(" in"), QStringLiteral("(")};
     QString text = which == 2 ? QString() : QStringLiteral("1");
     while (text.size() + unit[which].size() <= Query::maximumLength)
@@ -723,13 +730,14 @@ void registerBenchmarks(Registrar &r)
               std::string("ours/Query expression ") + phrase, std::string("peer/qalculate expression ") + phrase,
               TableRow::RatioAtMost, 0.02);
     }
-    for (const int which : {0, 1, 2}) {
+    for (const int which : {0, 1, 2, 3}) {
         const std::string name = "ours/Query worst phrase " + std::to_string(which);
         r.add(name, queryWorstPhrase, which);
         r.row("Query of 1024 characters: "
                   + std::string(which == 0       ? "composed words"
                                     : which == 1 ? "\"in\" words"
-                                                 : "open parentheses"),
+                                    : which == 2 ? "open parentheses"
+                                                 : "a question of \"to m\" words"),
               name, "");
     }
 

@@ -104,7 +104,16 @@ void TestQuery::results_data()
     QTest::newRow("no connector, touching") << "5km mi" << c << int(Mile) << miles;
     QTest::newRow("connector in capitals") << "5 km TO mi" << c << int(Mile) << miles;
     QTest::newRow("no target: default unit") << "5 km" << c << int(Meter) << 5000.0;
+    QTest::newRow("bare unit") << "km to mi" << c << int(Mile) << 1000 / (5280 * 0.3048);
+    QTest::newRow("bare unit of two words, in") << "nautical mile in m" << c << int(Meter) << 1852.0;
     QTest::newRow("name with spaces before the target") << "1 nautical mile m" << c << int(Meter) << 1852.0;
+
+    QTest::newRow("question, target first") << "how many feet in a mile" << c << int(Foot) << 5280.0;
+    QTest::newRow("question with its mark, in capitals") << "How many feet are in a mile?" << c << int(Foot) << 5280.0;
+    QTest::newRow("question with an amount") << "how many feet in 2 miles" << c << int(Foot) << 10560.0;
+    QTest::newRow("question, quantity first") << "what is 5 km in miles" << c << int(Mile) << miles;
+    QTest::newRow("question mark alone") << "5 km in miles?" << c << int(Mile) << miles;
+    QTest::newRow("article of a name that is a unit") << "how many days in a year" << c << int(Day) << 365.0;
 
     QTest::newRow("inch, then in as connector") << "5 in in cm" << c << int(Centimeter) << 12.7;
     QTest::newRow("in as the target") << "5 km in" << c << int(Inch) << 5000 / 0.0254;
@@ -160,8 +169,28 @@ void TestQuery::results_data()
     QTest::newRow("mb keeps its meaning") << "5 mb to Pa" << c << int(Pascal) << 500.0;
     QTest::newRow("MB keeps its meaning") << "5 MB to B" << c << int(Byte) << 5e6;
 
+    QTest::newRow("degC") << "20 degC to degF" << c << int(DegreeFahrenheit) << 68.0;
+    QTest::newRow("deg C, not the degree of angle") << "20 deg C to deg F" << c << int(DegreeFahrenheit) << 68.0;
+    QTest::newRow("deg F alone") << "68 deg F" << c << int(Kelvin) << 293.15;
+    QTest::newRow("ordinal sign for the degree") << "20 ºC to ºF" << c << int(DegreeFahrenheit) << 68.0;
+    QTest::newRow("plural s on a symbol") << "5 kms to mi" << c << int(Mile) << miles;
+    QTest::newRow("plural s, mass") << "2 kgs to g" << c << int(Gram) << 2000.0;
+    QTest::newRow("plural abbreviations") << "2 hrs 30 mins to min" << c << int(Minute) << 150.0;
+    QTest::newRow("plural sec") << "90 secs to min" << c << int(Minute) << 1.5;
+    QTest::newRow("plural s in an expression") << "36 kms/hr to m/s" << c << int(MeterPerSecond) << 10.0;
+
     QTest::newRow("fraction") << "1/2 mi to ft" << c << int(Foot) << 2640.0;
     QTest::newRow("whole and fraction") << "1 1/2 h to min" << c << int(Minute) << 90.0;
+    QTest::newRow("vulgar fraction") << "½ mi to ft" << c << int(Foot) << 2640.0;
+    QTest::newRow("whole and vulgar fraction") << "1½ h to min" << c << int(Minute) << 90.0;
+    QTest::newRow("whole, space, vulgar fraction") << "2 ¾ h to min" << c << int(Minute) << 165.0;
+    QTest::newRow("negative vulgar fraction") << "-⅓ h to min" << c << int(Minute) << -20.0;
+    QTest::newRow("vulgar fraction in an expression") << "1⅛ mi + ⅞ mi to mi" << c << int(Mile) << 2.0;
+    QTest::newRow("clock, hours and minutes") << "1:30 h to min" << c << int(Minute) << 90.0;
+    QTest::newRow("clock, minutes and seconds") << "1:30 min to s" << c << int(Second) << 90.0;
+    QTest::newRow("clock, hours implied") << "1:30:15 to min" << c << int(Minute) << 90.25;
+    QTest::newRow("clock alone") << "1:30:15" << c << int(Second) << 5415.0;
+    QTest::newRow("clock in an expression") << "1:30 h + 30 min to h" << c << int(Hour) << 2.0;
     QTest::newRow("negative touching") << "-5km m" << c << int(Meter) << -5000.0;
     QTest::newRow("exponent") << "1.5e3 m to km" << c << int(Kilometer) << 1.5;
     QTest::newRow("leading point") << ".5 km to m" << c << int(Meter) << 500.0;
@@ -245,6 +274,22 @@ void TestQuery::errors_data()
                                        << "is not a number" << QString();
     QTest::newRow("not a number") << "nan km to m" << c << Query::NotANumber << 0 << 3 << "\"nan\" is not a number"
                                   << QString();
+    QTest::newRow("clock of a length") << "1:30 km" << c << Query::NoNumber << 0 << 4 << "\"1:30\" is not a number"
+                                       << QString();
+    QTest::newRow("clock of seconds after minutes")
+        << "1:30:15 min" << c << Query::NoNumber << 0 << 7 << "\"1:30:15\"" << QString();
+    QTest::newRow("clock field beyond 59") << "1:75 h" << c << Query::NoNumber << 0 << 4 << "\"1:75\"" << QString();
+    QTest::newRow("clock of two fields names its unit")
+        << "1:30" << c << Query::NoUnit << 0 << 4 << "\"1:30\" has no unit" << QString();
+    QTest::newRow("bare unit, unknown target")
+        << "km to furlong" << c << Query::UnknownTarget << 6 << 7 << "unknown target unit \"furlong\"" << QString();
+    QTest::newRow("bare unit, connector at the end")
+        << "km to" << c << Query::MissingTarget << 3 << 2 << "no unit follows \"to\"" << QString();
+    QTest::newRow("question, unknown target") << "how many furlongs in a mile" << c << Query::UnknownTarget << 9 << 8
+                                              << "unknown target unit \"furlongs\"" << QString();
+    QTest::newRow("question, misspelt unit")
+        << "what is 5 kilomter in miles?" << c << Query::UnknownUnit << 10 << 8 << "unknown unit \"kilomter\""
+        << "kilometer";
     QTest::newRow("no unit") << "5" << c << Query::NoUnit << 0 << 1 << "\"5\" has no unit" << QString();
     QTest::newRow("no unit in a mixed quantity") << "5 ft 10" << c << Query::NoUnit << 5 << 2 << "\"10\""
                                                  << QString();
@@ -368,6 +413,8 @@ void TestQuery::suggestions_data()
     QTest::newRow("misspelt, nearest first") << "5 kilomter" << QStringList{"kilometer", "kiloliter", "kilometers"};
     QTest::newRow("units that differ in case") << "5 mB" << QStringList{"MB", "Mb", "mb"};
     QTest::newRow("a name again in another case") << "5 eurp" << QStringList{"Euro", "EUR"};
+    QTest::newRow("the start as typed, the common unit") << "5 Kgs" << QStringList{"kg", "ks", "Gs"};
+    QTest::newRow("no power that was not typed") << "5 inchs" << QStringList{"inch", "inches", "inch²", "inch³"};
     QTest::newRow("two edits in six letters") << "5 galonz" << QStringList{"gallon", "gallons"};
     QTest::newRow("nothing near") << "5 zqxv" << QStringList{};
 }
@@ -434,6 +481,7 @@ void TestQuery::expressions_data()
     QTest::newRow("category of the dimension") << "1 kWh" << 3.6e6 << "J" << int(Joule) << -1;
     QTest::newRow("no category") << "3000 mAh" << 10800.0 << "A·s" << -1 << -1;
     QTest::newRow("pure number") << "1 m / 1 km" << 0.001 << "" << -1 << -1;
+    QTest::newRow("bare composed unit") << "kWh to J" << 3.6e6 << "J" << int(Joule) << int(Joule);
     QTest::newRow("phrase of today") << "5 km to m" << 5000.0 << "m" << int(Meter) << int(Meter);
     QTest::newRow("currency signs before amounts") << "€20 + €5" << 25.0 << "EUR" << int(Eur) << -1;
 }

@@ -155,6 +155,8 @@ const ConversionRow conversionRows[] = {
     {"pl", 2, "kilogramy", "funtów", "4.40925 funta"},
     {"pl", 5, "kilometers", "mi", "3.10686 mili"},
     {"pl", 1, "euro", "marek", "1.95583 marki"},
+    // Converter::unit() keeps the English name's unit, which phrases do not.
+    {"pl", 1000, "mil", "in", "1 cal"},
     {"pl", 1, "doba", "h", "24 godziny"},
     {"pl", 3, "dni", "h", "72 godziny"},
     {"pl", 20, "Celsjusza", "Fahrenheita", "68 stopni Fahrenheita"}, // 67.999999999999943
@@ -174,6 +176,9 @@ const ToolRow toolRows[] = {
     {"de", {"5 km nach mi"}, "3.10686 Meilen\n"},
     {"de", {"5", "km", "to", "mi"}, "3.10686 Meilen\n"},
     {"de", {"20 Grad Celsius in Grad Fahrenheit"}, "68 Grad Fahrenheit\n"},
+    {"de", {"wie viele Minuten hat eine Stunde"}, "60 Minuten\n"},
+    {"de", {"was ist 5 km in Meilen?"}, "3.10686 Meilen\n"},
+    {"de", {"how many minutes in an hour?"}, "60 Minuten\n"},
     {"de", {"5", "km", "nach", "kg"}, "„km“ (Länge) kann nicht in „kg“ (Masse) umgerechnet werden", 2},
     {"de", {"5", "kilomter", "mi"}, "unbekannte Einheit „kilomter“; meinten Sie „Kilometer“ oder „", 2},
     {"fr", {"5", "km", "nmi"}, "2.69978 milles marins\n"},
@@ -181,6 +186,10 @@ const ToolRow toolRows[] = {
     {"fr", {"0.5", "km"}, "500 mètres\n"},
     {"fr", {"5 km en milles marins"}, "2.69978 milles marins\n"},
     {"fr", {"20 degrés Celsius en degrés Fahrenheit"}, "68 degrés Fahrenheit\n"},
+    {"fr", {"combien de minutes dans une heure"}, "60 minutes\n"},
+    {"fr", {"que font 5 km en milles marins ?"}, "2.69978 milles marins\n"},
+    {"fr", {"how many minutes in an hour?"}, "60 minutes\n"},
+    {"fr", {"5", "km", "to"}, "aucune unité après «\u00a0to\u00a0»", 2},
     // 0.99999999999999978 feet, printed "1": the plural of what is printed.
     {"fr", {"12", "in", "ft"}, "1 pied\n"},
     {"fr", {"5", "kilomètres", "vers", "kg"}, "impossible de convertir «\u00a0kilomètres\u00a0» (Longueur)", 2},
@@ -196,6 +205,12 @@ const ToolRow toolRows[] = {
     {"pl", {"30", "°C", "°F"}, "86 stopni Fahrenheita\n"},
     {"pl", {"10", "m/s", "km/h"}, "36 kilometrów na godzinę\n"},
     {"pl", {"5 km na mile"}, "3.10686 mili\n"},
+    {"pl", {"ile minut ma godzina"}, "60 minut\n"},
+    {"pl", {"ile to jest 5 km na mile?"}, "3.10686 mili\n"},
+    {"pl", {"how many minutes in an hour?"}, "60 minut\n"},
+    // A word of the language wins in phrases over the English name it reads as.
+    {"pl", {"5 kilometrów do mil"}, "3.10686 mili\n"},
+    {"pl", {"5", "mil", "km"}, "8.04672 kilometra\n"},
     {"pl", {"5 km to kg"}, "nie można przeliczyć „km” (Długość) na „kg” (Masa)", 2},
     {"pl", {"5", "kilomter", "mi"}, "nieznana jednostka „kilomter”; czy chodziło o „kilometr” lub „", 2},
 };

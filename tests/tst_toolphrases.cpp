@@ -30,6 +30,13 @@ void TestToolPhrases::run_data()
     QTest::newRow("case, one match") << QStringList{"5", "KM", "mi"} << c << 0 << "3.10686 miles\n";
     QTest::newRow("printed names") << QStringList{"20 degrees Celsius in degrees Fahrenheit"} << c << 0
                                    << "68 degrees Fahrenheit\n";
+    QTest::newRow("degrees written out") << QStringList{"20", "deg", "C", "to", "degF"} << c << 0
+                                         << "68 degrees Fahrenheit\n";
+    QTest::newRow("plural s on a symbol") << QStringList{"5 kms to mi"} << c << 0 << "3.10686 miles\n";
+    QTest::newRow("vulgar fraction") << QStringList{"1½", "cups", "to", "ml"} << c << 0 << "354.882 milliliters\n";
+    QTest::newRow("clock notation") << QStringList{"1:30", "h", "to", "min"} << c << 0 << "90 minutes\n";
+    QTest::newRow("bare unit") << QStringList{"mi", "to", "km"} << c << 0 << "1.60934 kilometers\n";
+    QTest::newRow("question") << QStringList{"how", "many", "feet", "in", "a", "mile?"} << c << 0 << "5280 feet\n";
     QTest::newRow("time, not speed") << QStringList{"500", "ms", "s"} << c << 0 << "0.5 seconds\n";
     QTest::newRow("negative amount") << QStringList{"-40", "°C", "°F"} << c << 0 << "-40 degrees Fahrenheit\n";
     QTest::newRow("negative infinity") << QStringList{"-inf", "km", "m"} << c << 0 << "-inf meters\n";

@@ -154,6 +154,14 @@ bool AmountReader::readNumber(QStringView number, double *value) const
     }
     if (readWord(number, sign, value))
         return true;
+    if (!number.isEmpty() && vulgarFraction(number.back()) > 0) {
+        // "½", "1½": whole digits only, which the splitter made sure of.
+        double whole = 0;
+        for (const QChar c : number.chopped(1))
+            whole = whole * 10 + (c.unicode() - u'0');
+        *value = sign * (whole + vulgarFraction(number.back()));
+        return number.size() <= 16;
+    }
     QVarLengthArray<char16_t, 64> digits;
     bool read = false;
     if (allDigits(number) && number.size() <= 15) { // exact in a double, and the same in every form
@@ -246,6 +254,24 @@ AmountReader::Amount AmountReader::readAt(int first) const
     Amount amount;
     const PhrasePiece &piece = m_pieces[first];
     amount.endPiece = first + 1;
+    const QStringView text = m_text.mid(piece.start, piece.length);
+    if (const qsizetype colon = text.indexOf(u':'); colon > 0) {
+        // Fields of two digits after the first, as the splitter took them; below 60.
+        const bool negative = text.front() == u'-' || text.front() == u'\u2212';
+        amount.ok = readNumber(text.left(colon), &amount.number);
+        double magnitude = std::fabs(amount.number);
+        double unit = 1;
+        for (qsizetype at = colon; at < text.size() && amount.ok; at += 3) {
+            const int field = (text.at(at + 1).unicode() - u'0') * 10 + (text.at(at + 2).unicode() - u'0');
+            unit /= 60;
+            magnitude += field * unit;
+            amount.ok = field < 60;
+            ++amount.clockFields;
+        }
+        ++amount.clockFields;
+        amount.number = negative ? -magnitude : magnitude;
+        return amount;
+    }
     amount.ok = readNumber(m_text.mid(piece.start, piece.length), &amount.number);
     if (!amount.ok || !isWhole(first, true))
         return amount;
@@ -257,6 +283,13 @@ AmountReader::Amount AmountReader::readAt(int first) const
     } else if (first + 1 < m_pieces.size() && m_pieces[first + 1].spaceBefore && isFraction(first + 1, false)) {
         numerator = first + 1; // "1 1/2"
         whole = std::fabs(amount.number);
+    } else if (first + 1 < m_pieces.size() && m_pieces[first + 1].spaceBefore && m_pieces[first + 1].length == 1
+               && vulgarFraction(m_text.at(m_pieces[first + 1].start)) > 0) {
+        // "1 ½"
+        const double magnitude = std::fabs(amount.number) + vulgarFraction(m_text.at(m_pieces[first + 1].start));
+        amount.number = std::signbit(amount.number) ? -magnitude : magnitude;
+        amount.endPiece = first + 2;
+        return amount;
     } else {
         return amount;
     }

@@ -18,12 +18,16 @@ public:
         bool ok = false;
         double number = 0;
         int endPiece = 0; // the first piece after the amount
+        // 2 or 3 for clock notation, in units of the first field: "1:30"
+        // is 1.5 of hours or minutes, "1:30:15" hours, minutes and seconds.
+        int clockFields = 0;
     };
 
     AmountReader(QStringView text, const PhrasePieces &pieces, const QLocale &locale);
 
     // The amount starting with the number piece @p first: a number, a
-    // fraction ("1/2") or a whole number and a fraction ("1 1/2"). Not ok
+    // fraction ("1/2", "½"), a whole number and a fraction ("1 1/2", "1½",
+    // "1 ½") or clock notation ("1:30"). Not ok
     // when the number does not parse in the locale's form or the C locale's,
     // or divides by zero; endPiece is then past the number that failed.
     Amount read(int first) const;

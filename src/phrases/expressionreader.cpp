@@ -178,6 +178,7 @@ void ExpressionReader::tokenize()
                 return setTokenError(Query::NoNumber, QueryMessage::NoNumber, piece.start, end);
             add(Token::Number, piece.start, end);
             m_tokens.last().number = amount.number;
+            m_tokens.last().clockFields = amount.clockFields;
             m_tokens.last().sign = startsWithSign(text) ? (text.front() == u'+' ? 1 : -1) : 0;
             i = std::max(i, amount.endPiece - 1);
             continue;
@@ -596,6 +597,12 @@ bool ExpressionReader::quantity(Operand *operand)
             part.value = 1; // a number
         }
         const bool hasUnit = m_pos > unitFirst;
+        // Clock notation counts hours, or minutes, alone: "1:30 h".
+        if (amountAt < unitFirst && m_tokens[amountAt].clockFields) {
+            const UnitId unit = m_pos == unitFirst + 1 && scale ? scale->id() : InvalidUnit;
+            if (unit != Hour && (m_tokens[amountAt].clockFields == 3 || unit != Minute))
+                return fail(Query::NoNumber, QueryMessage::NoNumber, amountAt, amountAt + 1);
+        }
         if (temperature && amountAt < unitFirst) {
             const UnitPrivate *u = UnitPrivate::get(*scale);
             part.absolute = true;
@@ -715,7 +722,7 @@ bool ExpressionReader::atom(UnitMeasure *measure)
         return true;
     }
     const QStringView word = plainText(first, first + 1);
-    if (m_words.word(word, m_lenient, measure)) {
+    if (m_words.word(word, m_lenient && !m_tokens[first].connectorWord, measure)) { // as the parser's names
         ++m_pos;
         return true;
     }

@@ -52,8 +52,9 @@ public:
     bool hasOperators() const { return m_operators; }
     // Whether it holds a connector, a sign or a word that may be one.
     bool hasConnector() const { return m_connector; }
-    // Whether it holds an amount and a unit: nothing else is a quantity.
-    bool isQuantity() const { return m_amount && m_name; }
+    // Whether it holds an amount and a unit, or a unit and a connector ("kWh
+    // to J" is one kWh): nothing else is a quantity.
+    bool isQuantity() const { return m_name && (m_amount || m_connector); }
     Result read(bool lenient);
 
 private:
@@ -66,6 +67,7 @@ private:
         int sign;           // -1 or 1 for an amount written with its sign, else 0
         bool exponent;      // a number after ^
         bool connectorWord; // a name that may also connect ("in", "to")
+        int clockFields = 0; // of an amount in clock notation
     };
     struct Operand;
 

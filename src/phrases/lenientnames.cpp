@@ -85,8 +85,8 @@ QString &withCatalogueSpelling(QString &key)
     return key;
 }
 
-// The symbol and the names the unit's amounts print, in the current
-// language: every plural form, and the form of fractional amounts.
+} // namespace
+
 QStringList printedNames(const Unit &unit)
 {
     const UnitPrivate *u = UnitPrivate::get(unit);
@@ -106,7 +106,19 @@ QStringList printedNames(const Unit &unit)
     return names;
 }
 
-} // namespace
+// Everyday notations that no catalogue row lists, in every language: the
+// degree written out, and the abbreviations that take a plural "s" ("hrs").
+struct EverydayName {
+    const char *name;
+    UnitId unit;
+};
+
+constexpr EverydayName everydayNames[] = {
+    {"degC", DegreeCelsius},
+    {"degF", DegreeFahrenheit},
+    {"hr", Hour},
+    {"sec", Second},
+};
 
 QString lenientKey(QStringView name)
 {
@@ -146,7 +158,7 @@ LenientNames::LenientNames(const ConverterPrivate &registry)
         addOnce(&m_byFoldedKey[key.toCaseFolded()], unit);
         if (!seen.contains(name)) {
             seen.insert(name);
-            m_names.append({key.toCaseFolded(), name});
+            m_names.append({key.toCaseFolded(), name, UnitPrivate::get(unit)->source.registration != Plain});
         }
     };
     for (const UnitCategory &category : registry.categories) {
@@ -164,7 +176,14 @@ LenientNames::LenientNames(const ConverterPrivate &registry)
                 continue;
             for (const QString &name : printedNames(unit))
                 add(name, unit);
+            addOnce(&m_bySymbol[lenientKey(unit.symbol())], unit);
         }
+    }
+    for (const EverydayName &everyday : everydayNames) {
+        const Unit &unit = registry.unitWithId(everyday.unit);
+        const QString name = QString::fromUtf8(everyday.name);
+        add(name, unit);
+        addOnce(&m_bySymbol[lenientKey(name)], unit);
     }
     // By length, so that suggestions look only at names near the typed one's.
     std::stable_sort(m_names.begin(), m_names.end(),
@@ -177,32 +196,65 @@ QList<Unit> LenientNames::unitsIgnoringCase(const QString &key) const
     return m_byFoldedKey.value(withCatalogueSpelling(folded));
 }
 
+QList<Unit> LenientNames::plural(const QString &key) const
+{
+    // A one-letter stem would read the prefixed seconds ("ms", "ks") as plurals.
+    if (key.size() < 3 || !key.endsWith(QLatin1Char('s')))
+        return {};
+    return m_bySymbol.value(key.chopped(1));
+}
+
+QList<Unit> LenientNames::matches(const QString &key) const
+{
+    if (const QList<Unit> units = this->units(key); !units.isEmpty())
+        return units;
+    if (const QList<Unit> units = unitsIgnoringCase(key); units.size() == 1)
+        return units;
+    return plural(key);
+}
+
 QStringList LenientNames::suggestions(const QString &key, int count) const
 {
     QString folded = key.toCaseFolded();
     withCatalogueSpelling(folded);
     const int limit = editLimit(folded.size());
+    // A power the key does not have ("inch²" for "inchs") or lacks.
+    const auto hasPower = [](const QString &text) {
+        return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit() || c == u'^'; });
+    };
+    const bool keyPower = hasPower(folded);
     struct Near {
         int distance;
+        bool otherStart; // a first letter that the key does not have
+        bool otherPower;
         qsizetype lengthDifference;
+        bool plain; // not common; only between misspellings, case variants keep their order
         QString name;
     };
     QList<Near> near;
-    if (folded.size() <= 64) {
+    if (!folded.isEmpty() && folded.size() <= 64) {
         const auto first = std::lower_bound(m_names.cbegin(), m_names.cend(), folded.size() - limit,
                                             [](const Name &name, qsizetype size) { return name.folded.size() < size; });
         for (auto it = first; it != m_names.cend() && it->folded.size() <= folded.size() + limit; ++it) {
             const Name &name = *it;
             const int distance = name.folded == folded ? 0 : editDistance(folded, name.folded, limit);
             if (distance <= limit)
-                near.append({distance, qAbs(name.folded.size() - folded.size()), name.name});
+                near.append({distance, name.folded.isEmpty() || name.folded.front() != folded.front(),
+                             hasPower(name.folded) != keyPower, qAbs(name.folded.size() - folded.size()),
+                             distance > 0 && !name.common, name.name});
         }
     }
     std::sort(near.begin(), near.end(), [](const Near &a, const Near &b) {
         if (a.distance != b.distance)
             return a.distance < b.distance;
+        if (a.otherStart != b.otherStart)
+            return b.otherStart;
+        if (a.otherPower != b.otherPower)
+            return b.otherPower;
         if (a.lengthDifference != b.lengthDifference)
             return a.lengthDifference < b.lengthDifference;
+        if (a.plain != b.plain)
+            return b.plain;
         return a.name < b.name;
     });
     // Names that match ignoring case are different units ("MB", "mb"); among

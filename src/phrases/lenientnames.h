@@ -21,6 +21,10 @@ class ConverterPrivate;
 // case; the same in any case where case is ignored).
 QString lenientKey(QStringView name);
 
+// The symbol and the names the unit's amounts print, in the current
+// language: every plural form, and the form of fractional amounts.
+QStringList printedNames(const Unit &unit);
+
 // Every name of the registry under its lenient key, with and without case,
 // and what the units print: symbols and the names of their amounts. Built on
 // first use, in the language then current.
@@ -33,8 +37,17 @@ public:
     QList<Unit> units(const QString &key) const { return m_byKey.value(key); }
     // The same ignoring case.
     QList<Unit> unitsIgnoringCase(const QString &key) const;
+    // The units of a symbol of two characters or more with a plural "s"
+    // ("kms", "mins", "hrs"), or none.
+    QList<Unit> plural(const QString &key) const;
+    // What a name that is no exact one stands for, in this order: the units
+    // of its key, the one unit of its key ignoring case, the units of a
+    // symbol with a plural "s".
+    QList<Unit> matches(const QString &key) const;
     // The names that match @p key ignoring case, then those within a small
-    // edit distance of it, best first, at most @p count.
+    // edit distance of it, best first, at most @p count: of those as near,
+    // the ones that start as the key does ("kgs" is kg before Gs), then the
+    // nearest in length, then the common units.
     QStringList suggestions(const QString &key, int count) const;
 
 private:
@@ -43,10 +56,12 @@ private:
     struct Name {
         QString folded; // lenient key, case-folded
         QString name;
+        bool common; // of a unit that menus show first
     };
 
     QHash<QString, QList<Unit>> m_byKey;
     QHash<QString, QList<Unit>> m_byFoldedKey;
+    QHash<QString, QList<Unit>> m_bySymbol;
     QList<Name> m_names;
 };
 

@@ -1,6 +1,7 @@
 #include "phrasenames.h"
 
 #include "lenientnames.h"
+#include "userlanguagenames.h"
 
 #include "core/converter_p.h"
 #include "core/unitcategory_p.h"
@@ -44,6 +45,10 @@ const Unit &PhraseNames::lowest(QStringView name) const
     }
     static const Unit null;
     const Unit *found = m_registry.names.first(TypedName(name));
+    if (found) {
+        if (const Unit *own = userLanguageUnit(m_registry, name, *found))
+            found = own;
+    }
     const Unit &unit = found ? *found : null;
     if (m_looked.size() < lookedCapacity)
         m_looked.append({name, &unit});
@@ -56,11 +61,7 @@ bool PhraseNames::isName(QStringView name, bool lenient) const
         return true;
     if (!lenient)
         return false;
-    const LenientNames &names = LenientNames::instance(m_registry);
-    const QString key = lenientKey(name);
-    if (!names.units(key).isEmpty())
-        return true;
-    return names.unitsIgnoringCase(key).size() == 1;
+    return !LenientNames::instance(m_registry).matches(lenientKey(name)).isEmpty();
 }
 
 Unit PhraseNames::currencyBefore(QStringView name) const
@@ -90,18 +91,15 @@ PhraseNames::Meanings PhraseNames::meanings(QStringView name) const
     Meanings meanings;
     const QString text = name.toString();
     for (const UnitCategory &category : m_registry.categories) {
-        if (const Unit *unit = UnitCategoryPrivate::get(category)->find(text); unit && unit->isValid())
-            meanings.units.append(*unit);
+        if (const Unit *unit = UnitCategoryPrivate::get(category)->find(text); unit && unit->isValid()) {
+            const Unit *own = userLanguageUnit(m_registry, name, *unit);
+            meanings.units.append(own ? *own : *unit);
+        }
     }
     const LenientNames &names = LenientNames::instance(m_registry);
     const QString key = lenientKey(name);
     if (meanings.units.isEmpty()) {
-        meanings.units = names.units(key);
-        if (meanings.units.isEmpty()) {
-            meanings.units = names.unitsIgnoringCase(key);
-            if (meanings.units.size() != 1)
-                meanings.units.clear();
-        }
+        meanings.units = names.matches(key);
     } else {
         // An exact name keeps its meanings; what it also looks like counts
         // only where none of them fits: "w" is the watt, but "2 weeks to w".

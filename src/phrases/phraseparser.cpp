@@ -33,7 +33,10 @@ QStringView PhraseParser::spanText(int first, int end) const
 
 bool PhraseParser::isName(int first, int end) const
 {
-    return m_names.isName(spanText(first, end), m_lenient);
+    // A connector is a name only exactly: "5 km in" is inches, but "to" is
+    // no lenient "To" (the French terabyte).
+    const bool lenient = m_lenient && !(end == first + 1 && isConnectorPiece(first));
+    return m_names.isName(spanText(first, end), lenient);
 }
 
 bool PhraseParser::startsName(int piece) const
@@ -129,6 +132,16 @@ bool PhraseParser::parts(int first, ParsedPhrase *phrase)
                 return true;
             phrase->parts.removeLast();
         }
+    } else if (first == 0 && m_pieces[0].kind == PhrasePiece::Word) {
+        // A unit without an amount is one of it, before a connector and a target: "km to mi".
+        for (int end = nameLimit(0); end > 0; --end) {
+            if (end + 1 >= m_count || !isConnectorPiece(end) || !isName(0, end))
+                continue;
+            phrase->parts.append({1, {0, 0}, {0, end}, false});
+            if (targets(end + 1, true, phrase))
+                return true;
+            phrase->parts.removeLast();
+        }
     } else if (first < m_count && m_pieces[first].kind == PhrasePiece::Number) {
         const AmountReader::Amount amount = m_amounts.read(first);
         const int name = amount.endPiece;
@@ -136,11 +149,17 @@ bool PhraseParser::parts(int first, ParsedPhrase *phrase)
             for (int end = nameLimit(name); end > name; --end) {
                 if (!isName(name, end))
                     continue;
-                phrase->parts.append({amount.number, {first, name}, {name, end}, false});
+                phrase->parts.append({amount.number, {first, name}, {name, end}, false, amount.clockFields});
                 if (tail(end, phrase))
                     return true;
                 phrase->parts.removeLast();
             }
+        }
+        if (amount.ok && amount.clockFields == 3) { // "1:30:15" names its hours
+            phrase->parts.append({amount.number, {first, name}, {name, name}, false, 3});
+            if (tail(name, phrase))
+                return true;
+            phrase->parts.removeLast();
         }
     }
     m_failed[first] |= FailedParts;
@@ -211,10 +230,15 @@ void PhraseParser::fail(Query::Error error, int first, int end, ParsedPhrase *ph
 void PhraseParser::diagnoseParts(int first, ParsedPhrase *phrase)
 {
     int amountFirst = first;
-    if (m_pieces[first].kind == PhrasePiece::Word && startsPart(first))
+    if (m_pieces[first].kind == PhrasePiece::Word && startsPart(first)) {
         amountFirst = first + 1;
-    else if (m_pieces[first].kind != PhrasePiece::Number)
+    } else if (m_pieces[first].kind != PhrasePiece::Number) {
+        for (int end = first == 0 ? nameLimit(0) : 0; end > 0; --end) {
+            if (end < m_count && isConnectorPiece(end) && isName(0, end))
+                return diagnoseTail(end, phrase); // "km to furlong"
+        }
         return fail(Query::NoNumber, first, runEnd(first), phrase);
+    }
 
     const AmountReader::Amount amount = m_amounts.read(amountFirst);
     if (!amount.ok)

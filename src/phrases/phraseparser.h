@@ -27,6 +27,7 @@ struct ParsedPhrase {
         PieceSpan amount;
         PieceSpan name;
         bool currencySign; // the name is a sign before the amount
+        int clockFields = 0; // see AmountReader::Amount; name is empty for hours implied
     };
 
     QVarLengthArray<Part, 2> parts;

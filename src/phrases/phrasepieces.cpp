@@ -83,8 +83,27 @@ qsizetype numberLength(QStringView text, qsizetype i, bool runStart)
     }
     if (runStart && p + 1 < text.size() && (text.at(p) == u'.' || text.at(p) == u',') && isDigit(text.at(p + 1)))
         ++p;
+    if (runStart && p < text.size() && vulgarFraction(text.at(p)) > 0)
+        return p + 1 - i; // "½"
     if (!digitAt(text, p))
         return 0;
+    const qsizetype digits = p;
+    while (digitAt(text, p))
+        ++p;
+    const bool wholeDigits = digits == i + (isSign(text.at(i)) ? 1 : 0);
+    if (p < text.size() && vulgarFraction(text.at(p)) > 0 && wholeDigits)
+        return p + 1 - i; // "1½"
+    // Clock notation: "1:30", "1:30:15", fields after the first of two digits.
+    const auto clockField = [&](qsizetype at) {
+        return at < text.size() && text.at(at) == u':' && digitAt(text, at + 1) && digitAt(text, at + 2)
+            && !digitAt(text, at + 3);
+    };
+    if (wholeDigits && clockField(p)) {
+        p += 3;
+        if (clockField(p))
+            p += 3;
+        return p - i;
+    }
     while (p < text.size()) {
         if (isDigit(text.at(p))) {
             ++p;
@@ -110,10 +129,26 @@ qsizetype numberLength(QStringView text, qsizetype i, bool runStart)
 
 } // namespace
 
+double vulgarFraction(QChar c)
+{
+    // ¼ ½ ¾, then ⅐ ⅑ ⅒ ⅓ ⅔ ⅕ ⅖ ⅗ ⅘ ⅙ ⅚ ⅛ ⅜ ⅝ ⅞.
+    static constexpr double latin1[] = {1.0 / 4, 1.0 / 2, 3.0 / 4};
+    static constexpr double numberForms[] = {1.0 / 7, 1.0 / 9, 1.0 / 10, 1.0 / 3, 2.0 / 3, 1.0 / 5, 2.0 / 5, 3.0 / 5,
+                                             4.0 / 5, 1.0 / 6, 5.0 / 6, 1.0 / 8, 3.0 / 8, 5.0 / 8, 7.0 / 8};
+    const char16_t u = c.unicode();
+    if (u >= 0x00bc && u <= 0x00be)
+        return latin1[u - 0x00bc];
+    if (u >= 0x2150 && u <= 0x215e)
+        return numberForms[u - 0x2150];
+    return 0;
+}
+
 QString withPlainDigits(const QString &text, const QLocale &locale)
 {
     // Most phrases hold neither, and their locale is not asked.
-    const auto special = [](QChar c) { return isDirectionMark(c) || (c.unicode() > 0x7f && c.isDigit()); };
+    const auto special = [](QChar c) {
+        return isDirectionMark(c) || c == u'\u00ba' || (c.unicode() > 0x7f && c.isDigit());
+    };
     if (std::none_of(text.cbegin(), text.cend(), special))
         return text;
     const QString zero = locale.zeroDigit();
@@ -122,6 +157,8 @@ QString withPlainDigits(const QString &text, const QLocale &locale)
     for (QChar &c : plain) {
         if (isDirectionMark(c))
             c = u' ';
+        else if (c == u'\u00ba') // the ordinal sign typed for a degree: "20 ºC"
+            c = u'\u00b0';
         else if (c.unicode() >= nativeZero && c.unicode() <= nativeZero + 9)
             c = QChar(u'0' + (c.unicode() - nativeZero));
     }

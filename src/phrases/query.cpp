@@ -11,6 +11,7 @@
 #include "phraseparser.h"
 #include "phrasepieces.h"
 #include "query_p.h"
+#include "questions.h"
 #include "resulttext.h"
 #include "unitexpression.h"
 #include "visibletext.h"
@@ -116,7 +117,55 @@ bool isMark(QStringView name)
 } // namespace
 
 QueryPrivate::QueryPrivate(const QString &text, const QLocale &locale)
+    : QueryPrivate(text, locale, Reading::PhraseOrQuestion)
+{
+}
+
+QueryPrivate::QueryPrivate(const QString &text, const QLocale &locale, Reading reading)
     : text(text)
+{
+    // No name ends in a question mark: such a text is read as the question
+    // alone, which costs one reading, not two.
+    const bool asks = reading == Reading::PhraseOrQuestion && text.size() <= Query::maximumLength
+        && QStringView(text).trimmed().endsWith(u'?');
+    if (asks && readQuestion(locale))
+        return;
+    read(locale);
+    if (reading == Reading::PhraseOrQuestion && !asks && error != Query::NoError && error != Query::TextTooLong
+        && error != Query::EmptyText)
+        readQuestion(locale);
+}
+
+bool QueryPrivate::readQuestion(const QLocale &locale)
+{
+    const std::optional<QuestionPhrase> question = questionPhrase(text);
+    if (!question)
+        return false;
+    QueryPrivate asked(question->phrase, locale, Reading::Phrase);
+    value = asked.value;
+    result = asked.result;
+    targets = asked.targets;
+    error = asked.error;
+    message = asked.message;
+    messageArguments = asked.messageArguments;
+    suggestions = asked.suggestions;
+    composed = asked.composed;
+    composedNumber = asked.composedNumber;
+    composedUnit = asked.composedUnit;
+    if (error == Query::NoError) {
+        errorPosition = -1;
+        errorLength = 0;
+        return true;
+    }
+    // The target comes first in "how many feet in a mile": a span of both is all between them.
+    const int start = question->textPosition(asked.errorPosition);
+    const int end = question->textPosition(asked.errorPosition + std::max(1, asked.errorLength) - 1) + 1;
+    errorPosition = std::min(start, end - 1);
+    errorLength = std::max(start + 1, end) - errorPosition;
+    return true;
+}
+
+void QueryPrivate::read(const QLocale &locale)
 {
     if (text.size() > Query::maximumLength) {
         setError(Query::TextTooLong, QueryMessage::TextTooLong, 0, int(text.size()), {});
@@ -313,7 +362,8 @@ void QueryPrivate::resolve(const ParsedPhrase &phrase, const PhrasePieces &piece
         if (std::isnan(part.number))
             return spanError(Query::NotANumber, QueryMessage::NoNumber, part.amount,
                              {typed(spanText(part.amount))});
-        if (AmountReader::isBeyondRange(spanText(part.amount), part.number))
+        const bool typedAmount = part.amount.first < part.amount.end; // not so for "km to mi"
+        if (typedAmount && AmountReader::isBeyondRange(spanText(part.amount), part.number))
             return spanError(Query::OutOfRange, QueryMessage::AmountOutOfRange, part.amount,
                              {typed(spanText(part.amount))});
         typedInfinity = typedInfinity || std::isinf(part.number);
@@ -321,8 +371,13 @@ void QueryPrivate::resolve(const ParsedPhrase &phrase, const PhrasePieces &piece
 
     const qsizetype partCount = phrase.parts.size();
     QVarLengthArray<PhraseName, 4> phraseNames;
-    for (const ParsedPhrase::Part &part : phrase.parts)
-        phraseNames.append({spanText(part.name), {}});
+    // Clock notation without a unit counts hours ("1:30:15"); messages quote its amount.
+    const auto impliedHours = [&](qsizetype i) {
+        return i < partCount && phrase.parts[i].name.first == phrase.parts[i].name.end;
+    };
+    for (qsizetype i = 0; i < partCount; ++i)
+        phraseNames.append({spanText(impliedHours(i) ? phrase.parts[i].amount : phrase.parts[i].name), {}});
+    const ConverterPrivate &registry = names.registry();
     for (const PieceSpan &target : phrase.targets)
         phraseNames.append({spanText(target), {}});
 
@@ -337,7 +392,7 @@ void QueryPrivate::resolve(const ParsedPhrase &phrase, const PhrasePieces &piece
     QVarLengthArray<const Unit *, 4> units;
     CategoryId category = InvalidCategory;
     for (qsizetype i = 0; i < phraseNames.size() && !feetAndInches; ++i) {
-        const Unit &unit = names.lowest(phraseNames[i].text);
+        const Unit &unit = impliedHours(i) ? registry.unitWithId(Hour) : names.lowest(phraseNames[i].text);
         if ((i < partCount && phrase.parts[i].currencySign) || !unit.isValid()
             || (category != InvalidCategory && unit.categoryId() != category)) {
             units.clear();
@@ -347,11 +402,12 @@ void QueryPrivate::resolve(const ParsedPhrase &phrase, const PhrasePieces &piece
         units.append(&unit);
     }
 
-    const ConverterPrivate &registry = names.registry();
     if (units.isEmpty()) {
         for (qsizetype i = 0; i < phraseNames.size(); ++i) {
             PhraseName &name = phraseNames[i];
-            if (i < partCount && phrase.parts[i].currencySign)
+            if (impliedHours(i))
+                name.meanings.units.append(registry.unitWithId(Hour));
+            else if (i < partCount && phrase.parts[i].currencySign)
                 name.meanings.units.append(names.currencyBefore(name.text));
             else if (i < partCount && feetAndInches)
                 name.meanings.units.append(names.feetOrInches(name.text));
@@ -387,9 +443,11 @@ void QueryPrivate::resolve(const ParsedPhrase &phrase, const PhrasePieces &piece
     // Without a target, a quantity whose names several categories know is
     // read in its everyday sense (everydayreading.cpp), where it has one.
     QStringList otherReadings;
-    const auto currencySign = [](const ParsedPhrase::Part &part) { return part.currencySign; };
+    const auto signOrClock = [](const ParsedPhrase::Part &part) {
+        return part.currencySign || part.name.first == part.name.end;
+    };
     if (phrase.targets.isEmpty() && !feetAndInches
-        && std::none_of(phrase.parts.begin(), phrase.parts.end(), currencySign)) {
+        && std::none_of(phrase.parts.begin(), phrase.parts.end(), signOrClock)) {
         QStringList partNames;
         for (qsizetype i = 0; i < partCount; ++i)
             partNames.append(phraseNames[i].text.toString());
@@ -416,6 +474,14 @@ void QueryPrivate::resolve(const ParsedPhrase &phrase, const PhrasePieces &piece
                     otherReadings.append(categoryWithId(registry, reading).name());
             }
         }
+    }
+
+    // Clock fields after hours are minutes and seconds, after minutes seconds.
+    for (qsizetype i = 0; i < partCount; ++i) {
+        const ParsedPhrase::Part &part = phrase.parts[i];
+        const UnitId unit = units[i]->id();
+        if (part.clockFields && unit != Hour && (part.clockFields == 3 || unit != Minute))
+            return spanError(Query::NoNumber, QueryMessage::NoNumber, part.amount, {typed(spanText(part.amount))});
     }
 
     // The parts add up in the last one's unit; after a negative first part

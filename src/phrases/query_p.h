@@ -45,6 +45,12 @@ public:
     QString composedUnit;
 
 private:
+    enum class Reading { Phrase, PhraseOrQuestion };
+    QueryPrivate(const QString &text, const QLocale &locale, Reading reading);
+    void read(const QLocale &locale);
+    // The phrase that the text asks for as a question, where it reads as
+    // nothing else; false when it asks nothing.
+    bool readQuestion(const QLocale &locale);
     // The phrase as a quantity of catalogue units, parsed or not.
     void readPhrase(PhraseParser &parser, const ParsedPhrase &phrase, const PhrasePieces &pieces,
                     const PhraseNames &names, QStringView plain);

@@ -21,8 +21,27 @@ TranslatableMessage connectorsMessage()
     return MessageText{connectorsContext, connectorTexts}.message();
 }
 
-// Adds the words of a ";"-separated list that @p list lacks.
-void addConnectors(QStringList *list, const QString &texts)
+constexpr char questionsContext[] =
+    "questions that ask for a conversion, separated by \";\": %1 stands for the quantity (\"5 km\", \"a mile\"), "
+    "%2 for the unit to convert it to; words are matched in any case";
+constexpr char questionTexts[] = "how many %2 are there in %1;how many %2 are in %1;how many %2 in %1;"
+                                 "how much %2 is %1;what is %1;what's %1;what are %1;how much is %1";
+constexpr char articlesContext[] =
+    "words that stand for \"one\" before a unit in a question (\"how many feet in a mile\"), separated by \";\"";
+constexpr char articleTexts[] = "a;an;one";
+
+TranslatableMessage questionsMessage()
+{
+    return MessageText{questionsContext, questionTexts}.message();
+}
+
+TranslatableMessage articlesMessage()
+{
+    return MessageText{articlesContext, articleTexts}.message();
+}
+
+// Adds the entries of a ";"-separated list that @p list lacks.
+void addEntries(QStringList *list, const QString &texts)
 {
     for (const QString &word : texts.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QString trimmed = word.trimmed();
@@ -34,8 +53,8 @@ void addConnectors(QStringList *list, const QString &texts)
 QStringList connectorList()
 {
     QStringList list;
-    addConnectors(&list, connectorsMessage().render());
-    addConnectors(&list, QString::fromUtf8(connectorTexts));
+    addEntries(&list, connectorsMessage().render());
+    addEntries(&list, QString::fromUtf8(connectorTexts));
     return list;
 }
 
@@ -160,8 +179,26 @@ QList<TranslatableMessage> queryMessages()
     for (int which = int(SuggestionMessage::Quoted); which <= int(SuggestionMessage::Reading); ++which)
         messages.append(suggestionMessage(SuggestionMessage(which)));
     messages.append(connectorsMessage());
+    messages.append(questionsMessage());
+    messages.append(articlesMessage());
     messages.append(typingUnitMessages());
     return messages;
+}
+
+QStringList questionPatterns()
+{
+    QStringList list;
+    addEntries(&list, questionsMessage().render());
+    addEntries(&list, QString::fromUtf8(questionTexts));
+    return list;
+}
+
+QStringList unitArticles()
+{
+    QStringList list;
+    addEntries(&list, articlesMessage().render());
+    addEntries(&list, QString::fromUtf8(articleTexts));
+    return list;
 }
 
 bool isConnector(QStringView word)

@@ -49,6 +49,13 @@ QString readingSuggestion(const QString &unit, const QString &category);
 // translation template lists of phrases.
 QList<TranslatableMessage> queryMessages();
 
+// The questions that ask for a conversion, each with "%1" for the
+// quantity and optionally "%2" for the target: "how many %2 in %1", in the
+// user's language and in English.
+QStringList questionPatterns();
+// The words that stand for "one" before a unit in such a question: "a", "an".
+QStringList unitArticles();
+
 // Whether @p word connects a quantity and its target ("to", "in", "->"):
 // one of the translated connector list, rendered once per process, or of
 // the source texts.

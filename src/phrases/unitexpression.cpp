@@ -252,11 +252,7 @@ bool UnitWords::word(QStringView word, bool lenient, UnitMeasure *measure) const
     }
     if (!lenient)
         return false;
-    const LenientNames &names = LenientNames::instance(m_registry);
-    const QString key = lenientKey(word);
-    QList<Unit> units = names.units(key);
-    if (units.isEmpty())
-        units = names.unitsIgnoringCase(key);
+    const QList<Unit> units = LenientNames::instance(m_registry).matches(lenientKey(word));
     if (units.size() != 1)
         return false;
     const UnitCategoryPrivate *category = UnitPrivate::get(units.first())->category;

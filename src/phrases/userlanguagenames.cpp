@@ -1,0 +1,84 @@
+#include "userlanguagenames.h"
+
+#include "lenientnames.h"
+
+#include "core/converter_p.h"
+#include "core/translationdomain.h"
+#include "core/unit_p.h"
+#include "core/unitcategory_p.h"
+
+#include <QHash>
+#include <QString>
+
+namespace Orvane
+{
+
+namespace
+{
+
+bool listsName(QStringView names, QStringView name)
+{
+    for (const QStringView entry : names.tokenize(u';')) {
+        if (entry.trimmed() == name)
+            return true;
+    }
+    return false;
+}
+
+// The English names of the unit: its source symbol and synonyms.
+QStringView sourceNames(const UnitPrivate &unit)
+{
+    const CategorySource *source = unit.category ? unit.category->source : nullptr;
+    return source ? source->sourceText(unit.source.matchText) : QStringView();
+}
+
+// Every name that a unit has in the user's language only, rendered and
+// printed, to the unit; a word that two units have is neither's.
+QHash<QString, const Unit *> userLanguageWords(const ConverterPrivate &registry)
+{
+    QHash<QString, const Unit *> words;
+    if (!hasTranslations(translationDomain))
+        return words;
+    QHash<QString, bool> shared;
+    for (const UnitCategory &category : registry.categories) {
+        for (const Unit &unit : UnitCategoryPrivate::get(category)->units) {
+            const UnitPrivate *u = UnitPrivate::get(unit);
+            if (!unit.isValid())
+                continue;
+            const QStringView english = sourceNames(*u);
+            QStringList names = printedNames(unit);
+            for (const QStringView synonym : QStringView(u->matchString).tokenize(u';'))
+                names.append(synonym.trimmed().toString());
+            for (const QString &name : std::as_const(names)) {
+                if (name.isEmpty() || listsName(english, name))
+                    continue;
+                const auto it = words.constFind(name);
+                if (it == words.constEnd())
+                    words.insert(name, &unit);
+                else if (**it != unit)
+                    shared.insert(name, true);
+            }
+        }
+    }
+    for (auto it = shared.cbegin(); it != shared.cend(); ++it)
+        words.remove(it.key());
+    return words;
+}
+
+} // namespace
+
+const Unit *userLanguageUnit(const ConverterPrivate &registry, QStringView name, const Unit &found)
+{
+    // Only an English name that is not the unit's symbol as shown: most
+    // phrases type symbols ("km") or words of the user's language, and ask
+    // nothing more.
+    const UnitPrivate *u = UnitPrivate::get(found);
+    if (!u || name == u->symbol || !listsName(sourceNames(*u), name))
+        return nullptr;
+    // Rendered once, in the language of the first use, as the names are.
+    static const QHash<QString, const Unit *> words = userLanguageWords(registry);
+    const Unit *own = words.value(name.toString());
+    return own && *own != found ? own : nullptr;
+}
+
+} // namespace Orvane

@@ -1,0 +1,23 @@
+#ifndef ORVANE_USERLANGUAGENAMES_H
+#define ORVANE_USERLANGUAGENAMES_H
+
+#include <orvane/unit.h>
+
+#include <QStringView>
+
+namespace Orvane
+{
+
+class ConverterPrivate;
+
+// In phrases, a word of the user's language wins over the English name of
+// another unit that it reads as: under Polish "mil", the genitive plural of
+// "mila", is the mile, though Converter::unit() finds the English mil (the
+// thousandth of an inch) by it. @p found is the unit Converter::unit()
+// finds by @p name; the result is the unit of the user's language, or null
+// where the name is no such word.
+const Unit *userLanguageUnit(const ConverterPrivate &registry, QStringView name, const Unit &found);
+
+} // namespace Orvane
+
+#endif
