@@ -46,6 +46,10 @@ void TestToolExpressions::values_data()
     QTest::newRow("temperatures to an interval") << "20 °C - 15 °C to K" << 5.0;
     QTest::newRow("interval in Fahrenheit") << "(20 °C - 15 °C) to °F" << 9.0;
     QTest::newRow("temperature plus interval") << "5 °C + 10 K" << 15.0;
+    QTest::newRow("negative temperature difference") << "10 °C - 20 °C to K" << -10.0;
+    QTest::newRow("negative difference in kelvins") << "1 K - 2 K" << -1.0;
+    QTest::newRow("signed later part") << "2 m -35 cm" << 1.65;
+    QTest::newRow("signed later part of a time") << "1 h -30 min to min" << 30.0;
     QTest::newRow("to one catalogue unit") << "1 kg m/s^2 to N" << 1.0;
     QTest::newRow("no category") << "3000 mAh" << 10800.0;
     QTest::newRow("category of the dimension") << "1 kWh" << 3.6e6;
@@ -132,6 +136,8 @@ void TestToolExpressions::failures_data()
                                                 << "unknown target unit \"kWz\"";
     QTest::newRow("no meter byte") << "5 mB * 2"
                                    << "unknown unit \"mB\"";
+    QTest::newRow("pure number that is none") << "0 km / 0 km"
+                                              << "\"0 km / 0 km\" is not a number";
 }
 
 void TestToolExpressions::failures()

@@ -109,6 +109,8 @@ struct ExpressionReader::Operand {
             absolute = false;
         }
     }
+    // A difference of temperatures: it may lie below zero.
+    bool isTemperatureInterval() const { return !absolute && dimension == Dimension::base(Dimension::Temperature); }
 };
 
 ExpressionReader::ExpressionReader(QStringView plain, QStringView typed, const PhrasePieces &pieces,
@@ -340,6 +342,7 @@ ExpressionReader::Result ExpressionReader::read(bool lenient)
         if (convert(quantity, c + 1, count, &result)) {
             result.targetGiven = true;
             result.usesRateTable = m_floatingRate;
+            result.temperatureInterval = quantity.isTemperatureInterval();
             return result;
         }
         if (m_tokens[c].kind == Token::Connector || firstError.error == Query::NoError)
@@ -354,6 +357,7 @@ ExpressionReader::Result ExpressionReader::read(bool lenient)
         Result result;
         finish(quantity, &result);
         result.usesRateTable = m_floatingRate;
+        result.temperatureInterval = quantity.isTemperatureInterval();
         return result;
     }
     return firstError.error != Query::NoError ? firstError : m_error;
@@ -817,8 +821,14 @@ void ExpressionReader::finish(const Operand &quantity, Result *result)
     }
     if (std::isnan(number)) {
         m_error = Result();
-        fail(Query::NoResult, QueryMessage::NoResult, quantity.first, quantity.end,
-             {typedText(quantity.first, quantity.end), result->unit ? result->unit->symbol() : result->unitText});
+        // A pure number has no unit to name.
+        const QString unit = result->unit ? result->unit->symbol() : result->unitText;
+        if (unit.isEmpty())
+            fail(Query::NoResult, QueryMessage::NoNumber, quantity.first, quantity.end,
+                 {typedText(quantity.first, quantity.end)});
+        else
+            fail(Query::NoResult, QueryMessage::NoResult, quantity.first, quantity.end,
+                 {typedText(quantity.first, quantity.end), unit});
         m_error.unrated = m_unrated;
         *result = m_error;
         return;

@@ -39,6 +39,7 @@ public:
         QString unitText; // the target as typed, or the base units
         bool targetGiven = false;
         bool usesRateTable = false; // a currency of a floating rate went into the number
+        bool temperatureInterval = false; // a difference of temperatures, which may be negative
     };
 
     // Parentheses and unary signs nest no deeper.

@@ -306,7 +306,7 @@ void QueryPrivate::takeExpression(const ExpressionReader::Result &result)
     // no typed infinity explains, a temperature below absolute zero.
     if (std::isinf(result.number) && !typesInfinity(text))
         return setError(Query::OutOfRange, QueryMessage::AmountOutOfRange, 0, int(text.size()), {shown(text)});
-    if (result.unit && result.unit->categoryId() == TemperatureCategory) {
+    if (result.unit && result.unit->categoryId() == TemperatureCategory && !result.temperatureInterval) {
         const Unit &kelvin = ConverterPrivate::get(Converter())->unitWithId(Kelvin);
         if (Value(result.number, *result.unit).convertTo(kelvin).number() < -1e-9)
             return setError(Query::BelowAbsoluteZero, QueryMessage::BelowAbsoluteZero, 0, int(text.size()),
@@ -485,17 +485,17 @@ void QueryPrivate::resolve(const ParsedPhrase &phrase, const PhrasePieces &piece
     }
 
     // The parts add up in the last one's unit; after a negative first part
-    // the others count negative too: -5 ft 10 in is -70 in.
+    // the others count negative too (-5 ft 10 in is -70 in), and after a
+    // positive one a signed part is a difference (2 m -35 cm is 1.65 m).
     const Unit &last = *units[partCount - 1];
     const bool negative = std::signbit(phrase.parts[0].number);
-    double sum = phrase.parts[partCount - 1].number;
-    if (partCount > 1) {
-        sum = negative ? -std::fabs(sum) : std::fabs(sum);
-        for (qsizetype i = 0; i + 1 < partCount; ++i) {
-            const double magnitude = std::fabs(phrase.parts[i].number);
-            sum += Value(negative ? -magnitude : magnitude, *units[i]).convertTo(last).number();
-        }
-    }
+    const auto counted = [&](qsizetype i) {
+        const double number = phrase.parts[i].number;
+        return negative ? -std::fabs(number) : number;
+    };
+    double sum = counted(partCount - 1);
+    for (qsizetype i = 0; i + 1 < partCount; ++i)
+        sum += Value(counted(i), *units[i]).convertTo(last).number();
     const PieceSpan quantitySpan{phrase.parts[0].name.first < phrase.parts[0].amount.first ? phrase.parts[0].name.first
                                                                                           : phrase.parts[0].amount.first,
                                  phrase.parts[partCount - 1].currencySign ? phrase.parts[partCount - 1].amount.end
