@@ -1,5 +1,7 @@
 #include "toolrun.h"
 
+#include <QDir>
+#include <QProcess>
 #include <QTest>
 
 #include <cstdlib>
@@ -17,6 +19,7 @@ private Q_SLOTS:
     void lines_data();
     void lines();
     void longLinesAreBounded();
+    void unreadableInput();
     void promptOnATerminal();
     void completionWords_data();
     void completionWords();
@@ -83,6 +86,24 @@ void TestToolShell::longLinesAreBounded()
         QCOMPARE(tool.err, QStringLiteral("orvane: line 1: the text is longer than 1024 characters\n"));
         QCOMPARE(tool.exitCode, 2);
     }
+}
+
+// An input that cannot be read is a failure, never an empty success.
+void TestToolShell::unreadableInput()
+{
+    QProcess tool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8")); // the system's error text in English
+    environment.remove(QStringLiteral("LANGUAGE"));
+    tool.setProcessEnvironment(environment);
+    tool.setStandardInputFile(QDir::tempPath()); // a directory: read() fails
+    tool.start(QStringLiteral(ORVANE_TOOL), QStringList());
+    QVERIFY(tool.waitForFinished());
+    QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(tool.readAllStandardOutput(), QByteArray());
+    QCOMPARE(QString::fromUtf8(tool.readAllStandardError()),
+             QStringLiteral("orvane: cannot read the standard input: Is a directory\n"));
+    QCOMPARE(tool.exitCode(), 1);
 }
 
 void TestToolShell::promptOnATerminal()

@@ -38,6 +38,8 @@ bool InputLines::fill()
         if (got < 0 && errno == EINTR)
             continue;
         m_atEnd = true; // the end, or an input that cannot be read (a directory)
+        if (got < 0)
+            m_readError = errno;
         return false;
     }
 }

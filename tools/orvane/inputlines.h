@@ -17,6 +17,8 @@ public:
     // The next line without its "\n" (and "\r" before it), cut to maxBytes;
     // false at the end of the input or on a read error.
     bool next(QByteArray *line);
+    // The errno of the read that failed, or 0 when the input simply ended.
+    int readError() const { return m_readError; }
 
 private:
     bool fill();
@@ -28,6 +30,7 @@ private:
     qsizetype m_start = 0;
     qsizetype m_end = 0;
     bool m_atEnd = false;
+    int m_readError = 0;
 };
 
 #endif

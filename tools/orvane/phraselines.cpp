@@ -8,6 +8,8 @@
 
 #include <QTextStream>
 
+#include <cstring>
+
 #include <unistd.h>
 
 using namespace Orvane;
@@ -52,5 +54,11 @@ int convertLines(const AnswerStyle &style)
     if (interactive)
         err << '\n';
     out.flush();
+    if (lines.readError() != 0) {
+        err << "orvane: "
+            << oneLine(toolText(ToolMessage::UnreadableInput).arg(QString::fromLocal8Bit(strerror(lines.readError()))))
+            << '\n';
+        return 1;
+    }
     return anyFailed ? 2 : 0;
 }

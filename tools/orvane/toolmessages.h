@@ -39,6 +39,7 @@ enum class ToolMessage {
     DownloadFailed,
     NoReasonLogged,
     FailedLine,
+    UnreadableInput,
     // --list
     NameAndIdentifier,
     CategoryHeading,
