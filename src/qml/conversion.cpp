@@ -4,6 +4,7 @@
 #include <orvane/query.h>
 #include <orvane/value.h>
 
+#include <climits>
 #include <cmath>
 
 namespace Orvane
@@ -17,12 +18,13 @@ bool isText(const QVariant &unit)
     return unit.metaType() == QMetaType::fromType<QString>();
 }
 
-// An identifier as QML passes one: an enum value, an int or a whole double.
+// An identifier as QML passes one: an enum value, an int or a whole double
+// in the range of an int, so that converting it to one is defined.
 bool isIdentifier(const QVariant &unit)
 {
     bool number = false;
     const double value = unit.toDouble(&number);
-    return !isText(unit) && number && std::trunc(value) == value;
+    return !isText(unit) && number && std::trunc(value) == value && std::fabs(value) <= INT_MAX;
 }
 
 Value source(double amount, const QVariant &from)

@@ -64,6 +64,8 @@ TestCase {
         verify(!byNames.valid)
         compare(byNames.text, "")
         compare(resultSpy.count, changes + 5)
+        byNames.from = 1e20 // whole, but no int: no identifier
+        verify(!byNames.valid)
 
         byPhrase.phrase = "5 kilomter to mi"
         verify(!byPhrase.valid)
