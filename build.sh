@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LGPL-2.1-or-later
+# SPDX-FileCopyrightText: 2026 The Orvane developers
 # Sets up, builds and runs Orvane on Debian 12.
 #   ./build.sh demo       install what is missing, build, run "orvane 5 km mi"
 #   ./build.sh test       install what is missing, build, run the test suite

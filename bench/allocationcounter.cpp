@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+// SPDX-FileCopyrightText: 2026 The Orvane developers
 // Preloaded (LD_PRELOAD) into the benchmarks' child processes that count
 // allocations: every malloc, calloc and realloc of the process is counted and
 // passed on to the C library's allocator. Aligned allocations, which neither

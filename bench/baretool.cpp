@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+// SPDX-FileCopyrightText: 2026 The Orvane developers
 // The floor under the command-line tool: a Qt program that starts the same
 // way, prints one line and exits.
 #include <QCoreApplication>

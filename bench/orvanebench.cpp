@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+// SPDX-FileCopyrightText: 2026 The Orvane developers
 // What callers pay for each operation of the library, beside UDUNITS-2 doing
 // the same work in the same process. Run without arguments for the timings and
 // the summary table; --smoke runs every benchmark once, for CI, and judges

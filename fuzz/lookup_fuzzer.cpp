@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+// SPDX-FileCopyrightText: 2026 The Orvane developers
 // Typed-name and identifier lookups on arbitrary text: the registry answers
 // consistently, whichever way it is asked.
 

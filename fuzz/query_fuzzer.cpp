@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+// SPDX-FileCopyrightText: 2026 The Orvane developers
 // Quantity phrases and expressions from arbitrary text under arbitrary
 // locales: every query is valid with a result in its quantity's category or
 // in a composed unit, or invalid with one line of error that points into

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+// SPDX-FileCopyrightText: 2026 The Orvane developers
 // The rate-table reader on arbitrary bytes, applied to the registry's own
 // currency category, followed by conversions and renderings at the rates it set.
 

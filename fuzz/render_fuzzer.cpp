@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+// SPDX-FileCopyrightText: 2026 The Orvane developers
 // Rendering with arbitrary numbers, field widths, formats, precisions and fill
 // characters, in words and with the symbol.
 //

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+// SPDX-FileCopyrightText: 2026 The Orvane developers
 // Values constructed from arbitrary text and variants, converted to arbitrary
 // targets and rounded to arbitrary precisions; and the whole input read as a
 // QDataStream of values, units and categories.

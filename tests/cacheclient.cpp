@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+// SPDX-FileCopyrightText: 2026 The Orvane developers
 // Another process of the application APP, sharing its cache file.
 //   cacheclient APP read COUNT
 //       COUNT times, a new currency category reads the cache file and

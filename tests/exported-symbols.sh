@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LGPL-2.1-or-later
+# SPDX-FileCopyrightText: 2026 The Orvane developers
 # Fails when the library's dynamic symbol table holds anything but the
 # classes and free functions that the public headers export, and the
 # namespace's meta-object, or lacks one of the classes; and, given the

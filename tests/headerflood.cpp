@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+// SPDX-FileCopyrightText: 2026 The Orvane developers
 // Measures what memory a download reaches at the documented time bounds
 // while a server on 127.0.0.1 streams response headers without end, as fast
 // as the download takes them. Prints how long the download lasted, the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+// SPDX-FileCopyrightText: 2026 The Orvane developers
 // Built by package.sh against the installed, moved tree only: prints
 // "watching" once CurrencyRates follows the cache, then one line for each
 // ratesChanged(), "DAY USD-FOR-10-EUR", and exits after the second, or with

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+// SPDX-FileCopyrightText: 2026 The Orvane developers
 // An application of the shared library that changes its working directory
 // to its one argument, if given, before its first update, then converts.
 // Prints "job" or "no job", the conversion, and each download module file

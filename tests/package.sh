@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LGPL-2.1-or-later
+# SPDX-FileCopyrightText: 2026 The Orvane developers
 # Installs a build into a temporary prefix, moves the installed tree to
 # another directory, and uses it from there as an application would: the
 # tool, the example with CMake, the example as a one-file program with

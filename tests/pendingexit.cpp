@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+// SPDX-FileCopyrightText: 2026 The Orvane developers
 // Starts a currency download from ORVANE_RATES_URL and returns from main
 // while it is still in flight, as soon as its standard input closes.
 // Arguments: the directory and name of the certificate to trust, and

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+// SPDX-FileCopyrightText: 2026 The Orvane developers
 // Another program's module with the download module's entry point, as a
 // planted or mismatched file would be: it says so when it is loaded and when
 // it is called.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LGPL-2.1-or-later
+# SPDX-FileCopyrightText: 2026 The Orvane developers
 # Fails when the API reference that `cmake --build BUILD_DIR --target docs`
 # wrote lacks what a Qt developer looks for: the README as its main page, the
 # namespace page with the enums and the free functions, properties and

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LGPL-2.1-or-later
+# SPDX-FileCopyrightText: 2026 The Orvane developers
 # Checks every translation listed in LINGUAS against the current template:
 # it compiles, every message is translated and none is fuzzy, it holds
 # exactly the template's messages, and its header names its language and

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LGPL-2.1-or-later
+# SPDX-FileCopyrightText: 2026 The Orvane developers
 # Checks that the translation template is well formed and goes through a
 # translator's round: msginit starts a translation from it, msgmerge updates
 # that translation against it, and the result compiles.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+// SPDX-FileCopyrightText: 2026 The Orvane developers
 // CurrencyRates: ratesChanged on the first read of the cache, on a download
 // of this process from any of its starts, and when another process replaces
 // the cache file; none, and the reason, for a failed or refused download; a

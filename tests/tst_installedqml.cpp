@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+// SPDX-FileCopyrightText: 2026 The Orvane developers
 // The QML module as an application finds it: from the import path an
 // installed (and moved) tree gives, QML_IMPORT_PATH, with the library beside
 // it and not another copy; and a QML file of it that sees another process

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+// SPDX-FileCopyrightText: 2026 The Orvane developers
 // The category and unit list models: well-formed as Qt's model tester sees
 // them through every change, with the rows and roles a menu shows.
 

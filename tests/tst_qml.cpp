@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+// SPDX-FileCopyrightText: 2026 The Orvane developers
 // Runs the Qt Quick Test cases of tests/qml against the QML module of the
 // build tree (the import path is given on the command line), with a data
 // location of their own, whose rate cache the cases replace as another

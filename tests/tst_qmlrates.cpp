@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+// SPDX-FileCopyrightText: 2026 The Orvane developers
 // The QML singleton's rate update: updatingRates while the download runs,
 // ratesChanged and the new date when it replaced the rates, nothing but the
 // reason when it failed, and the same for an update started from C++.

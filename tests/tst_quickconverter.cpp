@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+// SPDX-FileCopyrightText: 2026 The Orvane developers
 // The example examples/quick-converter as a user drives it: amounts typed
 // into its window, units chosen in its menus, the result it shows. The
 // module comes from QML_IMPORT_PATH: the build tree's under ctest, the

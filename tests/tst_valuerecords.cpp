@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+// SPDX-FileCopyrightText: 2026 The Orvane developers
 // The records of dropped values are reused by the thread's next values: a
 // reused record must carry nothing of its last value over, a record still
 // shared must not be reused, and values must outlive the thread that made

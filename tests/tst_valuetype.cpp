@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+// SPDX-FileCopyrightText: 2026 The Orvane developers
 // The handle types behave as Qt's own value types: they move and swap without
 // touching their records, travel in QVariants and queued signals, print
 // themselves to qDebug(), serve as hash keys, show read-only properties as

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+// SPDX-FileCopyrightText: 2026 The Orvane developers
 // Converts a quantity typed on the command line and lists the units of its
 // category:  orvane-example 5 km mi
 #include <orvane/converter.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+// SPDX-FileCopyrightText: 2026 The Orvane developers
 // A converter window: category, amount, from and to units, the result in
 // words, and an update of the currency rates.
 //   quick-converter                      the window

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+// SPDX-FileCopyrightText: 2026 The Orvane developers
 #ifndef ORVANE_RATETABLE_H
 #define ORVANE_RATETABLE_H
 

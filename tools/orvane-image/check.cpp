@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+// SPDX-FileCopyrightText: 2026 The Orvane developers
 // Fails when the registry built from the image differs in anything from the
 // one the catalogue builders make: rows, texts, list orders and what every
 // typed name finds. Run by the build, so that an image and a catalogue that

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+// SPDX-FileCopyrightText: 2026 The Orvane developers
 // Writes the registry image: the rows of every category that the catalogue
 // builders make, as constant data with their source texts, so that the
 // library builds its registry without running the builders. Rows and index

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+// SPDX-FileCopyrightText: 2026 The Orvane developers
 // Writes the rendered image of one shipped catalogue: the registry image's
 // texts as gettext renders them under that catalogue, and the index of the
 // rendered names, so that the library takes them ready instead of rendering

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+// SPDX-FileCopyrightText: 2026 The Orvane developers
 // Writes the translation template of the library's domain: every message the
 // catalogue builders create, then those of quantity phrases and of failed
 // rate updates, each once, in the order of their first creation, and the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+// SPDX-FileCopyrightText: 2026 The Orvane developers
 // orvane: converts a quantity phrase between units from the command line.
 
 #include "completion.h"

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: LGPL-2.1-or-later
+# SPDX-FileCopyrightText: 2026 The Orvane developers
 # bash completion for orvane: options, category names after --list, and the
 # names and symbols of units at any other word, as the tool itself lists them
 # (in the user's language) with its internal option --complete.

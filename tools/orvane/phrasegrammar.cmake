@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: LGPL-2.1-or-later
+# SPDX-FileCopyrightText: 2026 The Orvane developers
 # Writes the help2man include file of the tool's man page: the phrase grammar
 # of README.md, between its two marker comments, as a section of its own.
 #   cmake -DREADME=README.md -DOUTPUT=phrases.h2m -P phrasegrammar.cmake
