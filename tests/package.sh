@@ -69,7 +69,7 @@ if ! grep -qx 'libQt6Network\.so\.6' <<<"$download_only"; then
     exit 1
 fi
 loaded=$(LD_DEBUG=files "$prefix/bin/orvane" 5 km mi 2>&1 >/dev/null)
-if grep -F -e orvane6-download.so \
+if grep -F -e orvane6-download.so -e /proc/self/fd/ \
     $(sed 's/^/-e file=/' <<<"$download_only") <<<"$loaded"; then
     echo "package: a conversion loaded the libraries above" >&2
     exit 1
@@ -77,9 +77,13 @@ fi
 
 # The download module, loaded from beside the moved library by an update
 # that needs a request (refused before any is made, so the update fails).
+# The loader maps a checked copy of the file, whose name tells nothing: the
+# library's debug log names the file the copy was read from, and the
+# loader's log shows that the copy's code ran.
 loaded=$(XDG_DATA_HOME="$work/none" ORVANE_RATES_URL=http://127.0.0.1:9/ LD_DEBUG=files \
-    "$prefix/bin/orvane" --update-rates 2>&1 >/dev/null || true)
-if ! grep -qF "calling init: $libdir/orvane6-download.so" <<<"$loaded"; then
+    QT_LOGGING_RULES=tessel.orvane.debug=true "$prefix/bin/orvane" --update-rates 2>&1 >/dev/null || true)
+if ! grep -qF "update loaded the download module $libdir/orvane6-download.so" <<<"$loaded" ||
+    ! grep -qE "calling init: /proc/self/fd/[0-9]+$" <<<"$loaded"; then
     echo "package: the moved tool did not load the download module from $libdir" >&2
     exit 1
 fi
