@@ -14,7 +14,6 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QLocale>
 #include <QTextStream>
 
 #include <utility>
@@ -105,9 +104,6 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("orvane"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ORVANE_VERSION));
-    // Qt's system C locale groups digits ("5,000"); in the C locale a script expects "5000".
-    if (QLocale().language() == QLocale::C)
-        QLocale::setDefault(QLocale::c());
     // Made before the tool's texts are looked up in the library's domain, so
     // that a conversion looks none of the descriptions up.
     QCommandLineParser parser;
