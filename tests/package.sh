@@ -169,7 +169,7 @@ endif()
 EOF
 cmake -S "$work/plugintarget" -B "$work/plugintarget/build" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" >/dev/null ||
     { echo "package: the CMake package has no target for the QML plugin" >&2; exit 1; }
-QML_IMPORT_PATH=$qmldir QT_QPA_PLATFORM=offscreen "$build/tests/tst_installedqml" >/dev/null ||
+QML_IMPORT_PATH=$qmldir ORVANE_INSTALLED_LIBDIR=$libdir QT_QPA_PLATFORM=offscreen "$build/tests/tst_installedqml" >/dev/null ||
     { echo "package: the QML module does not load from the moved tree" >&2; exit 1; }
 cmake -S "$source/examples/quick-converter" -B "$work/quick" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
 cmake --build "$work/quick" >/dev/null
