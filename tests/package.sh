@@ -51,11 +51,13 @@ fi
 # The bash completion, asking the moved tool it was given as the command word.
 completion=$prefix/share/bash-completion/completions/orvane
 complete_words() {
-    bash -c 'source "$1"; shift; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); _orvane; printf "%s\n" "${COMPREPLY[@]}"' \
+    bash -c 'source "$1"; shift; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1))
+        _orvane orvane "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"; printf "%s\n" "${COMPREPLY[@]}"' \
         - "$completion" "$prefix/bin/orvane" "$@"
 }
-expect "kilometer" complete_words 5 kilom
 expect "kilometers" complete_words 5 kilom
+expect "kilometers\ per\ hour" complete_words 5 kilom
+expect "dB\(W\)" complete_words 5 'dB\('
 expect "nautical\ miles" complete_words 5 km nautical
 expect "Length" complete_words --list len
 expect "--precision" complete_words 5 km --prec
