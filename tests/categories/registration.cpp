@@ -197,6 +197,12 @@ void TestCategories::registration_data()
                          Erg,
                          PhotonNanometer}
         << QList<UnitId>{Kilojoule, Joule, GuidelineDailyAmount, Kilocalorie, BTU, Erg} << int(Joule);
+    CategoryRows{CurrencyCategory}("registered")
+        << QStringLiteral("Currency") << QStringLiteral("From ECB")
+        << QList<UnitId>{Eur, Ats, Bef, Nlg, Fim, Frf, Dem, Iep, Itl, Luf, Pte, Esp, Grd, Sit, Cyp, Mtl, Skk, Usd,
+                         Jpy, Bgn, Czk, Dkk, Eek, Gbp, Huf, Ils, Ltl, Lvl, Pln, Ron, Sek, Chf, Nok, Hrk, Rub, Try,
+                         Aud, Brl, Cad, Cny, Hkd, Idr, Inr, Krw, Mxn, Myr, Nzd, Php, Sgd, Thb, Zar, Isk}
+        << QList<UnitId>{Eur, Usd, Jpy, Gbp, Cad} << int(Eur);
     CategoryRows{PowerCategory}("registered")
         << QStringLiteral("Power") << QStringLiteral("Power") << QList<UnitId>{Yottawatt,
                                                                                Zettawatt,
