@@ -51,11 +51,13 @@ fi
 # The bash completion, asking the moved tool it was given as the command word.
 completion=$prefix/share/bash-completion/completions/orvane
 complete_words() {
-    bash -c 'source "$1"; shift; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); _orvane; printf "%s\n" "${COMPREPLY[@]}"' \
+    bash -c 'source "$1"; shift; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1))
+        _orvane orvane "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"; printf "%s\n" "${COMPREPLY[@]}"' \
         - "$completion" "$prefix/bin/orvane" "$@"
 }
-expect "kilometer" complete_words 5 kilom
 expect "kilometers" complete_words 5 kilom
+expect "kilometers\ per\ hour" complete_words 5 kilom
+expect "dB\(W\)" complete_words 5 'dB\('
 expect "nautical\ miles" complete_words 5 km nautical
 expect "Length" complete_words --list len
 expect "--precision" complete_words 5 km --prec
@@ -104,6 +106,14 @@ cmake --build "$work/example" >/dev/null
 expect "5 kilometers = 3.10686 miles" "$work/example/orvane-example" 5 km mi
 expect $'  mi\tmiles' "$work/example/orvane-example" 5 km mi
 
+# The licence: its text, and the package metadata naming it.
+docdir=$prefix/$(sed -n 's/^CMAKE_INSTALL_DATAROOTDIR:PATH=//p' "$build/CMakeCache.txt")/doc/orvane6
+cmp -s "$source/LICENSES/LGPL-2.1-or-later.txt" "$docdir/LICENSES/LGPL-2.1-or-later.txt" ||
+    { echo "package: $docdir/LICENSES lacks the licence text" >&2; exit 1; }
+for file in pkgconfig/orvane6.pc cmake/Orvane6/Orvane6Config.cmake cmake/Orvane6/Orvane6ConfigVersion.cmake; do
+    grep -q 'LGPL-2\.1-or-later' "$libdir/$file" || { echo "package: $libdir/$file names no licence" >&2; exit 1; }
+done
+
 export PKG_CONFIG_PATH=$libdir/pkgconfig
 # shellcheck disable=SC2046 # the flags are meant to be split
 "${CXX:-c++}" -std=c++17 -o "$work/example-pkgconfig" "$source/examples/convert/main.cpp" \
@@ -147,10 +157,33 @@ waitfor "2026-12-21 12.5"
 wait $watcher || { echo "package: the rates program failed" >&2; exit 1; }
 
 # The QML module from the moved tree, found through the directory the CMake
-# package and the pkg-config file name.
+# package and the pkg-config file name: Qt's own QML directory relative to the
+# prefix, which an install to Qt's prefix puts on every engine's import path.
+qt_prefix=$(qtpaths6 --query QT_INSTALL_PREFIX)
+qt_qml=$(qtpaths6 --query QT_INSTALL_QML)
 qmldir=$(pkg-config --variable=qmlimportdir orvane6)
-[ "$(realpath "$qmldir")" = "$(realpath "$libdir/qml")" ] || { echo "package: qmlimportdir is $qmldir" >&2; exit 1; }
-QML_IMPORT_PATH=$qmldir QT_QPA_PLATFORM=offscreen "$build/tests/tst_installedqml" >/dev/null ||
+[ "$(realpath "$qmldir")" = "$(realpath "$prefix/${qt_qml#"$qt_prefix"/}")" ] ||
+    { echo "package: qmlimportdir is $qmldir, not Qt's QML directory under the prefix" >&2; exit 1; }
+[ -f "$qmldir/Orvane/qmldir" ] || { echo "package: no module Orvane in $qmldir" >&2; exit 1; }
+# The CMake package exports the plugin as a target, at its installed path.
+mkdir -p "$work/plugintarget"
+cat >"$work/plugintarget/CMakeLists.txt" <<'EOF'
+cmake_minimum_required(VERSION 3.21)
+project(plugintarget LANGUAGES CXX)
+find_package(Orvane6 REQUIRED)
+get_target_property(plugin Orvane6::QmlPlugin LOCATION)
+file(REAL_PATH "${Orvane6_QML_IMPORT_PATH}/Orvane/liborvaneqml.so" expected)
+if(NOT EXISTS "${plugin}" OR NOT EXISTS "${expected}")
+    message(FATAL_ERROR "Orvane6::QmlPlugin is ${plugin}, not ${expected}")
+endif()
+file(REAL_PATH "${plugin}" plugin)
+if(NOT plugin STREQUAL expected)
+    message(FATAL_ERROR "Orvane6::QmlPlugin is ${plugin}, not ${expected}")
+endif()
+EOF
+cmake -S "$work/plugintarget" -B "$work/plugintarget/build" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" >/dev/null ||
+    { echo "package: the CMake package has no target for the QML plugin" >&2; exit 1; }
+QML_IMPORT_PATH=$qmldir ORVANE_INSTALLED_LIBDIR=$libdir QT_QPA_PLATFORM=offscreen "$build/tests/tst_installedqml" >/dev/null ||
     { echo "package: the QML module does not load from the moved tree" >&2; exit 1; }
 cmake -S "$source/examples/quick-converter" -B "$work/quick" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
 cmake --build "$work/quick" >/dev/null

@@ -3,7 +3,9 @@
 #include "toolrun.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdlib>
@@ -22,10 +24,62 @@ private Q_SLOTS:
     void lines();
     void longLinesAreBounded();
     void unreadableInput();
+    void unwritableOutput_data();
+    void unwritableOutput();
     void promptOnATerminal();
     void completionWords_data();
     void completionWords();
+    void completionReplies_data();
+    void completionReplies();
+    void everyReplyIsOneShellWord();
 };
+
+namespace
+{
+
+// The environment of a run in LANGUAGE, with the build tree's catalogues.
+QProcessEnvironment inLanguage(const QString &language)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QString());
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    environment.insert(QStringLiteral("LANGUAGE"), language);
+    environment.insert(QStringLiteral("XDG_DATA_DIRS"), QStringLiteral(ORVANE_SHIPPED_TRANSLATIONS));
+    return environment;
+}
+
+// What bash makes of the replies of the completion script when TAB is
+// pressed after the words typed: each reply read back as shell words, one
+// line per reply, or "not one word: REPLY". A reply inside a quote the
+// user opened is read inside that quote.
+QStringList completedWords(const QStringList &typed, const QString &language,
+                           const QString &tool = QStringLiteral(ORVANE_TOOL))
+{
+    static const char script[] = R"(
+source "$1"
+COMP_WORDS=("$2" "${@:3}")
+COMP_CWORD=$(($# - 2))
+cur=${COMP_WORDS[COMP_CWORD]}
+_orvane orvane "$cur" "${COMP_WORDS[COMP_CWORD - 1]}"
+quote=${cur:0:1}
+[[ $quote == [\"\'] ]] || quote=
+for reply in "${COMPREPLY[@]}"; do
+    eval "set -- $quote$reply$quote"
+    if [ $# -eq 1 ]; then printf '%s\n' "$1"; else printf 'not one word: %s\n' "$reply"; fi
+done
+)";
+    QProcess bash;
+    bash.setProcessEnvironment(inLanguage(language));
+    bash.start(QStringLiteral("bash"), QStringList{QStringLiteral("-c"), QString::fromLatin1(script),
+                                                   QStringLiteral("bash"), QStringLiteral(ORVANE_BASH_COMPLETION),
+                                                   tool}
+                                           + typed);
+    if (!bash.waitForFinished() || bash.exitCode() != 0)
+        return {QStringLiteral("bash failed: ") + QString::fromUtf8(bash.readAllStandardError())};
+    return QString::fromUtf8(bash.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+} // namespace
 
 void TestToolShell::lines_data()
 {
@@ -108,6 +162,43 @@ void TestToolShell::unreadableInput()
     QCOMPARE(tool.exitCode(), 1);
 }
 
+void TestToolShell::unwritableOutput_data()
+{
+    QTest::addColumn<QString>("script"); // run by sh, with the tool as $0
+    QTest::addColumn<QString>("reason");
+
+    const QString full = QStringLiteral("No space left on device");
+    const QString closed = QStringLiteral("Bad file descriptor");
+    QTest::newRow("full, one phrase") << R"("$0" 5 km mi >/dev/full)" << full;
+    QTest::newRow("full, standard input") << R"(echo 5 km mi | "$0" >/dev/full)" << full;
+    // Endless input: the tool stops at the first failed write.
+    QTest::newRow("full, endless input") << R"(yes 5 km mi | "$0" >/dev/full)" << full;
+    QTest::newRow("full, list") << R"("$0" --list >/dev/full)" << full;
+    QTest::newRow("closed, one phrase") << R"("$0" 5 km mi >&-)" << closed;
+    QTest::newRow("closed, standard input") << R"(echo 5 km mi | "$0" >&-)" << closed;
+    QTest::newRow("closed, endless input") << R"(yes 5 km mi | "$0" >&-)" << closed;
+    QTest::newRow("closed, completion") << R"("$0" --complete units kilom >&-)" << closed;
+}
+
+// An answer that does not reach the output is a failure, in one line.
+void TestToolShell::unwritableOutput()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, reason);
+
+    QProcess shell;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8")); // the system's error text in English
+    environment.remove(QStringLiteral("LANGUAGE"));
+    shell.setProcessEnvironment(environment);
+    shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script, QStringLiteral(ORVANE_TOOL)});
+    QVERIFY(shell.waitForFinished());
+    QCOMPARE(shell.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(QString::fromUtf8(shell.readAllStandardError()),
+             QStringLiteral("orvane: cannot write the standard output: %1\n").arg(reason));
+    QCOMPARE(shell.exitCode(), 1);
+}
+
 void TestToolShell::promptOnATerminal()
 {
     const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
@@ -135,8 +226,9 @@ void TestToolShell::completionWords_data()
     QTest::addColumn<QStringList>("included");
     QTest::addColumn<QStringList>("excluded");
 
+    // The names units are shown with, where one fits: no other name or symbol beside them.
     QTest::newRow("units") << QStringList{"--complete", "units", "kilom"}
-                           << QStringList{"kilometer", "kilometers", "kilometers per hour"} << QStringList{"km"};
+                           << QStringList{"kilometers", "kilometers per hour"} << QStringList{"km", "kilometer"};
     QTest::newRow("units ignoring case") << QStringList{"--complete", "units", "KM"} << QStringList{"km", "km/h"}
                                          << QStringList{"kilometer"};
     QTest::newRow("a prefix with a minus")
@@ -164,6 +256,52 @@ void TestToolShell::completionWords()
         QVERIFY2(words.contains(word), qPrintable(word + QLatin1String(" not in: ") + words.join(QLatin1Char(','))));
     for (const QString &word : std::as_const(excluded))
         QVERIFY2(!words.contains(word), qPrintable(word));
+}
+
+// TAB after the words typed, as bash completes them.
+void TestToolShell::completionReplies_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QStringList>("words");
+
+    // Kilometer is the common start: the first TAB completes it.
+    QTest::newRow("de: own names, any case") << "de" << QStringList{"5", "kilom"}
+                                             << QStringList{"Kilometer", "Kilometer pro Liter", "Kilometer pro Stunde"};
+    QTest::newRow("typed with an escaped space")
+        << "de" << QStringList{"--list", "Elektrische\\ S"} << QStringList{"Elektrische Spannung"};
+    QTest::newRow("parentheses") << QString() << QStringList{"5", "gallon\\ (i"} << QStringList{"gallon (imperial)"};
+    QTest::newRow("inside a quote") << QString() << QStringList{"5", "'nautical m"}
+                                    << QStringList{"nautical miles"};
+    QTest::newRow("an option") << QString() << QStringList{"5", "km", "--prec"} << QStringList{"--precision"};
+}
+
+void TestToolShell::completionReplies()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, words);
+    QCOMPARE(completedWords(typed, language), words);
+}
+
+// Names hold spaces, parentheses, quotes and "$": each reply stays one word,
+// whatever the tool offers (here a stand-in that offers these words).
+void TestToolShell::everyReplyIsOneShellWord()
+{
+    const QStringList words{"US-Gallone (flüssig)", "dB(W)", "\"", "in\"", "'", "$", "$HOME", "`id`", "a;b", "x&y",
+                            "<in>", "*", "?", "~", "!", "#1", "{a,b}", "a\\b", "tab\there", " lead", "µm²"};
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    QFile offered(directory.filePath(QStringLiteral("words")));
+    QVERIFY(offered.open(QIODevice::WriteOnly));
+    offered.write(words.join(QLatin1Char('\n')).toUtf8() + '\n');
+    offered.close();
+    QFile tool(directory.filePath(QStringLiteral("orvane")));
+    QVERIFY(tool.open(QIODevice::WriteOnly));
+    tool.write("#!/bin/sh\ncat '" + offered.fileName().toUtf8() + "'\n");
+    tool.close();
+    QVERIFY(tool.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QCOMPARE(completedWords({"5", ""}, QString(), tool.fileName()), words);
 }
 
 QTEST_GUILESS_MAIN(TestToolShell)
