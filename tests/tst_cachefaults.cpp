@@ -5,6 +5,7 @@
 #include <orvane/value.h>
 
 #include "catalogue/catalogue.h"
+#include "currency/currencycategory.h"
 #include "currency/ratecache.h"
 
 #include <QCryptographicHash>
@@ -302,15 +303,13 @@ void TestCacheFaults::readFaults_data()
 
     const QString noDocument = QStringLiteral("critical: the currency cache %1 is no rate document and is not read");
     const QByteArray large = rateDocument("1.25", 24 * 1024 * 1024);
-    QTest::newRow("unreadable") << rateDocument("1.25") << true << noRate
-                                << QStringLiteral("critical: cannot read the currency cache %1: Permission denied")
-                                << true;
+    QTest::newRow("unreadable") << rateDocument("1.25") << true << noRate << QString() << true;
     QTest::newRow("empty") << QByteArray() << false << noRate << noDocument << true;
     QTest::newRow("not XML") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18) << false << noRate << noDocument
                              << true;
     QTest::newRow("well-formed, no rates")
         << QByteArray("<html><body>Sign in</body></html>") << false << noRate << QString() << false;
-    // The rates read before the cut were applied.
+    // Cut inside an element: the rate before the cut applies no more than the rest.
     QTest::newRow("cut inside an element")
         << QByteArray("<?xml version='1.0'?><Envelope><Cube><Cube time='2026-12-18'><Cube currency='USD' "
                       "rate='1.25'/><Cube currency='GBP' rate=")
@@ -351,6 +350,11 @@ void TestCacheFaults::readFaults()
     }
     const QStringList expected = message.isEmpty() ? QStringList() : QStringList{message.arg(cacheFilePath())};
     QCOMPARE(withoutDebug(log.messages()), expected);
+    // Why, for the application to say.
+    auto *record = static_cast<CurrencyCategoryPrivate *>(UnitCategoryPrivate::get(currency));
+    QCOMPARE(record->tableError(),
+             unreadable ? QStringLiteral("cannot read the rate cache %1: Permission denied").arg(cacheFilePath())
+                        : QString());
 
     QVERIFY(QFile::setPermissions(cacheFilePath(), QFile::ReadOwner | QFile::WriteOwner));
     QVERIFY(writeFile(cacheFilePath(), rateDocument("2")));

@@ -89,17 +89,21 @@ bool CurrencyCategoryPrivate::readConversionTable(const QString &path, TableRule
         const bool unreadable = content.error != 0 && content.error != ENOENT && content.error != ENOTDIR;
         const bool noDocument = content.identity.valid && content.error == 0;
         if ((unreadable || noDocument) && (!m_refused || *m_refused != content.identity)) {
+            // The application hears why through Currency::conversionTableError().
             if (unreadable)
-                qCCritical(logCategory(), "cannot read the currency cache %s: %s", qUtf8Printable(path),
-                           qUtf8Printable(qt_error_string(content.error)));
+                qCDebug(logCategory(), "cannot read the currency cache %s: %s", qUtf8Printable(path),
+                        qUtf8Printable(qt_error_string(content.error)));
             else
                 qCCritical(logCategory(), "the currency cache %s is no rate document and is not read",
                            qUtf8Printable(path));
         }
         m_refused = content.identity;
+        m_refusedPath = path;
+        m_refusedError = unreadable ? content.error : 0;
         return false;
     }
     m_refused.reset();
+    m_refusedError = 0;
     m_read = content.identity;
     // A table read whole is all the rates there are: a currency an earlier
     // table rated and this one does not has none, as in a new process.
@@ -116,6 +120,17 @@ bool CurrencyCategoryPrivate::readConversionTable(const QString &path, TableRule
     m_rated = rated;
     m_tableDay.store(reading.date.toJulianDay(), std::memory_order_relaxed);
     return true;
+}
+
+QString CurrencyCategoryPrivate::tableError()
+{
+    const std::lock_guard<std::mutex> lock(m_ratedMutex);
+    if (!m_refused || m_refusedError == 0)
+        return QString();
+    return ratesMessage(RatesMessage::CacheUnreadable)
+        .substitute(m_refusedPath)
+        .substitute(qt_error_string(m_refusedError))
+        .render();
 }
 
 FileIdentity CurrencyCategoryPrivate::tableFile()

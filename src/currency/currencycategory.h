@@ -55,6 +55,10 @@ public:
     // The file whose rates were applied last, as it was when it was read.
     FileIdentity tableFile();
 
+    // Why the cache file could not be read, in the current language, when
+    // the last read failed so; empty otherwise.
+    QString tableError();
+
     // Puts a downloaded document in place of the cache file and applies it,
     // unless it is no rate document, older than the cached one (unless that
     // is dated in the future) or rates fewer than half its currencies; why it
@@ -88,6 +92,8 @@ private:
     QList<Unit> m_rated;
     FileIdentity m_read;
     std::optional<FileIdentity> m_refused;
+    QString m_refusedPath;
+    int m_refusedError = 0; // an errno value when the refused file could not be read
 };
 
 } // namespace Orvane
