@@ -115,7 +115,10 @@ void TestCategories::registration_data()
         Sek, Chf, Nok, Hrk, Rub, Try,
         Aud, Brl, Cad, Cny, Hkd, Idr,
         Inr, Krw, Mxn, Myr, Nzd, Php,
-        Sgd, Thb, Zar, Isk};
+        Sgd, Thb, Zar, Isk, Xof, Xaf,
+        Xpf, Kmf, Cve, Bam, Stn, Aed,
+        Sar, Qar, Omr, Bhd, Jod, Bsd,
+        Pab, Bbd, Bzd, Xcd, Awg, Djf};
     CategoryRows{CurrencyCategory}("registered") << QStringLiteral("Currency") << QStringLiteral("From ECB") << currency
                                                  << QList<UnitId>{Eur, Usd, Jpy, Gbp, Cad} << int(Eur);
     const QList<UnitId> power = {

@@ -267,6 +267,8 @@ void TestCategories::typedNames_data()
     currency("liras") << QStringLiteral("liras") << int(Itl);
     currency("code") << QStringLiteral("ISK") << int(Isk);
     currency("territory") << QStringLiteral("Israel") << int(Ils);
+    currency("pegged currency's territory") << QStringLiteral("Saudi Arabia") << int(Sar);
+    currency("pegged currency's name") << QStringLiteral("dirhams") << int(Aed);
     currency("name") << QStringLiteral("Swiss Franc") << int(Chf);
     currency("lower-case code") << QStringLiteral("usd") << int(InvalidUnit);
     currency("mixed-case code") << QStringLiteral("Usd") << int(InvalidUnit);
