@@ -24,6 +24,8 @@ private Q_SLOTS:
     void lines();
     void longLinesAreBounded();
     void unreadableInput();
+    void closedDescriptors_data();
+    void closedDescriptors();
     void unwritableOutput_data();
     void unwritableOutput();
     void promptOnATerminal();
@@ -160,6 +162,45 @@ void TestToolShell::unreadableInput()
     QCOMPARE(QString::fromUtf8(tool.readAllStandardError()),
              QStringLiteral("orvane: cannot read the standard input: Is a directory\n"));
     QCOMPARE(tool.exitCode(), 1);
+}
+
+void TestToolShell::closedDescriptors_data()
+{
+    QTest::addColumn<QString>("script"); // run by sh, with the tool as $0
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::addColumn<int>("exitCode");
+
+    // Left free, descriptor 0 went to the event loop's eventfd, which the
+    // tool read as its input ("Resource temporarily unavailable").
+    QTest::newRow("input closed") << R"("$0" <&-)" << QString()
+                                  << QStringLiteral("orvane: cannot read the standard input: Bad file descriptor\n")
+                                  << 1;
+    QTest::newRow("input closed, a phrase given")
+        << R"("$0" 5 km mi <&-)" << QStringLiteral("3.10686 miles\n") << QString() << 0;
+    QTest::newRow("errors closed") << R"("$0" 5 km mi 2>&-)" << QStringLiteral("3.10686 miles\n") << QString() << 0;
+    QTest::newRow("errors closed, a failure") << R"("$0" 5 km qqqx 2>&-)" << QString() << QString() << 2;
+}
+
+// Closed standard descriptors are never taken by files the tool opens.
+void TestToolShell::closedDescriptors()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QFETCH(int, exitCode);
+
+    QProcess shell;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8")); // the system's error text in English
+    environment.remove(QStringLiteral("LANGUAGE"));
+    shell.setProcessEnvironment(environment);
+    shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script, QStringLiteral(ORVANE_TOOL)});
+    QVERIFY(shell.waitForFinished());
+    QCOMPARE(shell.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(QString::fromUtf8(shell.readAllStandardOutput()), out);
+    QCOMPARE(QString::fromUtf8(shell.readAllStandardError()), err);
+    QCOMPARE(shell.exitCode(), exitCode);
 }
 
 void TestToolShell::unwritableOutput_data()
