@@ -23,6 +23,7 @@ private Q_SLOTS:
     void lines_data();
     void lines();
     void longLinesAreBounded();
+    void longLineCostsNoMemory();
     void unreadableInput();
     void closedDescriptors_data();
     void closedDescriptors();
@@ -144,6 +145,28 @@ void TestToolShell::longLinesAreBounded()
         QCOMPARE(tool.err, QStringLiteral("orvane: line 1: the text is longer than 1024 characters\n"));
         QCOMPARE(tool.exitCode, 2);
     }
+}
+
+// A line of 400 MiB, read by a tool whose data may not exceed 64 MiB:
+// kept whole, it took 1.2 GB.
+void TestToolShell::longLineCostsNoMemory()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("AddressSanitizer maps more than the limit for its own bookkeeping");
+#else
+    QProcess shell;
+    shell.start(QStringLiteral("bash"),
+                {QStringLiteral("-c"),
+                 QStringLiteral(R"({ printf '5 km mi\n'; head -c 419430400 /dev/zero | tr '\0' x; printf '\n1 h min\n'; } |)"
+                                R"( { ulimit -d 65536 && exec "$0"; })"),
+                 QStringLiteral(ORVANE_TOOL)});
+    QVERIFY(shell.waitForFinished(60000));
+    QCOMPARE(shell.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(QString::fromUtf8(shell.readAllStandardError()),
+             QStringLiteral("orvane: line 2: the text is longer than 1024 characters\n"));
+    QCOMPARE(QString::fromUtf8(shell.readAllStandardOutput()), QStringLiteral("3.10686 miles\n60 minutes\n"));
+    QCOMPARE(shell.exitCode(), 2);
+#endif
 }
 
 // An input that cannot be read is a failure, never an empty success.
