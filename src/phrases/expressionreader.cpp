@@ -342,6 +342,10 @@ ExpressionReader::Result ExpressionReader::read(bool lenient)
             }
             continue;
         }
+        // No target starts with a connector that a target follows: of
+        // "in to mi", "to" connects; of "to in", "in" is the inch.
+        if (m_tokens[c + 1].kind == Token::Connector || (m_tokens[c + 1].connectorWord && c + 2 < count))
+            continue;
         if (!parseExpression(0, c, &quantity)) {
             if (m_tokens[c].kind == Token::Connector)
                 return m_error;
@@ -360,7 +364,9 @@ ExpressionReader::Result ExpressionReader::read(bool lenient)
     // target ("1 kWh J"); they multiply only into a quantity of a category
     // when the target is of another ("2 kW h").
     Result mismatch;
-    if (connectors.isEmpty()) {
+    const bool connectorSign =
+        std::any_of(m_tokens.cbegin(), m_tokens.cend(), [](const Token &t) { return t.kind == Token::Connector; });
+    if (!connectorSign) {
         for (int c = 2; c < count; ++c) {
             if (!startsTarget(c))
                 continue;
@@ -404,10 +410,15 @@ ExpressionReader::Result ExpressionReader::converted(const Operand &quantity, Re
 
 bool ExpressionReader::startsTarget(int first) const
 {
-    if (m_tokens[first - 1].kind != Token::Name || m_tokens[first].start == m_tokens[first - 1].end)
+    // The quantity ends with its unit: a name, a power or a parenthesis.
+    const Token &last = m_tokens[first - 1];
+    const bool unitEnd = last.kind == Token::Name || last.kind == Token::Superscript || last.kind == Token::Close
+        || (last.kind == Token::Number && last.exponent);
+    if (!unitEnd || m_tokens[first].kind != Token::Name || m_tokens[first].start == last.end)
         return false;
-    for (int i = first; i < int(m_tokens.size()); ++i) {
-        if (m_tokens[i].kind != Token::Name)
+    // Words of units: names, and operators only within a word ("km/h").
+    for (int i = first + 1; i < int(m_tokens.size()); ++i) {
+        if (m_tokens[i].kind != Token::Name && m_tokens[i].start != m_tokens[i - 1].end)
             return false;
     }
     return true;

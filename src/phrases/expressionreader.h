@@ -102,8 +102,8 @@ private:
     bool atom(UnitMeasure *measure);
     bool exponent(int *power);
     Result converted(const Operand &quantity, Result result) const;
-    // Whether the tokens from @p first on are names apart from a quantity's
-    // unit before them: a target without a connector.
+    // Whether the tokens from @p first on are words of units, apart from a
+    // quantity's unit before them: a target without a connector.
     bool startsTarget(int first) const;
     // The names of tokens [first, end) written as a product: "km*kg".
     QString productText(int first, int end) const;

@@ -258,15 +258,15 @@ void QueryPrivate::readExpression(ExpressionReader &reader)
         return error == Query::UnknownUnit || error == Query::UnknownTarget;
     };
     if (unknownName(result.error)) {
+        // Leniently matched names read further, or not at all.
         const ExpressionReader::Result lenient = reader.read(true);
-        if (lenient.error == Query::NoError)
+        if (!unknownName(lenient.error))
             result = lenient;
     }
     // Units side by side multiply only into a quantity of a category (the
     // reader's rule): "5 km kg" stays the refusal of its target, with the
     // product written out as a hint.
-    const bool sideBySide = !reader.hasOperators() && !reader.hasConnector();
-    if (sideBySide && error == Query::DifferentCategories && result.error == Query::DifferentCategories) {
+    if (!reader.hasOperators() && error == Query::DifferentCategories && result.error == Query::DifferentCategories) {
         suggestions = result.suggestions;
         return;
     }
