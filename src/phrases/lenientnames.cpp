@@ -3,10 +3,9 @@
 #include "lenientnames.h"
 
 #include "core/converter_p.h"
+#include "core/numbertext.h"
 #include "core/unit_p.h"
 #include "core/unitcategory_p.h"
-
-#include <QLocale>
 
 #include <QSet>
 #include <QVarLengthArray>
@@ -120,7 +119,7 @@ QStringList printedNames(const Unit &unit)
             names.append(rendered);
     };
     for (const int count : {1, 2, 5})
-        append(u->integerString().substitute(count).render(), QLocale().toString(count));
+        append(u->integerString().substitute(count).render(), numberText(qint64(count)));
     const QString marker = QStringLiteral("\x01");
     append(u->realString().substitute(marker).render(), marker);
     return names;

@@ -1,9 +1,9 @@
 # SPDX-License-Identifier: LGPL-2.1-or-later
 # SPDX-FileCopyrightText: 2026 The Orvane developers
 # Writes the help2man include file of the tool's man page: the phrase grammar
-# of README.md, between its two marker comments, as a section of its own.
-#   cmake -DREADME=README.md -DOUTPUT=phrases.h2m -P phrasegrammar.cmake
-file(STRINGS ${README} lines ENCODING UTF-8)
+# of docs/tool.md, between its two marker comments, as a section of its own.
+#   cmake -DPAGE=docs/tool.md -DOUTPUT=phrases.h2m -P phrasegrammar.cmake
+file(STRINGS ${PAGE} lines ENCODING UTF-8)
 set(inside FALSE)
 set(roff "[QUANTITY PHRASES]\n")
 foreach(line IN LISTS lines)
@@ -18,7 +18,13 @@ foreach(line IN LISTS lines)
         continue()
     endif()
     string(REPLACE "\\" "\\e" line "${line}")
+    # Markdown's code spans, written as HTML where they hold a quote mark.
     string(REGEX REPLACE "`([^`]*)`" "\\\\fB\\1\\\\fR" line "${line}")
+    string(REGEX REPLACE "<code>([^<]*)</code>" "\\\\fB\\1\\\\fR" line "${line}")
+    string(REPLACE "&quot;" "\"" line "${line}")
+    string(REPLACE "&lt;" "<" line "${line}")
+    string(REPLACE "&gt;" ">" line "${line}")
+    string(REPLACE "&amp;" "&" line "${line}")
     if(line MATCHES "^- (.*)")
         string(APPEND roff ".IP \\(bu 2\n")
         set(line "${CMAKE_MATCH_1}")
@@ -32,7 +38,11 @@ foreach(line IN LISTS lines)
     endif()
     string(APPEND roff "${line}\n")
 endforeach()
+if(roff MATCHES "<[a-z/]|&[a-z]+;|`")
+    message(FATAL_ERROR "${PAGE}'s phrase grammar holds HTML, or a code span across lines, "
+        "that the man page cannot show")
+endif()
 if(inside OR roff STREQUAL "[QUANTITY PHRASES]\n")
-    message(FATAL_ERROR "${README} holds no complete phrase grammar between its markers")
+    message(FATAL_ERROR "${PAGE} holds no complete phrase grammar between its markers")
 endif()
 file(WRITE ${OUTPUT} "${roff}")
