@@ -367,7 +367,8 @@ ExpressionReader::Result ExpressionReader::read(bool lenient)
     const bool connectorSign =
         std::any_of(m_tokens.cbegin(), m_tokens.cend(), [](const Token &t) { return t.kind == Token::Connector; });
     if (!connectorSign) {
-        for (int c = 2; c < count; ++c) {
+        // No target is longer than the longest name: a bound on the splits.
+        for (int c = std::max(2, count - mostNameTokens); c < count; ++c) {
             if (!startsTarget(c))
                 continue;
             Operand quantity;
