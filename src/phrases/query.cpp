@@ -204,6 +204,8 @@ void QueryPrivate::read(const QLocale &locale)
 void QueryPrivate::readPhrase(PhraseParser &parser, const ParsedPhrase &phrase, const PhrasePieces &pieces,
                               const PhraseNames &names, QStringView plain)
 {
+    if (phrase.error == Query::NoError && phrase.parts.isEmpty()) // a diagnosis that found no fault
+        return setError(Query::UnexpectedText, QueryMessage::UnexpectedText, 0, int(text.size()), {shown(text)});
     if (phrase.error == Query::NoError) {
         resolve(phrase, pieces, names, plain);
         ParsedPhrase lenient;
