@@ -60,6 +60,7 @@ private:
         QString folded; // lenient key, case-folded
         QString name;
         bool common; // of a unit that menus show first
+        quint64 characters; // see characterSet()
     };
 
     QHash<QString, QList<Unit>> m_byKey;

@@ -198,7 +198,7 @@ const Unit *UnitWords::prefixedUnit(const Unit &unit, const Prefix &prefix) cons
     // A catalogue unit takes the prefixes its category puts on it: "kohm"
     // and "kiloohm" are the kiloohm, "mB" is nothing.
     const UnitPrivate *u = UnitPrivate::get(unit);
-    const QString name = QString::fromUtf16(prefix.symbol) + u->symbol;
+    const QString name = prefix.symbol.toString() + u->symbol;
     const Unit *found = m_registry.names.inCategory(TypedName(name), u->category);
     if (!found || !found->isValid())
         return nullptr;
@@ -212,7 +212,7 @@ const Unit *UnitWords::prefixedUnit(const Unit &unit, const Prefix &prefix) cons
 bool UnitWords::prefixed(QStringView word, UnitMeasure *measure) const
 {
     for (const Prefix *prefix = std::begin(prefixes); prefix != std::end(prefixes); ++prefix) {
-        for (const QStringView form : {QStringView(prefix->name), QStringView(prefix->symbol)}) {
+        for (const QStringView form : {prefix->name, prefix->symbol}) {
             if (word.size() <= form.size() || !word.startsWith(form))
                 continue;
             const QStringView rest = word.mid(form.size());
