@@ -17,8 +17,17 @@ const QMap<QString, Unit> &MatchMap::map() const
             for (const QStringView name : qTokenize(UnitPrivate::get(unit)->matchString, u';', Qt::SkipEmptyParts))
                 m_map.insert(name.toString(), unit);
         }
+        m_isMade = true;
     });
     return m_map;
+}
+
+void MatchMap::add(const Unit &unit) const
+{
+    if (!m_isMade)
+        return;
+    for (const QStringView name : qTokenize(UnitPrivate::get(unit)->matchString, u';', Qt::SkipEmptyParts))
+        m_map.insert(name.toString(), unit);
 }
 
 } // namespace Orvane

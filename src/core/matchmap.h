@@ -29,11 +29,15 @@ public:
     operator const QMap<QString, Unit> &() const { return map(); }
     Unit value(const QString &name) const { return map().value(name); }
     bool contains(const QString &name) const { return map().contains(name); }
+    // Adds a unit of the user's definitions while the registry is completed,
+    // before any other thread can see it; a map not made yet takes it when made.
+    void add(const Unit &unit) const;
 
 private:
     const UnitCategoryPrivate *const m_category;
     mutable std::once_flag m_made;
     mutable QMap<QString, Unit> m_map;
+    mutable bool m_isMade = false;
 };
 
 } // namespace Orvane

@@ -45,6 +45,11 @@ enum class ToolMessage {
     // --list
     NameAndIdentifier,
     CategoryHeading,
+    UserUnitMark,
+    // the user's units
+    CheckUnitsOption,
+    RefusedUserLine,
+    RefusedUserFile,
     // --update-rates
     RatesOf,
     RatesOfUnknownDay,
@@ -60,6 +65,7 @@ enum class ToolPluralMessage {
     CategoryLine,
     CategoryLineWithoutDefault,
     RatedCurrencies,
+    UnreadUserLines,
     StaleRates,
 };
 
