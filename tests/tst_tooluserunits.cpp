@@ -90,6 +90,13 @@ void TestToolUserUnits::checkUnits()
     QCOMPARE(clean.exitCode, 0);
     QCOMPARE(clean.out, QString());
 
+    // The example that is installed reads whole.
+    QProcessEnvironment example = QProcessEnvironment::systemEnvironment();
+    example.insert(QStringLiteral("ORVANE_UNITS"), QStringLiteral(TEST_DATA_DIR "/../../examples/units/units"));
+    const ToolRun installed = runTool({QStringLiteral("--check-units")}, example);
+    QCOMPARE(installed.out, QString());
+    QCOMPARE(installed.exitCode, 0);
+
     // A file refused whole names itself once.
     const ToolRun whole = runTool({QStringLiteral("--check-units")}, withFile(QByteArray(2000, 'a') + " = 1 m\n"));
     QCOMPARE(whole.exitCode, 1);
