@@ -69,10 +69,9 @@ const Unit &ConverterPrivate::unitNamed(const QString &unitString) const
     return unit ? *unit : nullUnit();
 }
 
-const Unit &ConverterPrivate::addUserUnit(UnitCategoryPrivate *category, const StoredUnit &row,
+const Unit &ConverterPrivate::addUserUnit(UnitCategoryPrivate *category, const StoredUnit &row, const QString &symbol,
                                           const QString &matchString, const WrittenNames *written, const Unit *follows)
 {
-    const QString symbol = matchString.section(QLatin1Char(';'), 0, 0);
     const QString description = written->singular;
     auto *u = new UnitPrivate(category->id, row, symbol, description, matchString);
     u->category = category;

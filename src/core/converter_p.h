@@ -15,6 +15,8 @@
 #include <QList>
 #include <QSharedData>
 
+#include <deque>
+
 namespace Orvane
 {
 
@@ -43,8 +45,8 @@ public:
     // record is the registry's), with its texts as written: findable by its
     // names and identifier at once, listed in its category by
     // finishUserUnits(). Only while the registry is completed.
-    const Unit &addUserUnit(UnitCategoryPrivate *category, const StoredUnit &row, const QString &matchString,
-                            const WrittenNames *written, const Unit *follows);
+    const Unit &addUserUnit(UnitCategoryPrivate *category, const StoredUnit &row, const QString &symbol,
+                            const QString &matchString, const WrittenNames *written, const Unit *follows);
     // Lists the user's units in their categories, after the catalogue's, and
     // marks the registry complete.
     void finishUserUnits();
@@ -57,6 +59,8 @@ public:
     // The user's units by ascending identifier, the file they come from and
     // the lines that were refused.
     QList<Unit> userUnits;
+    std::deque<StoredUnit> userRows; // what their records refer to
+    std::deque<WrittenNames> userNames;
     QString userUnitsFile;
     QList<Converter::UserUnitError> userUnitErrors;
     // False only while the user's units are being added: what is built of

@@ -100,7 +100,7 @@ void UnitCategoryPrivate::appendUserUnit(const Unit &unit)
     if (m_firstUserUnit < 0)
         m_firstUserUnit = units.size();
     units.append(unit);
-    matchMap.add(unit);
+    matchMap.addUserUnits();
 }
 
 const Unit *UnitCategoryPrivate::unitWithId(UnitId unitId) const

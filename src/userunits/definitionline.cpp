@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Orvane developers
 #include "definitionline.h"
 
+#include <QStringTokenizer>
+
 namespace Orvane
 {
 
@@ -19,19 +21,20 @@ DefinitionLine readDefinitionLine(QStringView line)
         return definition;
     definition.quantity = line.mid(equals + 1).trimmed();
     qsizetype position = 0;
-    for (const QStringView field : line.left(equals).split(u',')) {
+    for (const QStringView field : qTokenize(line.left(equals), u',')) {
         const QStringView name = field.trimmed();
         // The names are kept ";"-separated.
         if (name.contains(u';'))
             return definition;
-        if (position == 1)
-            definition.singular = name.toString();
-        else if (position == 2)
-            definition.plural = name.toString();
-        if (!name.isEmpty())
-            definition.names.append(name.toString());
-        else if (position == 0)
+        if (name.isEmpty() && position == 0)
             return definition; // no symbol
+        if (!name.isEmpty()) {
+            definition.names.append(name.toString());
+            if (position == 1)
+                definition.singular = definition.names.constLast();
+            else if (position == 2)
+                definition.plural = definition.names.constLast();
+        }
         ++position;
     }
     if (definition.quantity.isEmpty())

@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 #include <utility>
 
 namespace Orvane
@@ -23,18 +22,6 @@ namespace Orvane
 
 namespace
 {
-
-// The rows and names of the user's units, which live as long as the registry.
-struct UserUnitRecords {
-    std::deque<StoredUnit> rows;
-    std::deque<WrittenNames> names;
-};
-
-UserUnitRecords &records()
-{
-    static UserUnitRecords *const records = new UserUnitRecords; // as the registry, never destroyed
-    return *records;
-}
 
 // A money quantity as an amount of the one floating currency it follows, or
 // none when its rate is fixed.
@@ -47,19 +34,21 @@ struct MoneyReading {
 // Reads the quantity again with every floating rate unknown: what it needs
 // of them shows. It follows a currency when it is an amount of that one
 // alone: proportional to its rate, which is set to 1 and 2 in turn.
-MoneyReading readMoney(ConverterPrivate &registry, UnitCategoryPrivate *currency, QStringView quantity)
+MoneyReading readMoney(ConverterPrivate &registry, UnitCategoryPrivate *currency, QStringView quantity,
+                       const QuantityReading &first)
 {
-    static_cast<CurrencyCategoryPrivate *>(currency)->loadConversionTable();
+    // The rates were loaded by the first reading, if there are any; without
+    // them every floating rate is unknown already.
     QList<std::pair<UnitPrivate *, double>> saved;
     for (const Unit &unit : std::as_const(currency->units)) {
-        if (CurrencyCategoryPrivate::hasFloatingRate(unit)) {
+        if (CurrencyCategoryPrivate::hasFloatingRate(unit) && !std::isnan(UnitPrivate::get(unit)->multiplier())) {
             UnitPrivate *u = UnitPrivate::get(unit);
             saved.append({u, u->multiplier()});
             u->setMultiplier(qQNaN());
         }
     }
     MoneyReading money;
-    const QuantityReading fixed = readQuantity(registry, quantity);
+    const QuantityReading fixed = saved.isEmpty() ? first : readQuantity(registry, quantity);
     if (fixed.outcome == QuantityReading::Read) {
         money = {true, fixed.number, nullptr};
     } else if (fixed.outcome == QuantityReading::Unrated) {
@@ -154,7 +143,7 @@ private:
         double number = reading.number;
         const Unit *follows = nullptr;
         if (category->id == CurrencyCategory) {
-            const MoneyReading money = readMoney(m_registry, category, quantity);
+            const MoneyReading money = readMoney(m_registry, category, quantity, reading);
             if (!money.read) {
                 refuse(line, userUnitsMessage(UserUnitsMessage::MixedRates).substitute(visibleText(quantity)));
                 return;
@@ -168,7 +157,6 @@ private:
     void add(int line, const DefinitionLine &definition, UnitCategoryPrivate *category, double number,
              const Unit *follows)
     {
-        UserUnitRecords &store = records();
         const StoredUnit &model = UnitPrivate::get(category->defaultUnit)->source;
         StoredUnit row{};
         row.id = UnitId(FirstUserUnit + line - 1);
@@ -177,10 +165,10 @@ private:
         row.factor = follows ? qQNaN() : number * model.factor;
         row.formula = nullptr;
         row.valueSymbol = model.valueSymbol;
-        store.rows.push_back(row);
-        store.names.push_back({definition.singular, definition.plural});
-        const Unit &unit = m_registry.addUserUnit(category, store.rows.back(), definition.names.join(u';'),
-                                                  &store.names.back(), follows);
+        m_registry.userRows.push_back(row);
+        m_registry.userNames.push_back({definition.singular, definition.plural});
+        const Unit &unit = m_registry.addUserUnit(category, m_registry.userRows.back(), definition.names.first(),
+                                                  definition.names.join(u';'), &m_registry.userNames.back(), follows);
         if (follows)
             UnitPrivate::get(unit)->setMultiplier(number);
     }
@@ -196,7 +184,8 @@ qsizetype countDefinitions(QStringView text)
     for (const QStringView line : qTokenize(text, u'\n')) {
         if (line.size() > maximumDefinitionLength)
             return -1;
-        if (readDefinitionLine(line).kind != DefinitionLine::Blank)
+        const QStringView text = line.trimmed();
+        if (!text.isEmpty() && text.front() != u'#')
             ++count;
     }
     return count;
