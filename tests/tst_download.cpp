@@ -432,7 +432,10 @@ void TestDownload::cacheNoRateDocument_data()
     QTest::newRow("not XML") << QByteArray("rates: USD 1.25");
     QTest::newRow("no rates") << QByteArray("<html><body>Sign in</body></html>");
     QTest::newRow("cut short") << feed("<Cube currency='USD' rate='1.25'/>").chopped(20);
-    QTest::newRow("larger than any download") << feed(QByteArray("<Cube currency='USD' rate='1.25'/>\n").repeated(40000));
+    QTest::newRow("larger than any download, USD repeated")
+        << feed(QByteArray("<Cube currency='USD' rate='1.25'/>\n").repeated(40000));
+    QTest::newRow("larger than any download, otherwise valid")
+        << feed("<Cube currency='USD' rate='1.25'/>" + QByteArray(maxRateDocumentSize, ' '));
     QTest::newRow("directory") << QByteArray();
 }
 

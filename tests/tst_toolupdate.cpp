@@ -48,6 +48,7 @@ private Q_SLOTS:
     void report();
     void tool_data();
     void tool();
+    void silentEntryPoint();
 
 private:
     DownloadFixture m_fixture;
@@ -78,7 +79,7 @@ void TestToolUpdate::report_data()
     QTest::newRow("downloaded") << httpResponse(200, "OK", document) << true
                                 << QStringLiteral("^Rates of 2026-12-18 downloaded "
                                                   "\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d; "
-                                                  "51 of 52 currencies have a rate\\.\\n$");
+                                                  "71 of 72 currencies have a rate\\.\\n$");
     QTest::newRow("not found") << httpResponse(404, "Not Found", QByteArray()) << false
                                << QStringLiteral("^orvane: download failed: currency conversion table network error "
                                                  "\"Error transferring https://127\\.0\\.0\\.1:\\d+/[^\"]* - server "
@@ -129,7 +130,7 @@ void TestToolUpdate::tool_data()
 
     QTest::newRow("recent enough") << usdOnly << updateHour << QByteArray() << QString() << 0
                                    << QStringLiteral("^Rates of 2026-12-18 are recent enough, downloaded "
-                                                     "\\d{4}-\\d\\d-\\d\\dT[\\d:]+; 23 of 52 currencies have a rate\\.\\n$");
+                                                     "\\d{4}-\\d\\d-\\d\\dT[\\d:]+; 43 of 72 currencies have a rate\\.\\n$");
     QTest::newRow("downloads forbidden")
         << usdOnly << updateNow << QByteArray("") << QString() << 1
         << QStringLiteral("^orvane: no download: ORVANE_NO_DOWNLOAD is set, which forbids downloads\\n$");
@@ -195,6 +196,28 @@ void TestToolUpdate::tool()
     QVERIFY2(QRegularExpression(output).match(exitCode == 0 ? out : error).hasMatch(), qPrintable(out + error));
     QVERIFY((exitCode == 0 ? error : out).isEmpty());
     QCOMPARE(readFile(cachePath), cache.isNull() ? QByteArray() : cache);
+}
+
+// A module whose entry point returns no reply and says nothing fails the
+// update: a two-day-old cache is not recent enough for an hour.
+void TestToolUpdate::silentEntryPoint()
+{
+    QVERIFY(writeCache(usdOnly, 2 * 24 * 3600));
+    Orvane::setLinkedDownloadEntry([](Orvane::CurrencyCategoryPrivate *, const Orvane::DownloadHost &) {
+        return static_cast<QNetworkReply *>(nullptr);
+    });
+    QString outText;
+    QString errText;
+    QTextStream out(&outText);
+    QTextStream err(&errText);
+    const bool updated = updateRates(1h, out, err);
+    Orvane::setLinkedDownloadEntry(nullptr);
+    QVERIFY(!updated);
+    out.flush();
+    err.flush();
+    QCOMPARE(outText, QString());
+    QCOMPARE(errText, QStringLiteral("orvane: no download: currency conversion table update failed: the download "
+                                     "module started no download\n"));
 }
 
 QTEST_GUILESS_MAIN(TestToolUpdate)

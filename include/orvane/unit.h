@@ -352,6 +352,26 @@ enum UnitId : int {
     Zar = 8049,
     Ils = 8050,
     Isk = 8051,
+    Xof = 8052,
+    Xaf = 8053,
+    Xpf = 8054,
+    Kmf = 8055,
+    Cve = 8056,
+    Bam = 8057,
+    Stn = 8058,
+    Aed = 8059,
+    Sar = 8060,
+    Qar = 8061,
+    Omr = 8062,
+    Bhd = 8063,
+    Jod = 8064,
+    Bsd = 8065,
+    Pab = 8066,
+    Bbd = 8067,
+    Bzd = 8068,
+    Xcd = 8069,
+    Awg = 8070,
+    Djf = 8071,
 
     // Speed
     MeterPerSecond = 9000,
@@ -735,10 +755,13 @@ public:
      * A whole number within the 32-bit range with @p precision 0 or less uses
      * the plural-aware integer message and ignores the other arguments. Any
      * other number is formatted as QLocale::toString(value, format, precision)
-     * with the default QLocale and padded to @p fieldWidth with @p fillChar;
+     * in the locale numbers are written in (the default QLocale when the
+     * application set one, otherwise the numeric locale of the environment:
+     * LC_ALL, LC_NUMERIC, LANG) and padded to @p fieldWidth with @p fillChar;
      * where that prints a whole number of the 32-bit range, the integer
-     * message takes it, so the plural follows the number as printed
-     * (0.99999999999999978 in six significant digits: "1 kilometer").
+     * message takes it, so the plural follows the number as printed at every
+     * precision (1 and 0.99999999999999978 in six significant digits:
+     * "1 kilometer").
      * Field widths and precisions count at most 4096 in magnitude (a negative
      * precision keeps its meaning): more would add only fill or zeros, and
      * would cost gigabytes. Empty for a null unit.
