@@ -41,8 +41,21 @@ expect "60 minutes" bash -c 'printf "5 km mi\n1 h min\n" | "$1"' - "$prefix/bin/
 
 # The man page, written from the tool's help and the phrase grammar.
 man=$prefix/share/man/man1/orvane.1
-for part in '^\.TH ORVANE "1"' '^\.SH "QUANTITY PHRASES"' 'precision' 'connector'; do
+for part in '^\.TH ORVANE "1"' '^\.SH "QUANTITY PHRASES"' '^\.SH "EXIT STATUS"' '^\.SH ENVIRONMENT' \
+    '^\.SH FILES' '^\.SH "SEE ALSO"' 'precision' 'connector' '1½ cups' '5′10″'; do
     grep -q -- "$part" "$man" || { echo "package: $man lacks '$part'" >&2; exit 1; }
+done
+if grep -n -e '<code>' -e '&quot;' -e '??' "$man"; then
+    echo "package: $man shows HTML or lost characters, above" >&2
+    exit 1
+fi
+# The translated pages, from the translated help and the page's text in the language.
+for page in 'de UMGEBUNG Zeigt das Ergebnis mit dem Einheitenzeichen' \
+    'fr ENVIRONNEMENT Affiche le résultat avec le symbole' 'pl ŚRODOWISKO Pokazuje wynik z symbolem'; do
+    read -r language section help <<<"$page"
+    translated=$prefix/share/man/$language/man1/orvane.1
+    grep -q "^\.SH $section" "$translated" && grep -qF "$help" "$translated" ||
+        { echo "package: $translated lacks '$section' or '$help'" >&2; exit 1; }
 done
 if command -v man >/dev/null; then
     expect "QUANTITY PHRASES" bash -c 'MANWIDTH=80 man -l "$1" 2>/dev/null | sed "s/^ *//"' - "$man"

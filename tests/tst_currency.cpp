@@ -95,7 +95,9 @@ void TestCurrency::registration()
     const QList<UnitId> expected = {Eur, Ats, Bef, Nlg, Fim, Frf, Dem, Iep, Itl, Luf, Pte, Esp, Grd,
                                     Sit, Cyp, Mtl, Skk, Usd, Jpy, Bgn, Czk, Dkk, Eek, Gbp, Huf, Ils,
                                     Ltl, Lvl, Pln, Ron, Sek, Chf, Nok, Hrk, Rub, Try, Aud, Brl, Cad,
-                                    Cny, Hkd, Idr, Inr, Krw, Mxn, Myr, Nzd, Php, Sgd, Thb, Zar, Isk};
+                                    Cny, Hkd, Idr, Inr, Krw, Mxn, Myr, Nzd, Php, Sgd, Thb, Zar, Isk,
+                                    Xof, Xaf, Xpf, Kmf, Cve, Bam, Stn, Aed, Sar, Qar, Omr, Bhd, Jod,
+                                    Bsd, Pab, Bbd, Bzd, Xcd, Awg, Djf};
     QCOMPARE(ids, expected);
 
     const QList<UnitId> common = unitIds(currency.mostCommonUnits());
@@ -125,6 +127,12 @@ void TestCurrency::matchStrings_data()
     QTest::newRow("registered out of order")
         << int(Ils) << QStringLiteral("ILS") << QStringLiteral("Israeli New Shekel")
         << QStringLiteral("shekel;shekels;sheqel;sheqels;sheqalim;ILS;Israel;Israeli New Shekel");
+    QTest::newRow("of several territories")
+        << int(Xof) << QStringLiteral("XOF") << QStringLiteral("West African CFA Franc")
+        << QStringLiteral("West African CFA franc;West African CFA francs;XOF;West African CFA Franc");
+    QTest::newRow("pegged to the dollar")
+        << int(Aed) << QStringLiteral("AED") << QStringLiteral("United Arab Emirates Dirham")
+        << QStringLiteral("dirham;dirhams;AED;United Arab Emirates;United Arab Emirates Dirham");
 }
 
 void TestCurrency::matchStrings()
@@ -157,6 +165,8 @@ void TestCurrency::typedNames_data()
     QTest::newRow("liras") << QStringLiteral("liras") << int(Itl);
     QTest::newRow("code") << QStringLiteral("ISK") << int(Isk);
     QTest::newRow("territory") << QStringLiteral("Israel") << int(Ils);
+    QTest::newRow("pegged currency's territory") << QStringLiteral("Saudi Arabia") << int(Sar);
+    QTest::newRow("pegged currency's name") << QStringLiteral("dirhams") << int(Aed);
     QTest::newRow("name") << QStringLiteral("Swiss Franc") << int(Chf);
     QTest::newRow("lower-case code") << QStringLiteral("usd") << int(InvalidUnit);
     QTest::newRow("mixed-case code") << QStringLiteral("Usd") << int(InvalidUnit);
@@ -195,6 +205,21 @@ void TestCurrency::conversions_data()
     QTest::newRow("litas") << 100.0 << QStringLiteral("LTL") << QStringLiteral("EUR") << 100 / 3.45280;
     QTest::newRow("lev") << 100.0 << QStringLiteral("BGN") << QStringLiteral("EUR") << 100 / 1.95583;
     QTest::newRow("lev to mark") << 100.0 << QStringLiteral("BGN") << QStringLiteral("DEM") << 100.0;
+    // Fixed to the euro by treaty, and divided likewise.
+    QTest::newRow("CFA franc") << 100.0 << QStringLiteral("XOF") << QStringLiteral("EUR") << 100 / 655.957;
+    QTest::newRow("CFP franc") << 1000.0 << QStringLiteral("XPF") << QStringLiteral("EUR") << 1000 / (1000 / 8.38);
+    QTest::newRow("Comorian to CFA franc")
+        << 100.0 << QStringLiteral("KMF") << QStringLiteral("XAF") << (100 / 491.96775) * 655.957;
+    QTest::newRow("convertible mark to mark") << 5.0 << QStringLiteral("BAM") << QStringLiteral("DEM") << 5.0;
+    // Pegged to the dollar: to and from it, and among themselves, by the pegs
+    // alone; to the euro only through the dollar's rate, which is not here.
+    QTest::newRow("dirham to dollar") << 1.0 << QStringLiteral("AED") << QStringLiteral("USD") << 1 / 3.6725;
+    QTest::newRow("dollar to riyal") << 2.0 << QStringLiteral("USD") << QStringLiteral("SAR") << 2 * 3.75;
+    QTest::newRow("dirham to riyal") << 1.0 << QStringLiteral("AED") << QStringLiteral("SAR") << (1 / 3.6725) * 3.75;
+    QTest::newRow("Omani rial to Djiboutian franc")
+        << 1.0 << QStringLiteral("OMR") << QStringLiteral("DJF") << (1 / 0.3845) * 177.721;
+    QTest::newRow("pegged to the euro") << 1.0 << QStringLiteral("AED") << QStringLiteral("EUR") << qQNaN();
+    QTest::newRow("pegged from a fixed one") << 1.0 << QStringLiteral("DEM") << QStringLiteral("BSD") << qQNaN();
     QTest::newRow("to a currency without rate") << 1.0 << QStringLiteral("EUR") << QStringLiteral("USD") << qQNaN();
     QTest::newRow("from a currency without rate") << 1.0 << QStringLiteral("$") << QStringLiteral("EUR") << qQNaN();
 }

@@ -134,6 +134,7 @@ void TestQuery::results_data()
     QTest::newRow("pounds, not sterling")
         << "3 pounds" << c << int(Kilogram) << Value(3, Pound).convertTo(Kilogram).number();
     QTest::newRow("minutes, not arc minutes") << "2 minutes" << c << int(Second) << 120.0;
+    QTest::newRow("seconds, not arc seconds") << "30 second" << c << int(Second) << 30.0;
     QTest::newRow("inches, not arc seconds") << "5\"" << c << int(Meter) << 0.127;
     QTest::newRow("parts in their everyday sense") << "1 kN 500 N" << c << int(Newton) << 1500.0;
     QTest::newRow("everyday sense in an expression") << "500 ms * 2" << c << int(Second) << 1.0;

@@ -144,6 +144,9 @@ void TestRateTable::rates_data()
     QTest::newRow("euro's own rate") << QByteArray("<Cube currency='EUR' rate='2'/>") << int(InvalidUnit) << 0.0;
     QTest::newRow("fixed rate") << QByteArray("<Cube currency='DEM' rate='4'/>") << int(InvalidUnit) << 0.0;
     QTest::newRow("lev") << QByteArray("<Cube currency='BGN' rate='1.9558'/>") << int(InvalidUnit) << 0.0;
+    QTest::newRow("fixed to the euro by treaty") << QByteArray("<Cube currency='XOF' rate='600'/>") << int(InvalidUnit)
+                                                 << 0.0;
+    QTest::newRow("pegged to the dollar") << QByteArray("<Cube currency='AED' rate='4'/>") << int(InvalidUnit) << 0.0;
     QTest::newRow("any typed name") << QByteArray("<Cube currency='franc' rate='2'/>") << int(Chf) << 0.5;
     QTest::newRow("smallest rate") << QByteArray("<Cube currency='USD' rate='1e-6'/>") << int(Usd) << 1e6;
     QTest::newRow("largest rate") << QByteArray("<Cube currency='USD' rate='1e9'/>") << int(Usd) << 1e-9;
@@ -202,7 +205,7 @@ void TestRateTable::dailyFeed()
         QVERIFY2(!unit.isNull(), qPrintable(match.captured(1)));
         expected.insert(unit.id(), 1.0 / match.captured(2).toDouble());
     }
-    QCOMPARE(expected.size(), 52);
+    QCOMPARE(expected.size(), 72);
     const QMap<UnitId, double> after = multipliers(currency);
     int changed = 0;
     for (auto it = expected.cbegin(); it != expected.cend(); ++it) {

@@ -61,6 +61,32 @@ void TestToolCurrency::currencies_data()
     // The fixed 1.95583, not the rate an old document lists.
     QTest::newRow("lev, old cache") << table(0, "<Cube currency='BGN' rate='1.9558'/>") << levToEur << 0
                                     << QByteArray("51.1292 euros\n") << QString() << QString() << false;
+    // The dollar's pegged currencies need no table among themselves, the
+    // dollar's rate to and from the euro, and never a rate of their own.
+    const auto words = [](const char *phrase) { return QString::fromLatin1(phrase).split(QLatin1Char(' ')); };
+    QTest::newRow("pegged to the dollar, no cache") << QByteArray() << words("1 AED USD") << 0
+                                                   << QByteArray("0.272294 United States dollars\n") << QString()
+                                                   << QString() << true;
+    QTest::newRow("between pegged currencies, no cache") << QByteArray() << words("100 SAR QAR") << 0
+                                                        << QByteArray("97.0667 Qatari riyals\n") << QString()
+                                                        << QString() << true;
+    QTest::newRow("fixed to the euro by treaty, no cache") << QByteArray() << words("100 XOF EUR") << 0
+                                                          << QByteArray("0.152449 euros\n") << QString() << QString()
+                                                          << true;
+    QTest::newRow("pegged to the dollar, to the euro without a cache")
+        << QByteArray() << words("1 AED EUR") << 2 << QByteArray() << QString() << QStringLiteral("AED") << true;
+    QTest::newRow("pegged, through the dollar's rate")
+        << table(0) << words("36.725 AED EUR") << 0 << QByteArray("8 euros\n") << QString() << QString() << false;
+    QTest::newRow("pegged, a rate of its own in the table")
+        << table(0, "<Cube currency='USD' rate='1.25'/><Cube currency='AED' rate='1'/>") << words("36.725 AED EUR")
+        << 0 << QByteArray("8 euros\n") << QString() << QString() << false;
+    QTest::newRow("old rates, pegged ones among themselves")
+        << table(6) << words("3.6725 AED USD") << 0 << QByteArray("1 United States dollar\n") << QString()
+        << QString() << false;
+    QTest::newRow("old rates, pegged to the euro")
+        << table(6) << words("36.725 AED EUR") << 0 << QByteArray("8 euros\n") << sixDaysAgo << QString() << false;
+    QTest::newRow("old rates, fixed to the euro by treaty")
+        << table(6) << words("655.957 XOF EUR") << 0 << QByteArray("1 euro\n") << QString() << QString() << false;
     QTest::newRow("no cache") << QByteArray() << eurToUsd << 2 << QByteArray() << QString() << QStringLiteral("USD")
                               << false;
     QTest::newRow("rate from the cache") << table(0) << eurToUsd << 0 << dollars << QString() << QString() << false;

@@ -3,6 +3,8 @@
 #include "toolrun.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -11,6 +13,8 @@
 #include <cstdlib>
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 // The tool in a shell: phrases from standard input, and the words it gives
@@ -30,6 +34,9 @@ private Q_SLOTS:
     void unwritableOutput_data();
     void unwritableOutput();
     void promptOnATerminal();
+    void terminalSession();
+    void historyFileIsReplaced_data();
+    void historyFileIsReplaced();
     void completionWords_data();
     void completionWords();
     void completionReplies_data();
@@ -81,6 +88,93 @@ done
         return {QStringLiteral("bash failed: ") + QString::fromUtf8(bash.readAllStandardError())};
     return QString::fromUtf8(bash.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
+
+// The tool on a pseudo-terminal, its standard input, output and error, as a
+// user runs it in a terminal window.
+class TerminalRun
+{
+public:
+    ~TerminalRun()
+    {
+        if (m_tool.state() != QProcess::NotRunning) {
+            m_tool.kill();
+            m_tool.waitForFinished();
+        }
+        if (m_terminal >= 0)
+            close(m_terminal);
+    }
+
+    // False where no pseudo-terminal can be opened.
+    bool open()
+    {
+        m_terminal = posix_openpt(O_RDWR | O_NOCTTY);
+        return m_terminal >= 0 && grantpt(m_terminal) == 0 && unlockpt(m_terminal) == 0;
+    }
+
+    void start(const QString &stateHome)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TERM"), QStringLiteral("vt100"));
+        environment.insert(QStringLiteral("XDG_STATE_HOME"), stateHome);
+        environment.insert(QStringLiteral("HOME"), stateHome); // no ~/.editrc of the user running the tests
+        const QString device = QString::fromLocal8Bit(ptsname(m_terminal));
+        m_tool.setProcessEnvironment(environment);
+        m_tool.setStandardInputFile(device);
+        m_tool.setStandardOutputFile(device);
+        m_tool.setStandardErrorFile(device);
+        m_tool.start(QStringLiteral(ORVANE_TOOL), QStringList());
+    }
+
+    // Types keys once the tool shows the prompt again.
+    bool type(const QByteArray &keys)
+    {
+        if (!m_prompted && !waitFor(prompt))
+            return false;
+        m_prompted = false;
+        m_shown.clear();
+        return write(m_terminal, keys.constData(), size_t(keys.size())) == ssize_t(keys.size());
+    }
+
+    // Whether the terminal shows text within seconds, since the keys last
+    // typed or the text last waited for; before() is what came between.
+    bool waitFor(const QString &text)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!m_shown.contains(text)) {
+            if (timer.hasExpired(10000))
+                return false;
+            pollfd ready{m_terminal, POLLIN, 0};
+            if (poll(&ready, 1, 100) > 0) {
+                char buffer[4096];
+                const ssize_t got = read(m_terminal, buffer, sizeof buffer);
+                if (got <= 0)
+                    return false;
+                m_shown += QString::fromUtf8(buffer, got);
+            }
+        }
+        const qsizetype at = m_shown.indexOf(text);
+        m_before = m_shown.left(at);
+        m_shown.remove(0, at + text.size());
+        m_prompted = text == prompt;
+        return true;
+    }
+
+    const QString &before() const { return m_before; }
+
+    int exitCode()
+    {
+        return m_tool.waitForFinished() && m_tool.exitStatus() == QProcess::NormalExit ? m_tool.exitCode() : -1;
+    }
+
+private:
+    static constexpr char prompt[] = "quantity> ";
+    int m_terminal = -1;
+    QProcess m_tool;
+    QString m_shown;
+    QString m_before;
+    bool m_prompted = false;
+};
 
 } // namespace
 
@@ -282,6 +376,84 @@ void TestToolShell::promptOnATerminal()
     QCOMPARE(QString::fromUtf8(tool.readAllStandardOutput()), QStringLiteral("3.10686 miles\n"));
     QCOMPARE(QString::fromUtf8(tool.readAllStandardError()), QStringLiteral("quantity> quantity> \n"));
     QCOMPARE(tool.exitCode(), 0);
+}
+
+// On a terminal the line is edited: the arrows move in it and recall earlier
+// lines, also those of an earlier session, TAB completes a name, an empty line
+// prompts again, and errors name no line.
+void TestToolShell::terminalSession()
+{
+    QTemporaryDir state;
+    QVERIFY(state.isValid());
+    {
+        TerminalRun terminal;
+        if (!terminal.open())
+            QSKIP("no pseudo-terminal here (a container without /dev/pts)");
+        terminal.start(state.path());
+        QVERIFY(terminal.type("5 km mi\r"));
+        QVERIFY(terminal.waitFor(QStringLiteral("3.10686 miles")));
+        QVERIFY(terminal.type("\x1b[A\r")); // up: the line before
+        QVERIFY(terminal.waitFor(QStringLiteral("3.10686 miles")));
+        QVERIFY(terminal.type("2 k mi\x1b[D\x1b[D\x1b[Dm\r")); // left three times, then the missing letter
+        QVERIFY(terminal.waitFor(QStringLiteral("1.24274 miles")));
+        QVERIFY(terminal.type("\r"));
+        QVERIFY(terminal.waitFor(QStringLiteral("quantity> ")));
+        QVERIFY2(!terminal.before().contains(QStringLiteral("orvane")), qPrintable(terminal.before()));
+        QVERIFY(terminal.type("5 furlong m\r"));
+        QVERIFY(terminal.waitFor(QStringLiteral("orvane: unknown unit \"furlong\"\r\n")));
+        QVERIFY2(!terminal.before().contains(QStringLiteral("line")), qPrintable(terminal.before()));
+        QVERIFY(terminal.type("1 nautical mi\tin m\r"));
+        QVERIFY(terminal.waitFor(QStringLiteral("1852 meters")));
+        QVERIFY(terminal.type("quit\r"));
+        QCOMPARE(terminal.exitCode(), 0);
+    }
+    QFile history(state.filePath(QStringLiteral("orvane/history")));
+    QVERIFY(history.open(QIODevice::ReadOnly));
+    QCOMPARE(history.readAll(), QByteArray("5 km mi\n2 km mi\n5 furlong m\n1 nautical miles in m\n"));
+    {
+        TerminalRun terminal;
+        QVERIFY(terminal.open());
+        terminal.start(state.path());
+        QVERIFY(terminal.type("\x1b[A\r"));
+        QVERIFY(terminal.waitFor(QStringLiteral("1852 meters")));
+        QVERIFY(terminal.type("\x04")); // Ctrl-D
+        QCOMPARE(terminal.exitCode(), 0);
+    }
+}
+
+// What stands where the history file goes is never read or written through:
+// it is replaced by the new history.
+void TestToolShell::historyFileIsReplaced_data()
+{
+    QTest::addColumn<bool>("fifo");
+    QTest::newRow("a link to another file") << false;
+    QTest::newRow("a FIFO, which would block") << true;
+}
+
+void TestToolShell::historyFileIsReplaced()
+{
+    QFETCH(bool, fifo);
+    QTemporaryDir state;
+    QVERIFY(state.isValid() && QDir(state.path()).mkdir(QStringLiteral("orvane")));
+    const QString path = state.filePath(QStringLiteral("orvane/history"));
+    const QString other = state.filePath(QStringLiteral("other"));
+    QFile otherFile(other);
+    QVERIFY(otherFile.open(QIODevice::WriteOnly) && otherFile.write("kept\n") == 5);
+    otherFile.close();
+    QVERIFY(fifo ? mkfifo(QFile::encodeName(path).constData(), 0600) == 0 : QFile::link(other, path));
+    TerminalRun terminal;
+    if (!terminal.open())
+        QSKIP("no pseudo-terminal here (a container without /dev/pts)");
+    terminal.start(state.path());
+    QVERIFY(terminal.type("5 km mi\r"));
+    QVERIFY(terminal.waitFor(QStringLiteral("3.10686 miles")));
+    QVERIFY(terminal.type("exit\r"));
+    QCOMPARE(terminal.exitCode(), 0);
+    QVERIFY(otherFile.open(QIODevice::ReadOnly));
+    QCOMPARE(otherFile.readAll(), QByteArray("kept\n"));
+    QFile history(path);
+    QVERIFY(!QFileInfo(path).isSymLink() && QFileInfo(path).isFile() && history.open(QIODevice::ReadOnly));
+    QCOMPARE(history.readAll(), QByteArray("5 km mi\n"));
 }
 
 void TestToolShell::completionWords_data()

@@ -6,6 +6,8 @@
 
 #include "core/logging.h"
 #include "core/unit_p.h"
+#include "core/value_p.h"
+#include "dollarpeg.h"
 #include "downloadmodule.h"
 #include "ratecache.h"
 #include "ratesmessages.h"
@@ -36,6 +38,16 @@ bool CurrencyCategoryPrivate::hasFloatingRate(const Unit &unit)
     return record && record->categoryId == CurrencyCategory && std::isnan(record->source.factor);
 }
 
+bool CurrencyCategoryPrivate::followsRateTable(const Unit &unit)
+{
+    return hasFloatingRate(unit) || isDollarPegged(unit);
+}
+
+bool CurrencyCategoryPrivate::usesRateTable(const Unit &from, const Unit &to)
+{
+    return !(inDollarZone(from) && inDollarZone(to)) && (followsRateTable(from) || followsRateTable(to));
+}
+
 CurrencyCategoryPrivate::~CurrencyCategoryPrivate()
 {
     QObject::disconnect(downloadHandler);
@@ -43,6 +55,10 @@ CurrencyCategoryPrivate::~CurrencyCategoryPrivate()
 
 Value CurrencyCategoryPrivate::convert(const Value &value, const Unit &toUnit)
 {
+    // The dollar and its pegged currencies need no table among themselves.
+    const Unit &fromUnit = ValuePrivate::get(value)->unit;
+    if (inDollarZone(fromUnit) && inDollarZone(toUnit))
+        return Value((value.number() / unitsPerDollar(fromUnit)) * unitsPerDollar(toUnit), toUnit);
     loadConversionTable();
     return UnitCategoryPrivate::convert(value, toUnit);
 }
@@ -110,12 +126,17 @@ bool CurrencyCategoryPrivate::readConversionTable(const QString &path, TableRule
     QList<Unit> rated;
     for (const auto &[unit, rate] : std::as_const(rates)) {
         setUnitMultiplier(unit, 1.0 / rate);
+        if (unit.id() == Usd)
+            setDollarRate(rate);
         rated.append(unit);
         qCDebug(logCategory()) << "currency updated:" << unit.description() << rate;
     }
     for (const Unit &unit : std::as_const(m_rated)) {
-        if (!rated.contains(unit))
+        if (!rated.contains(unit)) {
             setUnitMultiplier(unit, UnitPrivate::get(unit)->source.factor);
+            if (unit.id() == Usd)
+                setDollarRate(qQNaN());
+        }
     }
     m_rated = rated;
     m_tableDay.store(reading.date.toJulianDay(), std::memory_order_relaxed);

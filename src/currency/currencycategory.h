@@ -32,6 +32,12 @@ public:
     // Whether @p unit is a currency whose rate the rate table sets, not one
     // of a fixed rate: its catalogue row holds none.
     static bool hasFloatingRate(const Unit &unit);
+    // Whether a conversion of @p unit through the euro takes a rate of the
+    // table: its own, or the dollar's for a currency pegged to the dollar.
+    static bool followsRateTable(const Unit &unit);
+    // Whether converting between the two takes a rate of the table: not
+    // between the dollar and the currencies pegged to it.
+    static bool usesRateTable(const Unit &from, const Unit &to);
 
     // The record of the currency category, as CategorySource::createRecord.
     static UnitCategoryPrivate *create(CategoryId id, const QString &name, const QString &description);
