@@ -4,6 +4,7 @@
 #define ORVANE_CURRENCY_H
 
 #include <orvane/orvane_export.h>
+#include <orvane/unit.h>
 
 #include <QDate>
 #include <QDateTime>
@@ -19,6 +20,8 @@ namespace Orvane
  * if (Orvane::Currency::conversionTableDate().daysTo(QDate::currentDate()) > 5)
  *     qInfo() << "rates of" << Orvane::Currency::conversionTableDate() << "downloaded"
  *             << Orvane::Currency::lastConversionTableUpdate();
+ * if (!Orvane::Currency::hasRate(Orvane::Usd))
+ *     Orvane::CurrencyRates::instance()->update();
  * @endcode
  */
 class ORVANE_EXPORT Currency
@@ -43,6 +46,14 @@ public:
      * no date.
      */
     static QDate conversionTableDate();
+
+    /**
+     * True when the currency @p currency converts now: the euro, a currency
+     * of a fixed rate to it, or one that the rates in use rate. False for
+     * another currency, and for an identifier of no currency. Reads the
+     * cached table first if no currency conversion has read it yet.
+     */
+    static bool hasRate(UnitId currency);
 };
 
 } // namespace Orvane

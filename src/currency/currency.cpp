@@ -3,6 +3,7 @@
 #include <orvane/currency.h>
 
 #include <orvane/converter.h>
+#include <orvane/unit.h>
 
 #include "core/logging.h"
 #include "currencycategory.h"
@@ -19,12 +20,29 @@ QDateTime Currency::lastConversionTableUpdate()
     return modified;
 }
 
-QDate Currency::conversionTableDate()
+namespace
+{
+
+CurrencyCategoryPrivate *loadedCurrencyCategory()
 {
     auto *currency = static_cast<CurrencyCategoryPrivate *>(
         UnitCategoryPrivate::get(Converter().category(CurrencyCategory)));
     currency->loadConversionTable();
-    return currency->conversionTableDate();
+    return currency;
+}
+
+} // namespace
+
+QDate Currency::conversionTableDate()
+{
+    return loadedCurrencyCategory()->conversionTableDate();
+}
+
+bool Currency::hasRate(UnitId currency)
+{
+    loadedCurrencyCategory();
+    const Unit unit = Converter().unit(currency);
+    return unit.categoryId() == CurrencyCategory && !CurrencyCategoryPrivate::lacksRate(unit);
 }
 
 } // namespace Orvane

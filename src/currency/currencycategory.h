@@ -4,6 +4,7 @@
 #define ORVANE_CURRENCYCATEGORY_H
 
 #include "core/unitcategory_p.h"
+#include "downloadmodule.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -31,6 +32,10 @@ public:
     // of a fixed rate: its catalogue row holds none.
     static bool hasFloatingRate(const Unit &unit);
 
+    // Whether @p unit is a currency without a rate in the rates in use: its
+    // row holds none and no table read has given it one.
+    static bool lacksRate(const Unit &unit);
+
     // The record of the currency category, as CategorySource::createRecord.
     static UnitCategoryPrivate *create(CategoryId id, const QString &name, const QString &description);
 
@@ -47,8 +52,8 @@ public:
     // Puts a downloaded document in place of the cache file and applies it,
     // unless it is no rate document, older than the cached one (unless that
     // is dated in the future) or rates fewer than half its currencies; why it
-    // was refused, or empty.
-    QString acceptDocument(const QByteArray &document);
+    // was refused, or no error.
+    UpdateOutcome acceptDocument(const QByteArray &document);
 
     // Reads the cache file unless a read has succeeded, as a conversion does.
     void loadConversionTable();

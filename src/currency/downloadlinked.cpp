@@ -11,4 +11,10 @@ StartDownload downloadEntry()
     return &startDownload;
 }
 
+// Never loaded, so never missing.
+QString downloadModulePath()
+{
+    return QString();
+}
+
 } // namespace Orvane

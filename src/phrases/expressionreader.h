@@ -33,7 +33,7 @@ public:
         int position = 0;
         int length = 0;
         QStringList suggestions;
-        const Unit *unrated = nullptr; // for NoResult: a currency without a rate
+        const Unit *unrated = nullptr; // for NoExchangeRate: the currency without a rate
 
         // The number in the catalogue unit, or in unitText.
         double number = 0;
@@ -91,6 +91,7 @@ private:
     void finish(const Operand &quantity, Result *result);
 
     bool fail(Query::Error error, QueryMessage message, int first, int end, QStringList arguments = {});
+    void failNotANumber(const Operand &quantity, const QStringList &arguments);
     QString typedText(int first, int end) const;
     QStringView plainText(int first, int end) const;
     QStringView plainAt(int start, int end) const;

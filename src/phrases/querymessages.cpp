@@ -152,6 +152,9 @@ TranslatableMessage queryMessage(QueryMessage which)
     case QueryMessage::AmbiguousName:
         text = "\"%1\" is a unit of several categories; name the unit to convert to";
         break;
+    case QueryMessage::NoExchangeRate:
+        text = "no exchange rate for %1 yet";
+        break;
     }
     return MessageText{errorContext, text}.message();
 }
@@ -176,7 +179,7 @@ QString readingSuggestion(const QString &unit, const QString &category)
 QList<TranslatableMessage> queryMessages()
 {
     QList<TranslatableMessage> messages;
-    for (int which = int(QueryMessage::EmptyText); which <= int(QueryMessage::AmbiguousName); ++which)
+    for (int which = int(QueryMessage::EmptyText); which <= int(QueryMessage::NoExchangeRate); ++which)
         messages.append(queryMessage(QueryMessage(which)));
     for (int which = int(SuggestionMessage::Quoted); which <= int(SuggestionMessage::Reading); ++which)
         messages.append(suggestionMessage(SuggestionMessage(which)));

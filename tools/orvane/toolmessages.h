@@ -36,10 +36,8 @@ enum class ToolMessage {
     RatesByUpdate,
     RatesForbidden,
     NoRateInTable,
-    DownloadForbidden,
     NoDownload,
     DownloadFailed,
-    NoReasonLogged,
     FailedLine,
     UnreadableInput,
     // --list
