@@ -4,7 +4,7 @@
 // while a server on 127.0.0.1 streams response headers without end, as fast
 // as the download takes them. Prints how long the download lasted, the
 // header bytes it was sent, and the peak of the heap in use and of the
-// resident size. Not part of the suite: the README quotes its figures.
+// resident size. Not part of the suite: docs/rates.md says what it shows.
 
 #include <orvane/converter.h>
 #include <orvane/updatejob.h>

@@ -100,6 +100,14 @@ cmake --build "$work/example" >/dev/null
 expect "5 kilometers = 3.10686 miles" "$work/example/orvane-example" 5 km mi
 expect $'  mi\tmiles' "$work/example/orvane-example" 5 km mi
 
+# The licence: its text, and the package metadata naming it.
+docdir=$prefix/$(sed -n 's/^CMAKE_INSTALL_DATAROOTDIR:PATH=//p' "$build/CMakeCache.txt")/doc/orvane6
+cmp -s "$source/LICENSES/LGPL-2.1-or-later.txt" "$docdir/LICENSES/LGPL-2.1-or-later.txt" ||
+    { echo "package: $docdir/LICENSES lacks the licence text" >&2; exit 1; }
+for file in pkgconfig/orvane6.pc cmake/Orvane6/Orvane6Config.cmake cmake/Orvane6/Orvane6ConfigVersion.cmake; do
+    grep -q 'LGPL-2\.1-or-later' "$libdir/$file" || { echo "package: $libdir/$file names no licence" >&2; exit 1; }
+done
+
 export PKG_CONFIG_PATH=$libdir/pkgconfig
 # shellcheck disable=SC2046 # the flags are meant to be split
 "${CXX:-c++}" -std=c++17 -o "$work/example-pkgconfig" "$source/examples/convert/main.cpp" \

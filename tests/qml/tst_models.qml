@@ -33,7 +33,7 @@ TestCase {
         id: commonOnly
     }
 
-    // As the README binds it: evaluated again once the new rows are there.
+    // As docs/qml.md binds it: evaluated again once the new rows are there.
     ComboBox {
         id: boundBox
         model: UnitModel {

@@ -1,9 +1,9 @@
 # SPDX-License-Identifier: LGPL-2.1-or-later
 # SPDX-FileCopyrightText: 2026 The Orvane developers
 # Writes the help2man include file of the tool's man page: the phrase grammar
-# of README.md, between its two marker comments, as a section of its own.
-#   cmake -DREADME=README.md -DOUTPUT=phrases.h2m -P phrasegrammar.cmake
-file(STRINGS ${README} lines ENCODING UTF-8)
+# of docs/tool.md, between its two marker comments, as a section of its own.
+#   cmake -DPAGE=docs/tool.md -DOUTPUT=phrases.h2m -P phrasegrammar.cmake
+file(STRINGS ${PAGE} lines ENCODING UTF-8)
 set(inside FALSE)
 set(roff "[QUANTITY PHRASES]\n")
 foreach(line IN LISTS lines)
@@ -33,6 +33,6 @@ foreach(line IN LISTS lines)
     string(APPEND roff "${line}\n")
 endforeach()
 if(inside OR roff STREQUAL "[QUANTITY PHRASES]\n")
-    message(FATAL_ERROR "${README} holds no complete phrase grammar between its markers")
+    message(FATAL_ERROR "${PAGE} holds no complete phrase grammar between its markers")
 endif()
 file(WRITE ${OUTPUT} "${roff}")
