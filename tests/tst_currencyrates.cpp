@@ -16,11 +16,13 @@
 #include <QNetworkReply>
 #include <QPointer>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
 
 #include "currency/download.h"
+#include "currency/downloadmodule.h"
 #include "downloadfixture.h"
 #include "messagelog.h"
 #include "testfiles.h"
@@ -233,7 +235,7 @@ void TestCurrencyRates::refusedDownload_data()
         << httpResponse(200, "OK", fewer) << false << QByteArray("pl")
         << QStringLiteral("tabela kursów ma kursy 1 waluty, mniej niż połowę z 29 w pamięci podręcznej")
         << CurrencyRates::FewerCurrencies << 0;
-    const QString limit = QLocale().toString(1024 * 1024);
+    const QString limit = QStringLiteral("1048576"); // C numbers: no group separators
     QTest::newRow("body too large") << large << false << QByteArray()
                                     << QStringLiteral("the response body exceeds %1 bytes").arg(limit)
                                     << CurrencyRates::TooLarge << 0;
@@ -289,7 +291,7 @@ void TestCurrencyRates::refusedDownload()
     });
     QTRY_COMPARE_WITH_TIMEOUT(updating.size(), 2, timeout);
     QVERIFY(!rates->isUpdating());
-    QVERIFY2(jobError.contains(reason), qPrintable(jobError));
+    QVERIFY2(jobError.contains(reason), qPrintable(jobError + "|" + reason));
     QCOMPARE(jobCode, error);
     QCOMPARE(jobNetworkError, networkError);
     QCOMPARE(rates->errorString(), jobError);
@@ -320,6 +322,7 @@ void TestCurrencyRates::updateNotStarted_data()
     QTest::addColumn<QByteArray>("noDownload"); // null: not set
     QTest::addColumn<QByteArray>("address");    // null: the fixture's
     QTest::addColumn<bool>("network");
+    QTest::addColumn<bool>("silentModule"); // returns no reply and no reason
     QTest::addColumn<QByteArray>("language");
     QTest::addColumn<CurrencyRates::Error>("error");
     QTest::addColumn<int>("networkError");
@@ -328,24 +331,29 @@ void TestCurrencyRates::updateNotStarted_data()
 
     const QString forbidden = QStringLiteral("info: currency conversion table update not started: "
                                              "ORVANE_NO_DOWNLOAD is set, which forbids downloads");
-    QTest::newRow("downloads forbidden") << QByteArray("1") << QByteArray() << true << QByteArray()
+    QTest::newRow("downloads forbidden") << QByteArray("1") << QByteArray() << true << false << QByteArray()
                                          << CurrencyRates::DownloadsForbidden << 0
                                          << QStringLiteral("ORVANE_NO_DOWNLOAD is set, which forbids downloads")
                                          << forbidden;
     QTest::newRow("downloads forbidden, de")
-        << QByteArray("") << QByteArray() << true << QByteArray("de") << CurrencyRates::DownloadsForbidden << 0
+        << QByteArray("") << QByteArray() << true << false << QByteArray("de") << CurrencyRates::DownloadsForbidden << 0
         << QStringLiteral("ORVANE_NO_DOWNLOAD ist gesetzt und verbietet Downloads") << forbidden;
-    QTest::newRow("http address") << QByteArray() << QByteArray("http://127.0.0.1:1/rates.xml") << true << QByteArray()
-                                  << CurrencyRates::AddressRefused << 0
+    QTest::newRow("http address") << QByteArray() << QByteArray("http://127.0.0.1:1/rates.xml") << true << false
+                                  << QByteArray() << CurrencyRates::AddressRefused << 0
                                   << QStringLiteral("currency conversion table address refused, only https is "
                                                     "accepted: http://127.0.0.1:1/rates.xml")
                                   << QStringLiteral("warning: currency conversion table address refused, only https "
                                                     "is accepted: \"http://127.0.0.1:1/rates.xml\"");
     QTest::newRow("no network, fr")
-        << QByteArray() << QByteArray() << false << QByteArray("fr") << CurrencyRates::NetworkError
+        << QByteArray() << QByteArray() << false << false << QByteArray("fr") << CurrencyRates::NetworkError
         << int(QNetworkReply::NetworkSessionFailedError)
         << QStringLiteral("la mise à jour de la table des taux n'a pas de connexion réseau, mise à jour abandonnée")
         << QStringLiteral("info: currency conversion table update has no network connection, abort update");
+    QTest::newRow("module starts nothing")
+        << QByteArray() << QByteArray() << true << true << QByteArray() << CurrencyRates::NetworkError << 0
+        << QStringLiteral("currency conversion table update failed: the download module started no download")
+        << QStringLiteral("warning: currency conversion table update failed: the download module started no "
+                          "download");
 }
 
 // An update that cannot start returns no job, and says why in place of the
@@ -355,6 +363,7 @@ void TestCurrencyRates::updateNotStarted()
     QFETCH(QByteArray, noDownload);
     QFETCH(QByteArray, address);
     QFETCH(bool, network);
+    QFETCH(bool, silentModule);
     QFETCH(QByteArray, language);
     QFETCH(CurrencyRates::Error, error);
     QFETCH(int, networkError);
@@ -376,6 +385,10 @@ void TestCurrencyRates::updateNotStarted()
         qputenv("ORVANE_NO_DOWNLOAD", noDownload);
     if (!network)
         setInterfaceFlagsSource([] { return QList<QNetworkInterface::InterfaceFlags>(); });
+    if (silentModule)
+        setLinkedDownloadEntry(
+            [](CurrencyCategoryPrivate *, const DownloadHost &) -> QNetworkReply * { return nullptr; });
+    const auto linked = qScopeGuard([] { setLinkedDownloadEntry(nullptr); });
     qputenv("LANGUAGE", language);
     QSignalSpy errorChanged(rates, &CurrencyRates::errorStringChanged);
     QSignalSpy updating(rates, &CurrencyRates::updatingChanged);

@@ -101,6 +101,14 @@ bool CurrencyCategoryPrivate::readConversionTable(const QString &path)
     return true;
 }
 
+namespace
+{
+
+// Whether the module called in this thread said why it started no download.
+thread_local bool declined = false;
+
+} // namespace
+
 UpdateJob *CurrencyCategoryPrivate::syncConversionTable(std::chrono::seconds maxAge)
 {
     // A cache that is no rate document is never fresh, however recent; an
@@ -122,6 +130,7 @@ UpdateJob *CurrencyCategoryPrivate::syncConversionTable(std::chrono::seconds max
         return nullptr;
     }
     const QObject *const inFlight = pendingReply.data();
+    declined = false;
     QNetworkReply *reply = start(this,
                                  {[](CurrencyCategoryPrivate *category, const QByteArray &document) {
                                       const UpdateOutcome outcome = category->acceptDocument(document);
@@ -134,8 +143,15 @@ UpdateJob *CurrencyCategoryPrivate::syncConversionTable(std::chrono::seconds max
                                       return outcome;
                                   },
                                   [](CurrencyCategoryPrivate *, const DownloadRefusal &refusal) {
+                                      declined = true;
                                       RatesNotice::updateRefused(refusalOutcome(refusal));
                                   }});
+    // Nothing started and nothing said why: an update, not a fresh cache.
+    if (!reply && !declined) {
+        qCWarning(logCategory()) << "currency conversion table update failed: the download module started no download";
+        RatesNotice::updateRefused(
+            {CurrencyRates::NetworkError, 0, ratesMessage(RatesMessage::NoDownloadStarted).render()});
+    }
     if (!reply)
         return nullptr;
     if (pendingReply.data() != inFlight)

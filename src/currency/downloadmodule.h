@@ -52,7 +52,9 @@ struct DownloadHost {
     UpdateOutcome (*downloaded)(CurrencyCategoryPrivate *category, const QByteArray &document);
     // A download that failed, and why.
     UpdateOutcome (*failed)(CurrencyCategoryPrivate *category, const DownloadFailure &failure);
-    // No download could start, and why.
+    // No download can start now, and why (also logged); called before the
+    // module returns no reply. A module that returns none without it fails
+    // the update.
     void (*refused)(CurrencyCategoryPrivate *category, const DownloadRefusal &refusal);
 };
 
@@ -87,6 +89,10 @@ StartDownload downloadEntry();
 
 // The file of the module, for a message that it cannot be loaded.
 QString downloadModulePath();
+
+// The internal library only: tests put an entry point of their own in place
+// of the linked download code; null restores it.
+void setLinkedDownloadEntry(StartDownload entry);
 
 // What the download code defines.
 QNetworkReply *startDownload(CurrencyCategoryPrivate *category, const DownloadHost &host);

@@ -19,6 +19,7 @@ constexpr RatesMessage allMessages[] = {
     RatesMessage::CacheNotReplaced,  RatesMessage::NoCompleteResponse, RatesMessage::NoProgress,
     RatesMessage::NoCompleteHeaders, RatesMessage::BodyTooLarge,       RatesMessage::DownloadsForbidden,
     RatesMessage::NoNetwork,         RatesMessage::AddressRefused,     RatesMessage::NoDownloadModule,
+    RatesMessage::NoDownloadStarted,
 };
 
 UpdateOutcome timedOut(RatesMessage which, qint64 milliseconds)
@@ -68,6 +69,10 @@ TranslatableMessage ratesMessage(RatesMessage which)
         return MessageText{failureContext,
                            "currency conversion table update needs the download module: %1 is missing, damaged or "
                            "of another build"}
+            .message();
+    case RatesMessage::NoDownloadStarted:
+        return MessageText{failureContext,
+                           "currency conversion table update failed: the download module started no download"}
             .message();
     }
     return TranslatableMessage();

@@ -28,6 +28,7 @@ enum class RatesMessage {
     NoNetwork,
     AddressRefused,     // the address
     NoDownloadModule,   // the module's path
+    NoDownloadStarted,
 };
 
 TranslatableMessage ratesMessage(RatesMessage which);

@@ -35,6 +35,7 @@ enum class QueryMessage {
     ResultOutOfRange,
     BelowAbsoluteZero,
     AmbiguousName,
+    PowerNotWhole,
     NoExchangeRate,
 };
 

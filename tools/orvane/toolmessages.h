@@ -40,6 +40,7 @@ enum class ToolMessage {
     DownloadFailed,
     FailedLine,
     UnreadableInput,
+    UnwritableOutput,
     // --list
     NameAndIdentifier,
     CategoryHeading,
