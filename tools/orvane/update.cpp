@@ -24,7 +24,7 @@ namespace
 
 // The library logs why a download did not happen or failed, in English for
 // its log; the user reads the reason from the update's own error, in the
-// language of the units. While the update runs, the log stays quiet.
+// language of the units. While the update runs, the log says no more.
 class QuietLibrary
 {
 public:
@@ -40,7 +40,8 @@ public:
 private:
     static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
     {
-        if (!context.category || std::strcmp(context.category, "tessel.orvane") != 0)
+        // Debug lines, which only a logging rule enables, still go out.
+        if (type == QtDebugMsg || !context.category || std::strcmp(context.category, "tessel.orvane") != 0)
             s_previous(type, context, message);
     }
 
