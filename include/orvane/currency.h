@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QString>
 
 namespace Orvane
 {
@@ -48,12 +49,23 @@ public:
     static QDate conversionTableDate();
 
     /**
-     * True when the currency @p currency converts now: the euro, a currency
-     * of a fixed rate to it, or one that the rates in use rate. False for
-     * another currency, and for an identifier of no currency. Reads the
+     * True when the currency @p currency converts to the euro now: the euro,
+     * a currency of a fixed rate to it, one that the rates in use rate, or
+     * one pegged to a currency they rate. False for another currency, and for
+     * an identifier of no currency. Reads the
      * cached table first if no currency conversion has read it yet.
      */
     static bool hasRate(UnitId currency);
+
+    /**
+     * Why the cached rate table could not be read, in the user's language:
+     * the file and the system's reason, as in "cannot read the rate cache
+     * /home/user/.local/share/app/liborvane/currency.xml: Permission
+     * denied". Reads the cached table first if no currency conversion has
+     * read it yet. Empty when it was read, when there is none, or when it
+     * holds no rate table.
+     */
+    static QString conversionTableError();
 };
 
 } // namespace Orvane

@@ -23,7 +23,7 @@ QDateTime Currency::lastConversionTableUpdate()
 namespace
 {
 
-CurrencyCategoryPrivate *loadedCurrencyCategory()
+CurrencyCategoryPrivate *loadedCategory()
 {
     auto *currency = static_cast<CurrencyCategoryPrivate *>(
         UnitCategoryPrivate::get(Converter().category(CurrencyCategory)));
@@ -35,14 +35,19 @@ CurrencyCategoryPrivate *loadedCurrencyCategory()
 
 QDate Currency::conversionTableDate()
 {
-    return loadedCurrencyCategory()->conversionTableDate();
+    return loadedCategory()->conversionTableDate();
 }
 
 bool Currency::hasRate(UnitId currency)
 {
-    loadedCurrencyCategory();
+    loadedCategory();
     const Unit unit = Converter().unit(currency);
     return unit.categoryId() == CurrencyCategory && !CurrencyCategoryPrivate::lacksRate(unit);
+}
+
+QString Currency::conversionTableError()
+{
+    return loadedCategory()->tableError();
 }
 
 } // namespace Orvane

@@ -29,6 +29,7 @@ enum class RatesMessage {
     AddressRefused,     // the address
     NoDownloadModule,   // the module's path
     NoDownloadStarted,
+    CacheUnreadable,    // the cache's path, the system's reason
 };
 
 TranslatableMessage ratesMessage(RatesMessage which);

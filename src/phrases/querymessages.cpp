@@ -157,6 +157,9 @@ TranslatableMessage queryMessage(QueryMessage which)
     case QueryMessage::PowerNotWhole:
         text = "the power of \"%1\" is not a whole number; powers are whole numbers";
         break;
+    case QueryMessage::AmountInTarget:
+        text = "the target \"%1\" holds an amount; name only the units to convert to";
+        break;
     case QueryMessage::NoExchangeRate:
         text = "no exchange rate for %1 yet";
         break;

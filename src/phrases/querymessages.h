@@ -36,6 +36,7 @@ enum class QueryMessage {
     BelowAbsoluteZero,
     AmbiguousName,
     PowerNotWhole,
+    AmountInTarget,
     NoExchangeRate,
 };
 

@@ -17,9 +17,12 @@ using namespace Orvane;
 namespace
 {
 
-// A currency converts only once a rate table has named it.
+// A currency converts only once a rate table has named it, or the cache that
+// holds one can be read.
 QString unratedCurrency(const Query &query)
 {
+    if (const QString unreadable = Currency::conversionTableError(); !unreadable.isEmpty())
+        return unreadable;
     QList<Unit> units = query.targetUnits();
     units.prepend(query.value().unit());
     const auto unrated = std::find_if(units.cbegin(), units.cend(), [](const Unit &unit) {
@@ -51,6 +54,7 @@ Conversion convertPhrase(const QString &phrase)
     case Query::UnknownUnit:
     case Query::UnknownTarget:
     case Query::AmbiguousUnit:
+    case Query::DifferentCategories: // units side by side, and their product written out
         if (query.suggestions().isEmpty())
             break;
         return {query, toolText(ToolMessage::WithSuggestion).arg(query.errorString(), query.suggestionString())};

@@ -49,7 +49,7 @@ private:
     QtMessageHandler m_previous;
 };
 
-// "46 of 52 currencies have a rate": those that convert to a number now.
+// "66 of 72 currencies have a rate": those that convert to a number now.
 QString ratedCurrencies()
 {
     const UnitCategory currency = Converter().category(CurrencyCategory);
