@@ -239,6 +239,8 @@ QProcessEnvironment childEnvironment(Language language, const QTemporaryDir &dat
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dataHome.path());
+    environment.remove(QStringLiteral("ORVANE_UNITS"));
     setLanguage(environment, language);
     return environment;
 }
@@ -291,11 +293,101 @@ double wholeProcessSeconds(const QString &program, const QStringList &arguments,
     return std::chrono::duration<double>(end - start).count();
 }
 
+// Without a definitions file of the user's: the default path, where none is.
 QProcessEnvironment toolEnvironment(const QTemporaryDir &dataHome)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dataHome.path());
+    environment.remove(QStringLiteral("ORVANE_UNITS"));
     return environment;
+}
+
+// A definitions file of 1,000 units of several categories, a tenth of them
+// money in a floating currency, every line read, written into dir; the
+// environment that names it.
+QProcessEnvironment withThousandDefinitions(QProcessEnvironment environment, const QTemporaryDir &dir)
+{
+    const char *const quantities[] = {"1.5 m", "2 g", "3 s",  "4 km/h", "5 l",
+                                      "6 kWh", "7 W", "8 Pa", "9 m^2",  "0.5 USD"};
+    QByteArray definitions = "# 1,000 definitions\n";
+    for (int i = 0; i < 1000; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        definitions += "zu" + n + ", zunit" + n + ", zunits" + n + " = " + quantities[i % std::size(quantities)] + '\n';
+    }
+    const QString path = dir.filePath(QStringLiteral("units"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(definitions) != definitions.size())
+        return QProcessEnvironment();
+    environment.insert(QStringLiteral("ORVANE_UNITS"), path);
+    return environment;
+}
+
+// The times of the tool without a definitions file, each measured next to a
+// run with 1,000 definitions, for the benchmark without to report.
+std::deque<double> &withoutBesideUserUnits()
+{
+    static std::deque<double> seconds;
+    return seconds;
+}
+
+void toolWithUserUnits(benchmark::State &state)
+{
+    const QTemporaryDir dataHome;
+    const QProcessEnvironment without = toolEnvironment(dataHome);
+    const QProcessEnvironment with = withThousandDefinitions(without, dataHome);
+    const QStringList arguments = {QStringLiteral("5"), QStringLiteral("km"), QStringLiteral("mi")};
+    bool withFirst = false;
+    for (auto _ : state) {
+        withFirst = !withFirst;
+        double plain = withFirst ? 0 : wholeProcessSeconds(QStringLiteral(ORVANE_TOOL), arguments, without);
+        const double seconds = with.isEmpty() ? -1 : wholeProcessSeconds(QStringLiteral(ORVANE_TOOL), arguments, with);
+        if (withFirst)
+            plain = wholeProcessSeconds(QStringLiteral(ORVANE_TOOL), arguments, without);
+        if (plain < 0 || seconds < 0) {
+            state.SkipWithError("the process failed or printed something else");
+            break;
+        }
+        withoutBesideUserUnits().push_back(plain);
+        state.SetIterationTime(seconds);
+    }
+}
+
+void toolWithoutUserUnits(benchmark::State &state)
+{
+    const QTemporaryDir dataHome;
+    const QProcessEnvironment environment = toolEnvironment(dataHome);
+    const QStringList arguments = {QStringLiteral("5"), QStringLiteral("km"), QStringLiteral("mi")};
+    std::deque<double> &measured = withoutBesideUserUnits();
+    for (auto _ : state) {
+        double seconds;
+        if (measured.empty()) {
+            seconds = wholeProcessSeconds(QStringLiteral(ORVANE_TOOL), arguments, environment);
+        } else {
+            seconds = measured.front();
+            measured.pop_front();
+        }
+        if (seconds < 0) {
+            state.SkipWithError("the process failed or printed something else");
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
+}
+
+// The first use of the library, the registry's build, with 1,000 definitions.
+void buildWithUserUnits(benchmark::State &state)
+{
+    const QTemporaryDir dataHome;
+    const QProcessEnvironment environment = withThousandDefinitions(childEnvironment(SourceTexts, dataHome), dataHome);
+    for (auto _ : state) {
+        const double seconds = environment.isEmpty() ? -1 : childMeasurement("ours-build", environment);
+        if (seconds < 0) {
+            state.SkipWithError("the child process failed");
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
 }
 
 // The bare tool's times, each measured next to a run of the tool in the
@@ -639,6 +731,12 @@ public:
         add(name, function, language)->UseManualTime()->Iterations(m_smoke ? 1 : 50)->Unit(benchmark::kMillisecond);
     }
 
+    // A benchmark of whole processes without a language, fifty of them.
+    void processes(const std::string &name, void (*function)(benchmark::State &))
+    {
+        add(name, function)->UseManualTime()->Iterations(m_smoke ? 1 : 50)->Unit(benchmark::kMillisecond);
+    }
+
     // A benchmark of whole processes that each take a second or more.
     void longProcess(const std::string &name, void (*function)(benchmark::State &))
     {
@@ -691,6 +789,14 @@ void registerBenchmarks(Registrar &r)
     r.wholeProcess("floor/bare QCoreApplication tool", floorProcess, SourceTexts);
     r.row("orvane 5 km mi, whole process / a bare QCoreApplication tool printing one line", "ours/orvane 5 km mi",
           "floor/bare QCoreApplication tool", TableRow::RatioAtMost, 1.25);
+    r.processes("ours/orvane 5 km mi, 1,000 user definitions", toolWithUserUnits);
+    r.processes("ours/orvane 5 km mi, beside 1,000 user definitions", toolWithoutUserUnits);
+    r.row("orvane 5 km mi with 1,000 user definitions / without a definitions file, whole process",
+          "ours/orvane 5 km mi, 1,000 user definitions", "ours/orvane 5 km mi, beside 1,000 user definitions",
+          TableRow::RatioAtMost, 1.3);
+    r.processes("ours/registry build, 1,000 user definitions", buildWithUserUnits);
+    r.row("registry build with 1,000 user definitions (fresh process) / without",
+          "ours/registry build, 1,000 user definitions", "ours/registry build");
     r.wholeProcess("ours/orvane 5 km mi, LANGUAGE=pl", toolProcess, Polish);
     r.wholeProcess("floor/bare QCoreApplication tool, beside LANGUAGE=pl", floorProcess, Polish);
     r.row("LANGUAGE=pl orvane 5 km mi, whole process / a bare QCoreApplication tool printing one line",

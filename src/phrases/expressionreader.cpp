@@ -802,7 +802,7 @@ bool ExpressionReader::currencyBefore(Operand *operand)
     const UnitMeasure measure = m_words.measure(*unit);
     if (std::isnan(measure.factor) && !m_unrated)
         m_unrated = unit;
-    m_floatingRate = m_floatingRate || CurrencyCategoryPrivate::hasFloatingRate(*unit);
+    m_floatingRate = m_floatingRate || CurrencyCategoryPrivate::followsRateTable(*unit);
     const double amount = m_unsignedNext ? std::fabs(m_tokens[at + 1].number) : m_tokens[at + 1].number;
     m_unsignedNext = false;
     operand->value = amount * measure.factor;
@@ -831,7 +831,7 @@ bool ExpressionReader::units(Operand *operand, bool *temperature, const Unit **s
         Dimension dimension = measure.dimension;
         if (std::isnan(factor) && measure.unit && !m_unrated)
             m_unrated = measure.unit;
-        m_floatingRate = m_floatingRate || (measure.unit && CurrencyCategoryPrivate::hasFloatingRate(*measure.unit));
+        m_floatingRate = m_floatingRate || (measure.unit && CurrencyCategoryPrivate::followsRateTable(*measure.unit));
         while (m_pos < m_end && (m_tokens[m_pos].kind == Token::Power || m_tokens[m_pos].kind == Token::Superscript)) {
             int power = 0;
             if (!exponent(&power))
@@ -954,7 +954,7 @@ bool ExpressionReader::convert(const Operand &quantity, int first, int end, Resu
                 continue;
             const UnitPrivate *u = UnitPrivate::get(*meaning.unit);
             result->unit = meaning.unit;
-            m_floatingRate = m_floatingRate || CurrencyCategoryPrivate::hasFloatingRate(*meaning.unit);
+            m_floatingRate = m_floatingRate || CurrencyCategoryPrivate::followsRateTable(*meaning.unit);
             if (meaning.kind == UnitMeasure::Temperature && !quantity.absolute)
                 return done(quantity.value / meaning.factor); // an interval takes no offset
             return done(u->fromDefault(quantity.value / dimensions.category(u->category).scale));

@@ -188,6 +188,11 @@ QString lenientKey(QStringView name)
 
 const LenientNames &LenientNames::instance(const ConverterPrivate &registry)
 {
+    // Made of every unit, the user's too: while those are read, none.
+    if (!registry.complete) {
+        static const LenientNames none;
+        return none;
+    }
     static const LenientNames names(registry);
     return names;
 }

@@ -54,6 +54,7 @@ public:
     QStringList suggestions(const QString &key, int count) const;
 
 private:
+    LenientNames() = default;
     explicit LenientNames(const ConverterPrivate &registry);
 
     struct Name {

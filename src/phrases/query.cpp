@@ -553,10 +553,9 @@ void QueryPrivate::resolve(const ParsedPhrase &phrase, const PhrasePieces &piece
     error = Query::NoError;
     errorPosition = -1;
     errorLength = 0;
-    usesRateTable = category == CurrencyCategory
-        && (CurrencyCategoryPrivate::hasFloatingRate(target)
-            || std::any_of(units.begin(), units.end(),
-                           [](const Unit *unit) { return CurrencyCategoryPrivate::hasFloatingRate(*unit); }));
+    usesRateTable = category == CurrencyCategory && std::any_of(units.begin(), units.end(), [&target](const Unit *unit) {
+        return CurrencyCategoryPrivate::usesRateTable(*unit, target);
+    });
     // Say which other categories know the names.
     if (!otherReadings.isEmpty())
         suggestions.swap(otherReadings);
