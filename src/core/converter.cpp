@@ -97,6 +97,8 @@ ConverterPrivate *registry()
     static ConverterPrivate *const instance = [] {
         ConverterPrivate *d = ConverterPrivate::fromImage();
         d->ref.ref(); // its own reference, never released
+        for (const Unit &unit : d->units)
+            UnitPrivate::get(unit)->registryHandle = &unit;
         return d;
     }();
     return instance;

@@ -54,7 +54,7 @@ private:
 inline UnitCategoryPrivate *ownCategory(const Value &value)
 {
     const ValuePrivate *v = ValuePrivate::get(value);
-    const UnitPrivate *unit = v ? UnitPrivate::get(v->unit) : nullptr;
+    const UnitPrivate *unit = v ? UnitPrivate::get(v->unit()) : nullptr;
     return unit && unit->isValid() ? unit->category : nullptr;
 }
 

@@ -61,6 +61,10 @@ public:
     const QString description;
     const QString matchString;
     UnitCategoryPrivate *category = nullptr; // set once, at registration; not owning
+    // The registry's own handle on this record, which lives as long as the
+    // process; null for a unit outside the registry. Set once, when the
+    // registry is built.
+    const Unit *registryHandle = nullptr;
 };
 
 // Rewrites a unit's factor in place, seen through every handle at once. Used
