@@ -4,6 +4,7 @@
 
 #include "inputlines.h"
 #include "standardoutput.h"
+#include "terminalsession.h"
 #include "toolmessages.h"
 #include "update.h"
 
@@ -22,6 +23,8 @@ int convertLines(const AnswerStyle &style)
     QTextStream out(stdout);
     QTextStream err(stderr);
     const bool interactive = isatty(STDIN_FILENO) == 1;
+    if (interactive && isatty(STDERR_FILENO) == 1)
+        return converseOnTerminal(style);
     // A line cut to this many bytes still has more characters than a phrase
     // may, so the library reports it as too long.
     constexpr qsizetype maxBytes = 3 * qsizetype(Query::maximumLength) + 3;
