@@ -40,13 +40,15 @@ Value::Value(double number, const Unit &unit)
 Value::Value(double number, const QString &unitString)
     : d(ValuePrivate::create(number), QAdoptSharedDataTag())
 {
-    d->setUnit(ConverterPrivate::get(d->converter)->unitNamed(unitString));
+    ValuePrivate *record = d.data(); // the new record: not shared
+    record->setUnit(ConverterPrivate::get(record->converter)->unitNamed(unitString));
 }
 
 Value::Value(double number, UnitId unitId)
     : d(ValuePrivate::create(number), QAdoptSharedDataTag())
 {
-    d->setUnit(ConverterPrivate::get(d->converter)->unitWithId(unitId));
+    ValuePrivate *record = d.data(); // the new record: not shared
+    record->setUnit(ConverterPrivate::get(record->converter)->unitWithId(unitId));
 }
 
 Value::Value(const QVariant &number, const QString &unitString)

@@ -2,15 +2,12 @@
 // SPDX-FileCopyrightText: 2026 The Orvane developers
 #include "value_p.h"
 
-namespace Orvane
-{
-
 // Most values live for one conversion. A thread keeps the records of a few
 // dropped values, with their unit and registry handles, for its next values:
 // reusing one costs no allocation, and no reference counting either while the
 // unit stays the same, which a loop of conversions mostly does.
 
-namespace Detail
+namespace Orvane::Detail
 {
 
 __thread SpareRecords spareRecords __attribute__((tls_model("initial-exec"))) = {};
@@ -59,6 +56,4 @@ Q_DECL_COLD_FUNCTION void keepOrDelete(ValuePrivate *d)
         delete d;
 }
 
-} // namespace Detail
-
-} // namespace Orvane
+} // namespace Orvane::Detail

@@ -7,10 +7,13 @@
 namespace
 {
 
-// Registered when the library loads, as core's handles are (metatypes.cpp).
-[[maybe_unused]] const bool registered = [] {
+bool registerMetaType() noexcept
+{
     qRegisterMetaType<Orvane::Query>();
     return true;
-}();
+}
+
+// Registered when the library loads, as core's handles are (metatypes.cpp).
+[[maybe_unused]] const bool registered = registerMetaType();
 
 } // namespace
