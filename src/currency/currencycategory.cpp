@@ -26,6 +26,7 @@ namespace Orvane
 CurrencyCategoryPrivate::CurrencyCategoryPrivate(const QString &name, const QString &description)
     : UnitCategoryPrivate(CurrencyCategory, name, description)
 {
+    convertsByFactors = false; // the cached rates are loaded first
 }
 
 UnitCategoryPrivate *CurrencyCategoryPrivate::create(CategoryId, const QString &name, const QString &description)
