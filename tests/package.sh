@@ -84,7 +84,7 @@ if ! grep -qx 'libQt6Network\.so\.6' <<<"$download_only"; then
     exit 1
 fi
 loaded=$(LD_DEBUG=files "$prefix/bin/orvane" 5 km mi 2>&1 >/dev/null)
-if grep -F -e orvane6-download.so \
+if grep -F -e orvane6-download.so -e /proc/self/fd/ \
     $(sed 's/^/-e file=/' <<<"$download_only") <<<"$loaded"; then
     echo "package: a conversion loaded the libraries above" >&2
     exit 1
@@ -92,9 +92,13 @@ fi
 
 # The download module, loaded from beside the moved library by an update
 # that needs a request (refused before any is made, so the update fails).
+# The loader maps a checked copy of the file, whose name tells nothing: the
+# library's debug log names the file the copy was read from, and the
+# loader's log shows that the copy's code ran.
 loaded=$(XDG_DATA_HOME="$work/none" ORVANE_RATES_URL=http://127.0.0.1:9/ LD_DEBUG=files \
-    "$prefix/bin/orvane" --update-rates 2>&1 >/dev/null || true)
-if ! grep -qF "calling init: $libdir/orvane6-download.so" <<<"$loaded"; then
+    QT_LOGGING_RULES=tessel.orvane.debug=true "$prefix/bin/orvane" --update-rates 2>&1 >/dev/null || true)
+if ! grep -qF "update loaded the download module $libdir/orvane6-download.so" <<<"$loaded" ||
+    ! grep -qE "calling init: /proc/self/fd/[0-9]+$" <<<"$loaded"; then
     echo "package: the moved tool did not load the download module from $libdir" >&2
     exit 1
 fi
@@ -166,10 +170,33 @@ waitfor "2026-12-21 12.5"
 wait $watcher || { echo "package: the rates program failed" >&2; exit 1; }
 
 # The QML module from the moved tree, found through the directory the CMake
-# package and the pkg-config file name.
+# package and the pkg-config file name: Qt's own QML directory relative to the
+# prefix, which an install to Qt's prefix puts on every engine's import path.
+qt_prefix=$(qtpaths6 --query QT_INSTALL_PREFIX)
+qt_qml=$(qtpaths6 --query QT_INSTALL_QML)
 qmldir=$(pkg-config --variable=qmlimportdir orvane6)
-[ "$(realpath "$qmldir")" = "$(realpath "$libdir/qml")" ] || { echo "package: qmlimportdir is $qmldir" >&2; exit 1; }
-QML_IMPORT_PATH=$qmldir QT_QPA_PLATFORM=offscreen "$build/tests/tst_installedqml" >/dev/null ||
+[ "$(realpath "$qmldir")" = "$(realpath "$prefix/${qt_qml#"$qt_prefix"/}")" ] ||
+    { echo "package: qmlimportdir is $qmldir, not Qt's QML directory under the prefix" >&2; exit 1; }
+[ -f "$qmldir/Orvane/qmldir" ] || { echo "package: no module Orvane in $qmldir" >&2; exit 1; }
+# The CMake package exports the plugin as a target, at its installed path.
+mkdir -p "$work/plugintarget"
+cat >"$work/plugintarget/CMakeLists.txt" <<'EOF'
+cmake_minimum_required(VERSION 3.21)
+project(plugintarget LANGUAGES CXX)
+find_package(Orvane6 REQUIRED)
+get_target_property(plugin Orvane6::QmlPlugin LOCATION)
+file(REAL_PATH "${Orvane6_QML_IMPORT_PATH}/Orvane/liborvaneqml.so" expected)
+if(NOT EXISTS "${plugin}" OR NOT EXISTS "${expected}")
+    message(FATAL_ERROR "Orvane6::QmlPlugin is ${plugin}, not ${expected}")
+endif()
+file(REAL_PATH "${plugin}" plugin)
+if(NOT plugin STREQUAL expected)
+    message(FATAL_ERROR "Orvane6::QmlPlugin is ${plugin}, not ${expected}")
+endif()
+EOF
+cmake -S "$work/plugintarget" -B "$work/plugintarget/build" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" >/dev/null ||
+    { echo "package: the CMake package has no target for the QML plugin" >&2; exit 1; }
+QML_IMPORT_PATH=$qmldir ORVANE_INSTALLED_LIBDIR=$libdir QT_QPA_PLATFORM=offscreen "$build/tests/tst_installedqml" >/dev/null ||
     { echo "package: the QML module does not load from the moved tree" >&2; exit 1; }
 cmake -S "$source/examples/quick-converter" -B "$work/quick" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
 cmake --build "$work/quick" >/dev/null

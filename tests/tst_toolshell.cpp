@@ -28,6 +28,8 @@ private Q_SLOTS:
     void lines();
     void longLinesAreBounded();
     void unreadableInput();
+    void unwritableOutput_data();
+    void unwritableOutput();
     void promptOnATerminal();
     void terminalSession();
     void historyFileIsReplaced_data();
@@ -252,6 +254,43 @@ void TestToolShell::unreadableInput()
     QCOMPARE(QString::fromUtf8(tool.readAllStandardError()),
              QStringLiteral("orvane: cannot read the standard input: Is a directory\n"));
     QCOMPARE(tool.exitCode(), 1);
+}
+
+void TestToolShell::unwritableOutput_data()
+{
+    QTest::addColumn<QString>("script"); // run by sh, with the tool as $0
+    QTest::addColumn<QString>("reason");
+
+    const QString full = QStringLiteral("No space left on device");
+    const QString closed = QStringLiteral("Bad file descriptor");
+    QTest::newRow("full, one phrase") << R"("$0" 5 km mi >/dev/full)" << full;
+    QTest::newRow("full, standard input") << R"(echo 5 km mi | "$0" >/dev/full)" << full;
+    // Endless input: the tool stops at the first failed write.
+    QTest::newRow("full, endless input") << R"(yes 5 km mi | "$0" >/dev/full)" << full;
+    QTest::newRow("full, list") << R"("$0" --list >/dev/full)" << full;
+    QTest::newRow("closed, one phrase") << R"("$0" 5 km mi >&-)" << closed;
+    QTest::newRow("closed, standard input") << R"(echo 5 km mi | "$0" >&-)" << closed;
+    QTest::newRow("closed, endless input") << R"(yes 5 km mi | "$0" >&-)" << closed;
+    QTest::newRow("closed, completion") << R"("$0" --complete units kilom >&-)" << closed;
+}
+
+// An answer that does not reach the output is a failure, in one line.
+void TestToolShell::unwritableOutput()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, reason);
+
+    QProcess shell;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8")); // the system's error text in English
+    environment.remove(QStringLiteral("LANGUAGE"));
+    shell.setProcessEnvironment(environment);
+    shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script, QStringLiteral(ORVANE_TOOL)});
+    QVERIFY(shell.waitForFinished());
+    QCOMPARE(shell.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(QString::fromUtf8(shell.readAllStandardError()),
+             QStringLiteral("orvane: cannot write the standard output: %1\n").arg(reason));
+    QCOMPARE(shell.exitCode(), 1);
 }
 
 void TestToolShell::promptOnATerminal()

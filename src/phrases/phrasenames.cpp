@@ -8,6 +8,8 @@
 #include "core/converter_p.h"
 #include "core/unitcategory_p.h"
 
+#include <algorithm>
+
 namespace Orvane
 {
 
@@ -25,11 +27,7 @@ const UnitCategoryPrivate *categoryRecord(const ConverterPrivate &registry, Cate
 
 bool isUpperAscii(QStringView text)
 {
-    for (const QChar c : text) {
-        if (c < u'A' || c > u'Z')
-            return false;
-    }
-    return true;
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'A' && c <= u'Z'; });
 }
 
 } // namespace
