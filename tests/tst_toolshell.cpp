@@ -120,6 +120,7 @@ public:
         m_tool.setStandardOutputFile(device);
         m_tool.setStandardErrorFile(device);
         m_tool.start(QStringLiteral(ORVANE_TOOL), QStringList());
+        m_tool.waitForStarted();
     }
 
     // Types keys once the tool shows the prompt again.
@@ -161,7 +162,8 @@ public:
 
     int exitCode()
     {
-        return m_tool.waitForFinished() && m_tool.exitStatus() == QProcess::NormalExit ? m_tool.exitCode() : -1;
+        const bool finished = m_tool.state() == QProcess::NotRunning || m_tool.waitForFinished();
+        return finished && m_tool.exitStatus() == QProcess::NormalExit ? m_tool.exitCode() : -1;
     }
 
 private:
