@@ -60,6 +60,7 @@ private:
         QString folded; // lenient key, case-folded
         QString name;
         bool common; // of a unit that menus show first
+        bool english; // an English name under a catalogue of another language
     };
 
     QHash<QString, QList<Unit>> m_byKey;
