@@ -685,6 +685,14 @@ void queryWorstPhrase(benchmark::State &state, int which)
         benchmark::DoNotOptimize(Query(text).error());
 }
 
+// A phrase that needs no peer to agree with: questions, errors, sums.
+void queryText(benchmark::State &state, const char *phrase)
+{
+    const QString text = QString::fromUtf8(phrase);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Query(text, QLocale::c()).error());
+}
+
 void peerPhrase(benchmark::State &state, const char *phrase)
 {
     loadQalculate();
@@ -838,6 +846,20 @@ void registerBenchmarks(Registrar &r)
               std::string("ours/Query expression ") + phrase, std::string("peer/qalculate expression ") + phrase,
               TableRow::RatioAtMost, 0.02);
     }
+    // Beside the plain phrase: a question costs the phrase it asks, an
+    // unknown name its suggestions once, an expression a reading of its own.
+    r.add("ours/Query mile to feet", queryText, "mile to feet");
+    r.add("ours/Query question", queryText, "how many feet in a mile");
+    r.row("Query(\"how many feet in a mile\") / Query(\"mile to feet\")", "ours/Query question",
+          "ours/Query mile to feet", TableRow::RatioAtMost, 10);
+    r.add("ours/Query unknown unit", queryText, "5 furlongz to m");
+    r.row("Query(\"5 furlongz to m\"), suggestions included / Query(\"5 km to mi\")", "ours/Query unknown unit",
+          "ours/Query phrase", TableRow::RatioAtMost, 30);
+    r.row("Query(\"7.8 g/cm3 to lb/ft3\") / Query(\"5 km to mi\")", "ours/Query expression 7.8 g/cm3 to lb/ft3",
+          "ours/Query phrase", TableRow::RatioAtMost, 5);
+    r.add("ours/Query sum", queryText, "5 km + 300 m to mi");
+    r.row("Query(\"5 km + 300 m to mi\") / Query(\"5 km to mi\")", "ours/Query sum", "ours/Query phrase",
+          TableRow::RatioAtMost, 5);
     for (const int which : {0, 1, 2, 3}) {
         const std::string name = "ours/Query worst phrase " + std::to_string(which);
         r.add(name, queryWorstPhrase, which);

@@ -57,6 +57,8 @@ bool replaceFile(const QString &path, const QByteArray &content)
         && file.write(content) == content.size() && file.commit();
 }
 
+enum Held { NotHeld, HeldForHeaders, HeldStalled, HeldInAll };
+
 enum WatchedChange { SameSizeTimeRestored, ApplicationDirectoryMoved, CacheDirectoryMoved, LinkPointedElsewhere };
 
 // Every warning and critical message of the process while it lives, Qt's own included.
@@ -203,7 +205,7 @@ void TestCurrencyRates::download()
 void TestCurrencyRates::refusedDownload_data()
 {
     QTest::addColumn<QByteArray>("response");
-    QTest::addColumn<bool>("holds"); // the server never answers
+    QTest::addColumn<int>("held"); // the server never answers, and this bound is short
     QTest::addColumn<QByteArray>("language");
     QTest::addColumn<QString>("reason");
 
@@ -215,37 +217,46 @@ void TestCurrencyRates::refusedDownload_data()
     const QByteArray large = httpResponse(200, "OK", QByteArray(2 * 1024 * 1024, ' '));
 
     // Qt words its own errors; the library's follow the language of the moment.
-    QTest::newRow("server error") << httpResponse(503, "Service Unavailable", "busy") << false << QByteArray()
+    QTest::newRow("server error") << httpResponse(503, "Service Unavailable", "busy") << int(NotHeld) << QByteArray()
                                   << QStringLiteral("Service Unavailable");
-    QTest::newRow("no rate document") << noRates << false << QByteArray()
+    QTest::newRow("no rate document") << noRates << int(NotHeld) << QByteArray()
                                       << QStringLiteral("currency conversion fetch could not parse obtained XML");
     QTest::newRow("no rate document, de")
-        << noRates << false << QByteArray("de") << QStringLiteral("konnten nicht als XML gelesen werden");
+        << noRates << int(NotHeld) << QByteArray("de") << QStringLiteral("konnten nicht als XML gelesen werden");
     QTest::newRow("no rate document, pl")
-        << noRates << false << QByteArray("pl") << QStringLiteral("nie można odczytać XML");
-    QTest::newRow("older rates") << older << false << QByteArray()
+        << noRates << int(NotHeld) << QByteArray("pl") << QStringLiteral("nie można odczytać XML");
+    QTest::newRow("older rates") << older << int(NotHeld) << QByteArray()
                                  << QStringLiteral("currency conversion table of 2026-12-01 is older than the cached "
                                                    "one of 2026-12-21, kept the cache");
-    QTest::newRow("older rates, fr") << older << false << QByteArray("fr")
+    QTest::newRow("older rates, fr") << older << int(NotHeld) << QByteArray("fr")
                                      << QStringLiteral("la table des taux du 2026-12-01 est plus ancienne que celle "
                                                        "du 2026-12-21 en cache, le cache est conservé");
     QTest::newRow("fewer currencies")
-        << httpResponse(200, "OK", fewer) << false << QByteArray()
+        << httpResponse(200, "OK", fewer) << int(NotHeld) << QByteArray()
         << QStringLiteral("currency conversion table with rates of 1 currency has fewer than half the 29 of the "
                           "cached one, kept the cache");
     QTest::newRow("fewer currencies, pl")
-        << httpResponse(200, "OK", fewer) << false << QByteArray("pl")
+        << httpResponse(200, "OK", fewer) << int(NotHeld) << QByteArray("pl")
         << QStringLiteral("tabela kursów ma kursy 1 waluty, mniej niż połowę z 29 w pamięci podręcznej");
     const QString limit = QStringLiteral("1048576"); // C numbers: no group separators
-    QTest::newRow("body too large") << large << false << QByteArray()
+    QTest::newRow("body too large") << large << int(NotHeld) << QByteArray()
                                     << QStringLiteral("the response body exceeds %1 bytes").arg(limit);
-    QTest::newRow("body too large, de") << large << false << QByteArray("de")
+    QTest::newRow("body too large, de") << large << int(NotHeld) << QByteArray("de")
                                         << QStringLiteral("der Antwortinhalt übersteigt %1 Byte").arg(limit);
-    QTest::newRow("no headers in time") << QByteArray() << true << QByteArray()
+    QTest::newRow("no headers in time") << QByteArray() << int(HeldForHeaders) << QByteArray()
                                         << QStringLiteral("no complete response headers within 0.25 s of the request");
     QTest::newRow("no headers in time, fr")
-        << QByteArray() << true << QByteArray("fr")
+        << QByteArray() << int(HeldForHeaders) << QByteArray("fr")
         << QStringLiteral("aucun en-tête de réponse complet dans les 0.25 s suivant la requête");
+    QTest::newRow("no progress") << QByteArray() << int(HeldStalled) << QByteArray()
+                                 << QStringLiteral("no progress for 0.25 s");
+    QTest::newRow("no progress, de") << QByteArray() << int(HeldStalled) << QByteArray("de")
+                                     << QStringLiteral("kein Fortschritt seit 0.25 s");
+    QTest::newRow("no complete response in time")
+        << QByteArray() << int(HeldInAll) << QByteArray() << QStringLiteral("no complete response within 0.3 s");
+    QTest::newRow("no complete response in time, de")
+        << QByteArray() << int(HeldInAll) << QByteArray("de")
+        << QStringLiteral("keine vollständige Antwort innerhalb von 0.3 s");
 }
 
 // Why an update failed is in the language current when it failed, with the
@@ -253,16 +264,23 @@ void TestCurrencyRates::refusedDownload_data()
 void TestCurrencyRates::refusedDownload()
 {
     QFETCH(QByteArray, response);
-    QFETCH(bool, holds);
+    QFETCH(int, held);
     QFETCH(QByteArray, language);
     QFETCH(QString, reason);
     QVERIFY(writeCache(laterFeed("2026-12-21", "1.25"), 3600));
     TestServer server(m_fixture.certificate);
     QVERIFY(server.listen());
     server.setResponse(response);
-    if (holds) {
+    if (held != NotHeld) {
         server.hold();
-        setDownloadBounds({250ms, documentedDownloadBounds.stall, documentedDownloadBounds.total});
+        DownloadBounds bounds = documentedDownloadBounds;
+        if (held == HeldForHeaders)
+            bounds.headers = 250ms;
+        else if (held == HeldStalled)
+            bounds.stall = 250ms;
+        else
+            bounds.total = 300ms;
+        setDownloadBounds(bounds);
     }
     qputenv("ORVANE_RATES_URL", server.url().toUtf8());
     qputenv("LANGUAGE", language);

@@ -4,6 +4,7 @@
 
 #include "lenientnames.h"
 #include "typingunits.h"
+#include "userlanguagenames.h"
 
 #include "core/converter_p.h"
 #include "core/typedname.h"
@@ -139,6 +140,12 @@ UnitWords::Meanings UnitWords::exact(QStringView name) const
     const Unit *first = m_registry.names.first(typed);
     if (!first)
         return meanings;
+    // A word of the user's language wins over another unit's English name,
+    // as in a phrase: Polish "mil" is the mile.
+    if (const Unit *own = userLanguageUnit(m_registry, name, *first)) {
+        meanings.append(measure(*own));
+        return meanings;
+    }
     if (!isShared(m_registry, typed)) {
         meanings.append(measure(*first));
         return meanings;
@@ -150,6 +157,19 @@ UnitWords::Meanings UnitWords::exact(QStringView name) const
     }
     std::stable_sort(meanings.begin(), meanings.end(),
                      [](const UnitMeasure &a, const UnitMeasure &b) { return rank(a) < rank(b); });
+    return meanings;
+}
+
+UnitWords::Meanings UnitWords::named(QStringView name, bool oneWord) const
+{
+    Meanings meanings = exact(name);
+    if (!meanings.isEmpty() || !oneWord || name.size() < 2)
+        return meanings;
+    for (const Unit &unit : LenientNames::instance(m_registry).units(lenientKey(name))) {
+        const UnitCategoryPrivate *category = UnitPrivate::get(unit)->category;
+        if (const Unit *own = category ? category->unitWithId(unit.id()) : nullptr)
+            meanings.append(measure(*own));
+    }
     return meanings;
 }
 
@@ -179,7 +199,7 @@ const Unit *UnitWords::prefixedUnit(const Unit &unit, const Prefix &prefix) cons
     // A catalogue unit takes the prefixes its category puts on it: "kohm"
     // and "kiloohm" are the kiloohm, "mB" is nothing.
     const UnitPrivate *u = UnitPrivate::get(unit);
-    const QString name = QString::fromUtf16(prefix.symbol) + u->symbol;
+    const QString name = prefix.symbol.toString() + u->symbol;
     const Unit *found = m_registry.names.inCategory(TypedName(name), u->category);
     if (!found || !found->isValid())
         return nullptr;
@@ -193,7 +213,7 @@ const Unit *UnitWords::prefixedUnit(const Unit &unit, const Prefix &prefix) cons
 bool UnitWords::prefixed(QStringView word, UnitMeasure *measure) const
 {
     for (const Prefix *prefix = std::begin(prefixes); prefix != std::end(prefixes); ++prefix) {
-        for (const QStringView form : {QStringView(prefix->name), QStringView(prefix->symbol)}) {
+        for (const QStringView form : {prefix->name, prefix->symbol}) {
             if (word.size() <= form.size() || !word.startsWith(form))
                 continue;
             const QStringView rest = word.mid(form.size());
