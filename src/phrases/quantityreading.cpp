@@ -36,6 +36,7 @@ QuantityReading readQuantity(const ConverterPrivate &registry, QStringView text)
         reading.outcome = QuantityReading::Formula;
         return reading;
     case Query::NoResult:
+    case Query::NoExchangeRate:
         reading.outcome = result.unrated ? QuantityReading::Unrated : QuantityReading::NotRead;
         reading.unrated = result.unrated;
         return reading;
