@@ -44,6 +44,11 @@ enum class ToolMessage {
     // --list
     NameAndIdentifier,
     CategoryHeading,
+    UserUnitMark,
+    // the user's units
+    CheckUnitsOption,
+    RefusedUserLine,
+    RefusedUserFile,
     // --update-rates
     RatesOf,
     RatesOfUnknownDay,
@@ -59,6 +64,7 @@ enum class ToolPluralMessage {
     CategoryLine,
     CategoryLineWithoutDefault,
     RatedCurrencies,
+    UnreadUserLines,
     StaleRates,
 };
 
