@@ -35,9 +35,8 @@ QuantityReading readQuantity(const ConverterPrivate &registry, QStringView text)
     case Query::FormulaInExpression:
         reading.outcome = QuantityReading::Formula;
         return reading;
-    case Query::NoResult:
     case Query::NoExchangeRate:
-        reading.outcome = result.unrated ? QuantityReading::Unrated : QuantityReading::NotRead;
+        reading.outcome = QuantityReading::Unrated;
         reading.unrated = result.unrated;
         return reading;
     default:
