@@ -204,8 +204,8 @@ void TestToolShell::lines_data()
         << QString() << 0;
     QTest::newRow("no input") << QStringList() << QByteArray() << QString() << QString() << 0;
     QTest::newRow("a line break quoted in an error stays one line")
-        << QStringList() << QByteArray("5 km \"a\rb\"\n") << QString()
-        << "orvane: line 1: unexpected \"a b\"\" after the target; expected an amount, a unit and optionally a "
+        << QStringList() << QByteArray("5 km mi 3\rb\n") << QString()
+        << "orvane: line 1: unexpected \"3 b\" after the target; expected an amount, a unit and optionally a "
            "target unit; see orvane --help\n"
         << 2;
     QTest::newRow("control characters escaped") << QStringList() << QByteArray("5 \033[31m mi\n") << QString()

@@ -48,6 +48,7 @@ Conversion convertPhrase(const QString &phrase)
     case Query::UnknownUnit:
     case Query::UnknownTarget:
     case Query::AmbiguousUnit:
+    case Query::DifferentCategories: // units side by side, and their product written out
         if (query.suggestions().isEmpty())
             break;
         return {query, toolText(ToolMessage::WithSuggestion).arg(query.errorString(), query.suggestionString())};
