@@ -163,10 +163,7 @@ UnitWords::Meanings UnitWords::exact(QStringView name) const
 UnitWords::Meanings UnitWords::named(QStringView name, bool oneWord) const
 {
     Meanings meanings = exact(name);
-    // The printed symbols that are not typed are those with a sign beyond
-    // ASCII ("·", "²", "°"); an ASCII one reads as its parts.
-    const bool printed = std::any_of(name.begin(), name.end(), [](QChar c) { return c.unicode() > 0x7f; });
-    if (!meanings.isEmpty() || !oneWord || !printed)
+    if (!meanings.isEmpty() || !oneWord || name.size() < 2)
         return meanings;
     for (const Unit &unit : LenientNames::instance(m_registry).units(lenientKey(name))) {
         const UnitCategoryPrivate *category = UnitPrivate::get(unit)->category;
