@@ -22,12 +22,14 @@
 #include <QThread>
 
 #include <cstdio>
+#include <thread>
 
 #include <sys/stat.h>
 
 #include "currency/currencycategory.h"
 #include "currency/download.h"
 #include "currency/downloadmodule.h"
+#include "currency/ratesnotice.h"
 #include "downloadfixture.h"
 #include "messagelog.h"
 #include "testfiles.h"
@@ -119,6 +121,7 @@ private Q_SLOTS:
     void anotherProcessReplacesTheCache();
     void fileCompletedLater();
     void replacedRightAfterTheFirstRead();
+    void replacedRightAfterADownloadElsewhere();
     void watchedChanges_data();
     void watchedChanges();
     void downloadAfterTheFirstThreadEnded();
@@ -344,7 +347,9 @@ void TestCurrencyRates::refusedDownload()
     QCOMPARE(rates->date(), QDate(2026, 12, 21));
 
     // The next download clears the reason as it starts, and one that succeeds
-    // leaves it so.
+    // leaves it so; at the usual bounds, so that a slow handshake on a busy
+    // machine is no stall.
+    setDownloadBounds(documentedDownloadBounds);
     server.setResponse(httpResponse(200, "OK", laterFeed("2026-12-23", "1.3")));
     server.release();
     QVERIFY(rates->update(-1s));
@@ -502,6 +507,29 @@ void TestCurrencyRates::replacedRightAfterTheFirstRead()
     QVERIFY(replaceFile(cacheFilePath(), laterFeed("2026-12-28", "2.2")));
     QTRY_COMPARE_WITH_TIMEOUT(rates->date(), QDate(2026, 12, 28), 5000);
     QCOMPARE(usdPerEur(), 2.2);
+}
+
+// A download ends on a worker thread, and another process replaces the cache
+// before the application's thread hears of the download: the file the
+// download read is the one in use, and the replacement is read in turn.
+void TestCurrencyRates::replacedRightAfterADownloadElsewhere()
+{
+    CurrencyRates *rates = CurrencyRates::instance();
+    auto *category =
+        static_cast<CurrencyCategoryPrivate *>(UnitCategoryPrivate::get(Converter().category(CurrencyCategory)));
+    QString refusal = QStringLiteral("not downloaded");
+    bool replaced = false;
+    // As the download's handler does, on its thread.
+    std::thread worker([&] {
+        refusal = category->acceptDocument(laterFeed("2026-12-29", "2.3"));
+        RatesNotice::downloadEnded(refusal.isEmpty(), refusal);
+        replaced = replaceFile(cacheFilePath(), laterFeed("2026-12-30", "2.4"));
+    });
+    worker.join(); // this thread's event loop runs nothing meanwhile
+    QCOMPARE(refusal, QString());
+    QVERIFY(replaced);
+    QTRY_COMPARE_WITH_TIMEOUT(rates->date(), QDate(2026, 12, 30), 5000);
+    QCOMPARE(usdPerEur(), 2.4);
 }
 
 void TestCurrencyRates::watchedChanges_data()
