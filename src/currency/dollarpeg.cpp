@@ -7,13 +7,14 @@
 #include <QtNumeric>
 
 #include <atomic>
+#include <limits>
 
 namespace Orvane
 {
 
 namespace
 {
-std::atomic<double> dollarsPerEuro{qQNaN()};
+std::atomic<double> dollarsPerEuro{std::numeric_limits<double>::quiet_NaN()};
 } // namespace
 
 double dollarRate()
@@ -28,7 +29,7 @@ void setDollarRate(double rate)
 
 // Divided by the peg first: an amount of the pegged currency is that many
 // dollars over the peg, whatever the dollar's rate.
-const Formula formulas::perDollar = {
+constexpr Formula formulas::perDollar = {
     "perDollar",
     [](double value, double peg) { return (value / peg) / dollarRate(); },
     [](double value, double peg) { return (value * dollarRate()) * peg; },
