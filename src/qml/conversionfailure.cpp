@@ -23,10 +23,10 @@ namespace
 // reasons as in a phrase.
 constexpr char phraseErrorContext[] = "error in a typed quantity phrase";
 
-QString phraseText(const char *text)
+QString phraseText(const char *message)
 {
-    const QString translated = Translator().translate(phraseErrorContext, text);
-    return translated.isNull() ? QString::fromUtf8(text) : translated;
+    const QString translated = Translator().translate(phraseErrorContext, message);
+    return translated.isNull() ? QString::fromUtf8(message) : translated;
 }
 
 Unit unitOf(const QVariant &unit)
@@ -80,7 +80,7 @@ ConversionFailure conversionFailure(double amount, const QVariant &from, const Q
     }
     if (target.categoryId() != source.categoryId())
         return {Query::DifferentCategories,
-                phraseText("cannot convert \"%1\" (%2) to \"%3\" (%4)")
+                phraseText(R"(cannot convert "%1" (%2) to "%3" (%4))")
                     .arg(given(from), category.name(), named ? given(to) : target.symbol(), target.category().name())};
     for (const Unit &unit : {source, target}) {
         if (unit.categoryId() == CurrencyCategory && !Currency::hasRate(unit.id()))
