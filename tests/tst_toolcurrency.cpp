@@ -5,8 +5,11 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
 
 // The orvane tool converts currencies at the rates of the cached table, each
 // run a process whose first conversion reads it, and says when they are old.
@@ -17,6 +20,8 @@ class TestToolCurrency : public QObject
 private Q_SLOTS:
     void currencies_data();
     void currencies();
+    void unreadableCache_data();
+    void unreadableCache();
 };
 
 void TestToolCurrency::currencies_data()
@@ -56,6 +61,32 @@ void TestToolCurrency::currencies_data()
     // The fixed 1.95583, not the rate an old document lists.
     QTest::newRow("lev, old cache") << table(0, "<Cube currency='BGN' rate='1.9558'/>") << levToEur << 0
                                     << QByteArray("51.1292 euros\n") << QString() << QString() << false;
+    // The dollar's pegged currencies need no table among themselves, the
+    // dollar's rate to and from the euro, and never a rate of their own.
+    const auto words = [](const char *phrase) { return QString::fromLatin1(phrase).split(QLatin1Char(' ')); };
+    QTest::newRow("pegged to the dollar, no cache") << QByteArray() << words("1 AED USD") << 0
+                                                   << QByteArray("0.272294 United States dollars\n") << QString()
+                                                   << QString() << true;
+    QTest::newRow("between pegged currencies, no cache") << QByteArray() << words("100 SAR QAR") << 0
+                                                        << QByteArray("97.0667 Qatari riyals\n") << QString()
+                                                        << QString() << true;
+    QTest::newRow("fixed to the euro by treaty, no cache") << QByteArray() << words("100 XOF EUR") << 0
+                                                          << QByteArray("0.152449 euros\n") << QString() << QString()
+                                                          << true;
+    QTest::newRow("pegged to the dollar, to the euro without a cache")
+        << QByteArray() << words("1 AED EUR") << 2 << QByteArray() << QString() << QStringLiteral("AED") << true;
+    QTest::newRow("pegged, through the dollar's rate")
+        << table(0) << words("36.725 AED EUR") << 0 << QByteArray("8 euros\n") << QString() << QString() << false;
+    QTest::newRow("pegged, a rate of its own in the table")
+        << table(0, "<Cube currency='USD' rate='1.25'/><Cube currency='AED' rate='1'/>") << words("36.725 AED EUR")
+        << 0 << QByteArray("8 euros\n") << QString() << QString() << false;
+    QTest::newRow("old rates, pegged ones among themselves")
+        << table(6) << words("3.6725 AED USD") << 0 << QByteArray("1 United States dollar\n") << QString()
+        << QString() << false;
+    QTest::newRow("old rates, pegged to the euro")
+        << table(6) << words("36.725 AED EUR") << 0 << QByteArray("8 euros\n") << sixDaysAgo << QString() << false;
+    QTest::newRow("old rates, fixed to the euro by treaty")
+        << table(6) << words("655.957 XOF EUR") << 0 << QByteArray("1 euro\n") << QString() << QString() << false;
     QTest::newRow("no cache") << QByteArray() << eurToUsd << 2 << QByteArray() << QString() << QStringLiteral("USD")
                               << false;
     QTest::newRow("rate from the cache") << table(0) << eurToUsd << 0 << dollars << QString() << QString() << false;
@@ -146,6 +177,68 @@ void TestToolCurrency::currencies()
         QVERIFY2(isOneErrorLine(tool.err) && tool.err.contains(unrated) && !tool.err.contains(QStringLiteral("nan")),
                  qPrintable(tool.err));
     }
+}
+
+void TestToolCurrency::unreadableCache_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("reason"); // %1: the cache
+
+    QTest::newRow("source texts") << QString() << QStringLiteral("cannot read the rate cache %1: Permission denied");
+    QTest::newRow("de") << QStringLiteral("de")
+                        << QStringLiteral("der Zwischenspeicher der Währungskurse %1 kann nicht gelesen werden: "
+                                          "Permission denied");
+    QTest::newRow("fr") << QStringLiteral("fr")
+                        << QStringLiteral("impossible de lire le cache des taux de change %1 : Permission denied");
+    QTest::newRow("pl") << QStringLiteral("pl")
+                        << QStringLiteral("nie można odczytać pamięci podręcznej kursów walut %1: Permission denied");
+}
+
+// A cache the user may not read: the tool says so, and why, in the user's
+// language, rather than that the table lacks the currency.
+void TestToolCurrency::unreadableCache()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, reason);
+
+    QTemporaryDir dataHome;
+    QVERIFY(dataHome.isValid());
+    const QString directory = dataHome.path() + QStringLiteral("/orvane/liborvane");
+    const QString cache = directory + QStringLiteral("/currency.xml");
+    QVERIFY(QDir().mkpath(directory));
+    QFile file(cache);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<?xml version='1.0'?><Envelope><Cube><Cube time='2026-12-18'><Cube currency='USD' rate='1.25'/>"
+               "</Cube></Cube></Envelope>");
+    file.close();
+    QVERIFY(file.setPermissions(QFileDevice::WriteOwner));
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.path());
+    environment.insert(QStringLiteral("XDG_DATA_DIRS"), QStringLiteral(ORVANE_SHIPPED_TRANSLATIONS));
+    environment.remove(QStringLiteral("LC_ALL"));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    environment.insert(QStringLiteral("LANGUAGE"), language);
+    const QStringList conversion{QStringLiteral("10"), QStringLiteral("EUR"), QStringLiteral("USD")};
+    QProcess tool;
+    tool.setProcessEnvironment(environment);
+    // Root reads any file: the tool runs without that power.
+    if (geteuid() == 0) {
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        if (setpriv.isEmpty())
+            QSKIP("running as root without setpriv");
+        tool.start(setpriv,
+                   QStringList{QStringLiteral("--bounding-set"), QStringLiteral("-dac_override,-dac_read_search"),
+                               QStringLiteral(ORVANE_TOOL)}
+                       + conversion);
+    } else {
+        tool.start(QStringLiteral(ORVANE_TOOL), conversion);
+    }
+    QVERIFY(tool.waitForFinished());
+    QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(tool.exitCode(), 2);
+    QCOMPARE(QString::fromUtf8(tool.readAllStandardOutput()), QString());
+    QCOMPARE(QString::fromUtf8(tool.readAllStandardError()), QStringLiteral("orvane: %1\n").arg(reason.arg(cache)));
 }
 
 QTEST_GUILESS_MAIN(TestToolCurrency)

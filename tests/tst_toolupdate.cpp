@@ -79,7 +79,7 @@ void TestToolUpdate::report_data()
     QTest::newRow("downloaded") << httpResponse(200, "OK", document) << true
                                 << QStringLiteral("^Rates of 2026-12-18 downloaded "
                                                   "\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d; "
-                                                  "51 of 52 currencies have a rate\\.\\n$");
+                                                  "71 of 72 currencies have a rate\\.\\n$");
     QTest::newRow("not found") << httpResponse(404, "Not Found", QByteArray()) << false
                                << QStringLiteral("^orvane: download failed: currency conversion table network error "
                                                  "\"Error transferring https://127\\.0\\.0\\.1:\\d+/[^\"]* - server "
@@ -130,7 +130,7 @@ void TestToolUpdate::tool_data()
 
     QTest::newRow("recent enough") << usdOnly << updateHour << QByteArray() << QString() << 0
                                    << QStringLiteral("^Rates of 2026-12-18 are recent enough, downloaded "
-                                                     "\\d{4}-\\d\\d-\\d\\dT[\\d:]+; 23 of 52 currencies have a rate\\.\\n$");
+                                                     "\\d{4}-\\d\\d-\\d\\dT[\\d:]+; 43 of 72 currencies have a rate\\.\\n$");
     QTest::newRow("downloads forbidden")
         << usdOnly << updateNow << QByteArray("") << QString() << 1
         << QStringLiteral("^orvane: no download: ORVANE_NO_DOWNLOAD is set, which forbids downloads\\n$");

@@ -352,6 +352,26 @@ enum UnitId : int {
     Zar = 8049,
     Ils = 8050,
     Isk = 8051,
+    Xof = 8052,
+    Xaf = 8053,
+    Xpf = 8054,
+    Kmf = 8055,
+    Cve = 8056,
+    Bam = 8057,
+    Stn = 8058,
+    Aed = 8059,
+    Sar = 8060,
+    Qar = 8061,
+    Omr = 8062,
+    Bhd = 8063,
+    Jod = 8064,
+    Bsd = 8065,
+    Pab = 8066,
+    Bbd = 8067,
+    Bzd = 8068,
+    Xcd = 8069,
+    Awg = 8070,
+    Djf = 8071,
 
     // Speed
     MeterPerSecond = 9000,
@@ -629,6 +649,14 @@ enum UnitId : int {
     Bit = 34033,
 };
 Q_ENUM_NS(UnitId)
+
+/**
+ * The first identifier of the units of the user's definitions file, above
+ * every identifier of the catalogue. The unit of line @e n of the file has
+ * FirstUserUnit + @e n - 1, stable while the file keeps its lines; a file has
+ * at most 1 MiB, so every such identifier is below FirstUserUnit + 1048576.
+ */
+inline constexpr UnitId FirstUserUnit = UnitId(1000000);
 
 class UnitCategory;
 class UnitPrivate;

@@ -37,10 +37,11 @@ struct Pieces {
 // A currency row: the symbol is the ISO code and the description the
 // currency's name; the code, the pieces and the name find it besides its
 // synonyms, whose context is "CODE Name - unit synonyms for matching user
-// input". The amounts follow the default rule. A currency that the euro
-// replaced has its irrevocable conversion rate, in units per euro: amounts are
-// divided by it, as the EU rules prescribe, and no rate table overrides it.
-// The others are not a number until a rate table names them.
+// input". The amounts follow the default rule. A currency fixed to the euro,
+// one the euro replaced or one fixed to it by treaty, has its rate in units
+// per euro: amounts are divided by it, as the EU rules prescribe, and no rate
+// table overrides it. The others are not a number until a rate table names
+// them.
 UnitRow currency(UnitId id, const char *code, double rate, Registration registration, const char *name,
                  const char *synonyms, Pieces pieces, const char *singular, const char *plural)
 {
@@ -57,6 +58,16 @@ UnitRow currency(UnitId id, const char *code, double rate, Registration registra
         .synonyms(synonyms)
         .synonymsContext((QByteArray(code) + ' ' + name + " - unit synonyms for matching user input").constData())
         .alsoMatch(names);
+    return row;
+}
+
+// A currency pegged to the US dollar: its rate, in units per dollar, takes the
+// dollar's rate in use to and from the euro, and none to and from the dollar.
+UnitRow dollarPegged(UnitId id, const char *code, double peg, const char *name, const char *synonyms,
+                     Pieces pieces, const char *singular, const char *plural)
+{
+    UnitRow row = currency(id, code, peg, Plain, name, synonyms, pieces, singular, plural);
+    row.formula(&formulas::perDollar);
     return row;
 }
 
@@ -169,6 +180,75 @@ UnitCategory makeCurrencyCategory()
     b.add(currency(Isk, "ISK", noRate, Plain, "Icelandic Krona", "Icelandic krona;Icelandic crown", QLocale::Iceland,
                    "Icelandic krona", "Icelandic kronar")
               .synonymsContext("Icelandic Krona - unit synonyms for matching user input"));
+
+    // Fixed to the euro, in units per euro.
+    // Council Decision 98/683/EC (the CFA franc and the Comorian franc); the
+    // rate follows from the French franc's, 100 CFA francs for 1 French franc.
+    b.add(currency(Xof, "XOF", 655.957, Plain, "West African CFA Franc", "West African CFA franc;West African CFA francs",
+                   QLocale::AnyTerritory, "West African CFA franc", "West African CFA francs"));
+    b.add(currency(Xaf, "XAF", 655.957, Plain, "Central African CFA Franc",
+                   "Central African CFA franc;Central African CFA francs", QLocale::AnyTerritory,
+                   "Central African CFA franc", "Central African CFA francs"));
+    // Arrêté of 31 December 1998 of the French Republic: 1000 CFP francs are 8.38 euros.
+    b.add(currency(Xpf, "XPF", 1000 / 8.38, Plain, "CFP Franc", "CFP franc;CFP francs", QLocale::AnyTerritory,
+                   "CFP franc", "CFP francs"));
+    // Council Decision 98/683/EC: 75 Comorian francs for 1 French franc.
+    b.add(currency(Kmf, "KMF", 491.96775, Plain, "Comorian Franc", "Comorian franc;Comorian francs", QLocale::Comoros,
+                   "Comorian franc", "Comorian francs"));
+    // Council Decision 98/744/EC and the exchange rate agreement between
+    // Portugal and Cape Verde: 110.265 escudos for 1 euro.
+    b.add(currency(Cve, "CVE", 110.265, Plain, "Cape Verdean Escudo", "Cape Verdean escudo;Cape Verdean escudos",
+                   QLocale::CapeVerde, "Cape Verdean escudo", "Cape Verdean escudos"));
+    // Law on the Central Bank of Bosnia and Herzegovina, article 32: the
+    // convertible mark at par with the German mark, so at its euro rate.
+    b.add(currency(Bam, "BAM", 1.95583, Plain, "Bosnia and Herzegovina Convertible Mark",
+                   "convertible mark;convertible marks", QLocale::BosniaAndHerzegovina, "convertible mark",
+                   "convertible marks"));
+    // Economic cooperation agreement between Portugal and São Tomé and
+    // Príncipe of 2009, 24,500 dobras for 1 euro; 24.5 new dobras after the
+    // redenomination of 2018 by 1000 (Banco Central de São Tomé e Príncipe).
+    b.add(currency(Stn, "STN", 24.5, Plain, "Sao Tome and Principe Dobra", "dobra;dobras",
+                   QLocale::SaoTomeAndPrincipe, "dobra", "dobras"));
+
+    // Pegged to the US dollar by their central banks or currency boards, in units per dollar.
+    // Central Bank of the United Arab Emirates, since 1997.
+    b.add(dollarPegged(Aed, "AED", 3.6725, "United Arab Emirates Dirham", "dirham;dirhams",
+                       QLocale::UnitedArabEmirates, "dirham", "dirhams"));
+    // Saudi Central Bank, since 1986.
+    b.add(dollarPegged(Sar, "SAR", 3.75, "Saudi Riyal", "Saudi riyal;Saudi riyals", QLocale::SaudiArabia,
+                       "Saudi riyal", "Saudi riyals"));
+    // Qatar Central Bank, Emiri Decree No. 34 of 2001.
+    b.add(dollarPegged(Qar, "QAR", 3.64, "Qatari Riyal", "Qatari riyal;Qatari riyals", QLocale::Qatar,
+                       "Qatari riyal", "Qatari riyals"));
+    // Central Bank of Oman, since 1986.
+    b.add(dollarPegged(Omr, "OMR", 0.3845, "Omani Rial", "Omani rial;Omani rials", QLocale::Oman, "Omani rial",
+                       "Omani rials"));
+    // Central Bank of Bahrain, since 1980.
+    b.add(dollarPegged(Bhd, "BHD", 0.376, "Bahraini Dinar", "Bahraini dinar;Bahraini dinars", QLocale::Bahrain,
+                       "Bahraini dinar", "Bahraini dinars"));
+    // Central Bank of Jordan, since 1995.
+    b.add(dollarPegged(Jod, "JOD", 0.709, "Jordanian Dinar", "Jordanian dinar;Jordanian dinars", QLocale::Jordan,
+                       "Jordanian dinar", "Jordanian dinars"));
+    // Central Bank of The Bahamas, at par since 1973.
+    b.add(dollarPegged(Bsd, "BSD", 1, "Bahamian Dollar", "Bahamian dollar;Bahamian dollars", QLocale::Bahamas,
+                       "Bahamian dollar", "Bahamian dollars"));
+    // The monetary agreement between Panama and the United States of 1904: at par.
+    b.add(dollarPegged(Pab, "PAB", 1, "Panamanian Balboa", "balboa;balboas", QLocale::Panama, "balboa", "balboas"));
+    // Central Bank of Barbados, since 1975.
+    b.add(dollarPegged(Bbd, "BBD", 2, "Barbadian Dollar", "Barbadian dollar;Barbadian dollars", QLocale::Barbados,
+                       "Barbadian dollar", "Barbadian dollars"));
+    // Central Bank of Belize, since 1976.
+    b.add(dollarPegged(Bzd, "BZD", 2, "Belize Dollar", "Belize dollar;Belize dollars", QLocale::Belize,
+                       "Belize dollar", "Belize dollars"));
+    // Eastern Caribbean Central Bank Agreement, since 1976.
+    b.add(dollarPegged(Xcd, "XCD", 2.7, "East Caribbean Dollar", "East Caribbean dollar;East Caribbean dollars",
+                       QLocale::AnyTerritory, "East Caribbean dollar", "East Caribbean dollars"));
+    // Centrale Bank van Aruba, since 1986.
+    b.add(dollarPegged(Awg, "AWG", 1.79, "Aruban Florin", "Aruban florin;Aruban florins", QLocale::Aruba,
+                       "Aruban florin", "Aruban florins"));
+    // Banque Centrale de Djibouti, a currency board, since 1973.
+    b.add(dollarPegged(Djf, "DJF", 177.721, "Djiboutian Franc", "Djiboutian franc;Djiboutian francs",
+                       QLocale::Djibouti, "Djiboutian franc", "Djiboutian francs"));
 
     return b.category();
 }

@@ -4,6 +4,8 @@
 #define ORVANE_FORMULAS_H
 
 #include "core/unitsource.h"
+// perDollar, beside the dollar's rate in use that it reads.
+#include "currency/dollarpeg.h"
 
 namespace Orvane::formulas
 {

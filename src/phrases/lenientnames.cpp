@@ -9,6 +9,7 @@
 
 #include <QSet>
 #include <QVarLengthArray>
+#include <QtAlgorithms>
 
 #include <algorithm>
 
@@ -57,6 +58,22 @@ int editDistance(QStringView a, QStringView b, int limit)
         current = oldest;
     }
     return std::min(previous[columns - 1], limit + 1);
+}
+
+// The characters of a text as bits of a set, several to a bit: a name with
+// more characters outside the typed one's set than the edits allowed is
+// further from it, and its distance is not worked out.
+quint64 characterSet(QStringView text)
+{
+    quint64 set = 0;
+    for (const QChar c : text)
+        set |= quint64(1) << (c.unicode() % 64);
+    return set;
+}
+
+int outside(quint64 set, quint64 other)
+{
+    return qPopulationCount(set & ~other);
 }
 
 // Short names are near too many others for an edit to say anything.
@@ -135,6 +152,8 @@ struct EverydayName {
 constexpr EverydayName everydayNames[] = {
     {"degC", DegreeCelsius},
     {"degF", DegreeFahrenheit},
+    {"deg C", DegreeCelsius},
+    {"deg F", DegreeFahrenheit},
     {"hr", Hour},
     {"sec", Second},
 };
@@ -152,17 +171,28 @@ QString lenientKey(QStringView name)
     key.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
-        if (c.isSpace())
+        if (c.isSpace()) {
+            // One space between words: names never glue across it.
+            if (!key.isEmpty() && !key.endsWith(u' '))
+                key.append(u' ');
             continue;
+        }
         if (c == u'^' && i + 1 < text.size() && text.at(i + 1).isDigit())
             continue;
         key.append(c == u'\u2212' ? QChar(u'-') : c);
     }
+    if (key.endsWith(u' '))
+        key.chop(1);
     return withCatalogueSpelling(key);
 }
 
 const LenientNames &LenientNames::instance(const ConverterPrivate &registry)
 {
+    // Made of every unit, the user's too: while those are read, none.
+    if (!registry.complete) {
+        static const LenientNames none;
+        return none;
+    }
     static const LenientNames names(registry);
     return names;
 }
@@ -174,11 +204,16 @@ LenientNames::LenientNames(const ConverterPrivate &registry)
         if (name.isEmpty())
             return;
         const QString key = lenientKey(name);
-        addOnce(&m_byKey[key], unit);
-        addOnce(&m_byFoldedKey[key.toCaseFolded()], unit);
+        // A name of several words is also typed as one ("l/100km"); one word
+        // never matches a name of several.
+        for (const QString &form : {key, QString(key).remove(u' ')}) {
+            addOnce(&m_byKey[form], unit);
+            addOnce(&m_byFoldedKey[form.toCaseFolded()], unit);
+        }
         if (!seen.contains(name)) {
             seen.insert(name);
-            m_names.append({key.toCaseFolded(), name, UnitPrivate::get(unit)->source.registration != Plain});
+            const QString folded = key.toCaseFolded();
+            m_names.append({folded, name, UnitPrivate::get(unit)->source.registration != Plain, characterSet(folded)});
         }
     };
     for (const UnitCategory &category : registry.categories) {
@@ -226,11 +261,14 @@ QList<Unit> LenientNames::plural(const QString &key) const
 
 QList<Unit> LenientNames::matches(const QString &key) const
 {
+    // The units of one normalised name are told apart by category, as an
+    // exact name's are; a case or a plural that fits two units fits neither.
     if (const QList<Unit> units = this->units(key); !units.isEmpty())
         return units;
     if (const QList<Unit> units = unitsIgnoringCase(key); units.size() == 1)
         return units;
-    return plural(key);
+    const QList<Unit> units = plural(key);
+    return units.size() == 1 ? units : QList<Unit>();
 }
 
 QStringList LenientNames::suggestions(const QString &key, int count) const
@@ -255,8 +293,11 @@ QStringList LenientNames::suggestions(const QString &key, int count) const
     if (!folded.isEmpty() && folded.size() <= 64) {
         const auto first = std::lower_bound(m_names.cbegin(), m_names.cend(), folded.size() - limit,
                                             [](const Name &name, qsizetype size) { return name.folded.size() < size; });
+        const quint64 characters = characterSet(folded);
         for (auto it = first; it != m_names.cend() && it->folded.size() <= folded.size() + limit; ++it) {
             const Name &name = *it;
+            if (outside(characters, name.characters) > limit || outside(name.characters, characters) > limit)
+                continue;
             const int distance = name.folded == folded ? 0 : editDistance(folded, name.folded, limit);
             if (distance <= limit)
                 near.append({distance, name.folded.isEmpty() || name.folded.front() != folded.front(),

@@ -6,9 +6,11 @@
 #include "userlanguagenames.h"
 
 #include "core/converter_p.h"
+#include "core/unit_p.h"
 #include "core/unitcategory_p.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace Orvane
 {
@@ -71,13 +73,16 @@ Unit PhraseNames::currencyBefore(QStringView name) const
         return Unit();
     if (const Unit *unit = currency->find(name.toString()); unit && unit->isValid())
         return *unit;
-    // "US$", "A$", "NZ$": the dollar whose code starts with the territory's letters.
+    // "US$", "A$", "NZ$": the dollar whose code starts with the territory's
+    // letters; a dollar by its untranslated synonyms, since a dirham's or a
+    // dinar's code ends in D as well.
     if (name.size() < 2 || name.size() > 3 || name.back() != u'$' || !isUpperAscii(name.chopped(1)))
         return Unit();
     Unit found;
     for (const Unit &unit : currency->units) {
         const QString code = unit.symbol();
-        if (code.size() == 3 && code.startsWith(name.chopped(1)) && code.endsWith(QLatin1Char('D'))) {
+        const char *synonyms = currency->source->text(UnitPrivate::get(unit)->source.synonyms.text);
+        if (code.size() == 3 && code.startsWith(name.chopped(1)) && synonyms && std::strstr(synonyms, "dollar")) {
             if (!found.isNull())
                 return Unit(); // two dollars of those letters
             found = unit;
@@ -128,7 +133,13 @@ Unit PhraseNames::feetOrInches(QStringView name) const
 
 QStringList PhraseNames::suggestions(QStringView name) const
 {
-    return LenientNames::instance(m_registry).suggestions(lenientKey(name), 5);
+    for (const Suggested &suggested : m_suggested) {
+        if (suggested.name == name)
+            return suggested.names;
+    }
+    QStringList names = LenientNames::instance(m_registry).suggestions(lenientKey(name), 5);
+    m_suggested.append({name.toString(), names});
+    return names;
 }
 
 } // namespace Orvane

@@ -14,6 +14,9 @@ namespace
 
 // No name of the catalogue takes more pieces ("liters per 100 kilometers" takes four).
 constexpr int maximumNamePieces = 12;
+// A mixed target without a connector takes no more pieces: six units of
+// four pieces ("h min s ms").
+constexpr int maximumBareTargetPieces = 24;
 
 } // namespace
 
@@ -136,7 +139,7 @@ bool PhraseParser::parts(int first, ParsedPhrase *phrase)
             if (end + 1 >= m_count || !isConnectorPiece(end) || !isName(0, end))
                 continue;
             phrase->parts.append({1, {0, 0}, {0, end}, false});
-            if (targets(end + 1, true, phrase))
+            if (targets(end + 1, false, phrase))
                 return true;
             phrase->parts.removeLast();
         }
@@ -172,36 +175,35 @@ bool PhraseParser::tail(int first, ParsedPhrase *phrase)
         return false;
     if (startsPart(first) && parts(first, phrase))
         return true;
-    if (isConnectorPiece(first) && first + 1 < m_count && targets(first + 1, true, phrase))
-        return true;
-    if (targets(first, false, phrase))
+    // After a complete quantity a connector word connects, and what follows
+    // it, or follows the quantity without one, is the target.
+    const bool connector = isConnectorPiece(first);
+    if (targets(connector ? first + 1 : first, !connector, phrase))
         return true;
     m_failed[first] |= FailedTail;
     return false;
 }
 
-bool PhraseParser::targets(int first, bool several, ParsedPhrase *phrase)
+bool PhraseParser::targets(int first, bool bare, ParsedPhrase *phrase)
 {
-    if (!startsName(first))
-        return false;
-    if (!several) {
-        if (nameLimit(first) != m_count || !isName(first, m_count))
-            return false;
-        phrase->targets.append({first, m_count});
-        return true;
-    }
-    if (m_failed[first] & FailedTargets)
+    const quint8 failed = bare ? FailedBareTargets : FailedTargets;
+    if (!startsName(first) || (m_failed[first] & failed) || (bare && tooFarForTargets(first)))
         return false;
     for (int end = nameLimit(first); end > first; --end) {
         if (!isName(first, end))
             continue;
         phrase->targets.append({first, end});
-        if (end == m_count || targets(end, true, phrase))
+        if (end == m_count || targets(end, bare, phrase))
             return true;
         phrase->targets.removeLast();
     }
-    m_failed[first] |= FailedTargets;
+    m_failed[first] |= failed;
     return false;
+}
+
+bool PhraseParser::tooFarForTargets(int first) const
+{
+    return m_count - first > maximumBareTargetPieces;
 }
 
 int PhraseParser::unknownEnd(int first, int end) const
@@ -267,12 +269,14 @@ void PhraseParser::diagnoseTail(int first, ParsedPhrase *phrase)
     if (isConnectorPiece(first)) {
         if (first + 1 == m_count)
             return fail(Query::MissingTarget, first, first + 1, phrase);
-        return diagnoseTargets(first + 1, true, phrase);
+        return diagnoseTargets(first + 1, phrase);
     }
-    diagnoseTargets(first, false, phrase);
+    if (tooFarForTargets(first))
+        return fail(Query::UnexpectedText, first, m_count, phrase);
+    diagnoseTargets(first, phrase);
 }
 
-void PhraseParser::diagnoseTargets(int first, bool several, ParsedPhrase *phrase)
+void PhraseParser::diagnoseTargets(int first, ParsedPhrase *phrase)
 {
     if (!startsName(first))
         return fail(Query::UnexpectedText, first, m_count, phrase);
@@ -282,17 +286,15 @@ void PhraseParser::diagnoseTargets(int first, bool several, ParsedPhrase *phrase
             longest = end;
     }
     if (longest == 0) {
-        int end = several ? first + 1 : m_count;
+        int end = first + 1;
         ParsedPhrase rest;
-        while (end < m_count && !targets(end, true, &rest))
+        while (end < m_count && !targets(end, false, &rest))
             ++end;
         return fail(Query::UnknownTarget, first, unknownEnd(first, end), phrase);
     }
     if (longest == m_count)
         return; // cannot happen: the parse would have taken it
-    if (!several)
-        return fail(Query::UnexpectedText, longest, m_count, phrase);
-    diagnoseTargets(longest, true, phrase);
+    diagnoseTargets(longest, phrase);
 }
 
 } // namespace Orvane

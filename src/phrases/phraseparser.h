@@ -41,8 +41,10 @@ struct ParsedPhrase {
 
 // Finds the structure of a phrase: amounts, the names after them, an
 // optional connector and the target. Where names could end at several
-// pieces, the longest that lets the rest of the phrase parse wins, so "in"
-// is a connector only between a complete quantity and a target.
+// pieces, the longest that lets the rest of the phrase parse wins. After a
+// complete quantity the words that follow are the target, one unit or a
+// mixed one, and "in" or another connector word there connects: it is the
+// inch only where it completes a mixed amount ("5 ft 10 in").
 class PhraseParser
 {
 public:
@@ -73,11 +75,14 @@ private:
 
     bool parts(int first, ParsedPhrase *phrase);
     bool tail(int first, ParsedPhrase *phrase);
-    bool targets(int first, bool several, ParsedPhrase *phrase);
+    // One target unit or a mixed target, to the end of the phrase; @p bare
+    // when no connector stands before it, which bounds how far it may run.
+    bool targets(int first, bool bare, ParsedPhrase *phrase);
+    bool tooFarForTargets(int first) const;
 
     void diagnoseParts(int first, ParsedPhrase *phrase);
     void diagnoseTail(int first, ParsedPhrase *phrase);
-    void diagnoseTargets(int first, bool several, ParsedPhrase *phrase);
+    void diagnoseTargets(int first, ParsedPhrase *phrase);
     void fail(Query::Error error, int first, int end, ParsedPhrase *phrase);
 
     QStringView m_text;
@@ -88,7 +93,7 @@ private:
     bool m_lenient = false;
     // Positions known not to parse, per rule, for the pass under way: each
     // is tried once, which bounds the work by pieces times name length.
-    enum Failed : quint8 { FailedParts = 1, FailedTail = 2, FailedTargets = 4 };
+    enum Failed : quint8 { FailedParts = 1, FailedTail = 2, FailedTargets = 4, FailedBareTargets = 8 };
     QVarLengthArray<quint8, 32> m_failed;
 };
 

@@ -19,6 +19,7 @@
 #include "visibletext.h"
 
 #include "core/converter_p.h"
+#include "core/translationdomain.h"
 #include "core/unitcategory_p.h"
 #include "currency/currencycategory.h"
 
@@ -106,24 +107,31 @@ bool isMark(QStringView name)
 QueryPrivate::QueryPrivate(const QString &text, const QLocale &locale)
     : text(text)
 {
-    // No name ends in a question mark: such a text is read as the question
-    // alone, which costs one reading, not two.
-    const bool asks = text.size() <= Query::maximumLength && QStringView(text).trimmed().endsWith(u'?');
-    if (asks && readQuestion(locale))
+    // Whether the translation domain has a catalogue is asked once for
+    // every text that the query looks up.
+    const BindingCheckedOnce bindingChecked;
+    const std::optional<QuestionPhrase> question =
+        text.size() <= Query::maximumLength ? questionPhrase(text) : std::nullopt;
+    if (!question) {
+        read(locale);
         return;
-    read(locale);
-    if (!asks && error != Query::NoError && error != Query::TextTooLong && error != Query::EmptyText)
-        readQuestion(locale);
-}
-
-bool QueryPrivate::readQuestion(const QLocale &locale)
-{
-    const std::optional<QuestionPhrase> question = questionPhrase(text);
-    if (!question)
-        return false;
+    }
+    // A question first: what matches a question reads as nothing else, and
+    // costs one reading. One that does not read keeps its reason, unless the
+    // text reads as a phrase; no name ends in a question mark.
     QueryPrivate asked;
     asked.text = question->phrase;
     asked.read(locale);
+    if (asked.error != Query::NoError && !QStringView(text).trimmed().endsWith(u'?')) {
+        read(locale);
+        if (error == Query::NoError)
+            return;
+    }
+    takeQuestion(asked, *question);
+}
+
+void QueryPrivate::takeQuestion(const QueryPrivate &asked, const QuestionPhrase &question)
+{
     value = asked.value;
     result = asked.result;
     targets = asked.targets;
@@ -131,20 +139,20 @@ bool QueryPrivate::readQuestion(const QLocale &locale)
     message = asked.message;
     messageArguments = asked.messageArguments;
     suggestions = asked.suggestions;
+    usesRateTable = asked.usesRateTable;
     composed = asked.composed;
     composedNumber = asked.composedNumber;
     composedUnit = asked.composedUnit;
     if (error == Query::NoError) {
         errorPosition = -1;
         errorLength = 0;
-        return true;
+        return;
     }
     // The target comes first in "how many feet in a mile": a span of both is all between them.
-    const int start = question->textPosition(asked.errorPosition);
-    const int end = question->textPosition(asked.errorPosition + std::max(1, asked.errorLength) - 1) + 1;
+    const int start = question.textPosition(asked.errorPosition);
+    const int end = question.textPosition(asked.errorPosition + std::max(1, asked.errorLength) - 1) + 1;
     errorPosition = std::min(start, end - 1);
     errorLength = std::max(start + 1, end) - errorPosition;
-    return true;
 }
 
 void QueryPrivate::read(const QLocale &locale)
@@ -196,6 +204,8 @@ void QueryPrivate::read(const QLocale &locale)
 void QueryPrivate::readPhrase(PhraseParser &parser, const ParsedPhrase &phrase, const PhrasePieces &pieces,
                               const PhraseNames &names, QStringView plain)
 {
+    if (phrase.error == Query::NoError && phrase.parts.isEmpty()) // a diagnosis that found no fault
+        return setError(Query::UnexpectedText, QueryMessage::UnexpectedText, 0, int(text.size()), {shown(text)});
     if (phrase.error == Query::NoError) {
         resolve(phrase, pieces, names, plain);
         ParsedPhrase lenient;
@@ -258,13 +268,24 @@ void QueryPrivate::readExpression(ExpressionReader &reader)
         return error == Query::UnknownUnit || error == Query::UnknownTarget;
     };
     if (unknownName(result.error)) {
+        // Leniently matched names read further, or not at all.
         const ExpressionReader::Result lenient = reader.read(true);
-        if (lenient.error == Query::NoError)
+        if (!unknownName(lenient.error))
             result = lenient;
+    }
+    // Units side by side multiply only into a quantity of a category (the
+    // reader's rule): "5 km kg" stays the refusal of its target, with the
+    // product written out as a hint.
+    if (!reader.hasOperators() && error == Query::DifferentCategories && result.error == Query::DifferentCategories) {
+        suggestions = result.suggestions;
+        return;
     }
     if (result.error != Query::NoError) {
         // The phrase's own reason stands unless the text is an expression,
-        // or the expression got further than the names.
+        // or the expression got further than the names; an amount in a
+        // target says what is wrong with it better than the phrase can.
+        if (result.message == QueryMessage::AmountInTarget)
+            return takeExpressionError(result);
         const bool further = !unknownName(result.error) && result.error != Query::NoUnit
             && result.error != Query::UnexpectedText && result.error != Query::MissingTarget
             && result.error != Query::InvalidExpression && result.error != Query::NoNumber;
@@ -304,8 +325,11 @@ void QueryPrivate::takeExpression(const ExpressionReader::Result &result)
     if (result.unit) {
         this->result = Value(result.number, *result.unit);
         value = this->result;
-        if (result.targetGiven)
+        if (result.targetGiven) {
             targets.append(*result.unit);
+            for (const Unit *unit : result.mixed)
+                targets.append(*unit);
+        }
     } else {
         this->result = Value();
         composed = true;
@@ -529,10 +553,9 @@ void QueryPrivate::resolve(const ParsedPhrase &phrase, const PhrasePieces &piece
     error = Query::NoError;
     errorPosition = -1;
     errorLength = 0;
-    usesRateTable = category == CurrencyCategory
-        && (CurrencyCategoryPrivate::hasFloatingRate(target)
-            || std::any_of(units.begin(), units.end(),
-                           [](const Unit *unit) { return CurrencyCategoryPrivate::hasFloatingRate(*unit); }));
+    usesRateTable = category == CurrencyCategory && std::any_of(units.begin(), units.end(), [&target](const Unit *unit) {
+        return CurrencyCategoryPrivate::usesRateTable(*unit, target);
+    });
     // Say which other categories know the names.
     if (!otherReadings.isEmpty())
         suggestions.swap(otherReadings);

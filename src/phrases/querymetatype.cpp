@@ -7,13 +7,10 @@
 namespace
 {
 
-bool registerMetaType() noexcept
+// Registered when the library loads, as core's handles are (metatypes.cpp).
+[[gnu::constructor]] void registerQueryType()
 {
     qRegisterMetaType<Orvane::Query>();
-    return true;
 }
-
-// Registered when the library loads, as core's handles are (metatypes.cpp).
-[[maybe_unused]] const bool registered = registerMetaType();
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "currency/ratesmessages.h"
 #include "phrases/querymessages.h"
 #include "toolmessages.h"
+#include "userunits/userunitsmessages.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -121,6 +122,7 @@ int main(int argc, char *argv[])
         build();
     queryMessages();
     ratesMessages();
+    userUnitsMessages();
     QList<MessageRecorder::Entry> messages = recorder.entries();
     for (const ToolMessageText &text : toolMessageTexts())
         messages.append({text.context, text.text, text.plural ? QByteArray(text.plural) : QByteArray()});

@@ -3,6 +3,7 @@
 // orvane: converts a quantity phrase between units from the command line.
 
 #include "completion.h"
+#include "inputlines.h"
 #include "listing.h"
 #include "options.h"
 #include "phraselines.h"
@@ -22,7 +23,7 @@
 namespace
 {
 
-enum ExitCode { Success = 0, UpdateFailed = 1, OutputFailed = 1, UsageError = 2 };
+enum ExitCode { Success = 0, UpdateFailed = 1, OutputFailed = 1, UserUnitsRefused = 1, UsageError = 2 };
 
 // One line whatever the arguments quoted in the message hold: scripts read
 // an error as the last line of stderr.
@@ -108,6 +109,7 @@ int written(QTextStream &out, int code)
 
 int main(int argc, char *argv[])
 {
+    holdClosedStandardInputAndError();
     holdClosedStandardOutput();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("orvane"));
@@ -153,6 +155,9 @@ int main(int argc, char *argv[])
     if (parser.isSet(options.maxAge))
         return fail(toolText(ToolMessage::MaxAgeWithoutUpdate));
 
+    if (parser.isSet(options.checkUnits))
+        return listRefusedUserUnits(out) ? Success : UserUnitsRefused;
+
     if (parser.isSet(options.list)) {
         if (positional.isEmpty()) {
             listCategories(out);
@@ -170,6 +175,10 @@ int main(int argc, char *argv[])
         return fail(toolText(ToolMessage::BadPrecision).arg(parser.value(options.precision)));
 
     const AnswerStyle style{precision, parser.isSet(options.symbol), parser.isSet(options.terse)};
+    {
+        QTextStream err(stderr);
+        reportRefusedUserUnits(err);
+    }
     if (positional.isEmpty())
         return convertLines(style);
 

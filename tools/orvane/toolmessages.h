@@ -46,6 +46,11 @@ enum class ToolMessage {
     // --list
     NameAndIdentifier,
     CategoryHeading,
+    UserUnitMark,
+    // the user's units
+    CheckUnitsOption,
+    RefusedUserLine,
+    RefusedUserFile,
     // --update-rates
     RatesOf,
     RatesOfUnknownDay,
@@ -61,6 +66,7 @@ enum class ToolPluralMessage {
     CategoryLine,
     CategoryLineWithoutDefault,
     RatedCurrencies,
+    UnreadUserLines,
     StaleRates,
 };
 

@@ -57,7 +57,7 @@ private:
     QString m_lastReason;
 };
 
-// "46 of 52 currencies have a rate": those that convert to a number now.
+// "66 of 72 currencies have a rate": those that convert to a number now.
 QString ratedCurrencies()
 {
     const UnitCategory currency = Converter().category(CurrencyCategory);
