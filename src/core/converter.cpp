@@ -128,7 +128,8 @@ ConverterPrivate *registry()
         ConverterPrivate *d = ConverterPrivate::fromImage();
         d->ref.ref(); // its own reference, never released
         addUserUnits(*d);
-        for (const Unit &unit : d->units)
+        // The registry's handles never move from here on.
+        for (const Unit &unit : std::as_const(d->units))
             UnitPrivate::get(unit)->registryHandle = &unit;
         return d;
     }();
