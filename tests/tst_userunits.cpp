@@ -37,9 +37,10 @@ constexpr char definitions[] = "# units of a trade and a recipe\n"              
                                "twosmoot, twosmoot, twosmoots = 2 smoots\n"                                   // 13
                                "smoot = 1 m\n"                                                                // 14
                                "mixed = 1 USD + 1 GBP\n"                                                      // 15
-                               "hot = 5 K\n";                                                                 // 16
+                               "hot = 5 K\n"                                                                  // 16
+                               "warm = 5 degC\n";                                                            // 17
 
-const QList<int> refusedLines = {8, 9, 10, 11, 12, 14, 15, 16};
+const QList<int> refusedLines = {8, 9, 10, 11, 12, 14, 15, 16, 17};
 
 Unit unitNamed(const char *name)
 {
@@ -118,7 +119,7 @@ void TestUserUnits::refusedLines()
     // Built-in names keep their meaning, an earlier line's too.
     QCOMPARE(unitNamed("mile").id(), Mile);
     QCOMPARE(unitNamed("smoot").toDefault(1), 1.7018);
-    for (const char *refused : {"bogus", "loop", "fuel", "mixed", "hot"})
+    for (const char *refused : {"bogus", "loop", "fuel", "mixed", "hot", "warm"})
         QVERIFY2(unitNamed(refused).isNull(), refused);
     QVERIFY(errors.at(1).reason.contains(QLatin1String("mile")));
 }
