@@ -19,6 +19,9 @@
 
 #include <cstdio>
 
+#include <dlfcn.h>
+#include <sys/stat.h>
+
 namespace Orvane
 {
 
@@ -51,6 +54,15 @@ QByteArray catalogueKey(const ConverterPrivate &registry)
         hash.addData(QByteArrayView(reinterpret_cast<const char *>(&factor), sizeof factor));
         hash.addData(QByteArrayView(reinterpret_cast<const char *>(u->matchString.constData()),
                                     u->matchString.size() * qsizetype(sizeof(QChar))));
+    }
+    // And the library's own file: another build may read quantities otherwise.
+    Dl_info info;
+    struct stat status;
+    if (dladdr(reinterpret_cast<void *>(&catalogueKey), &info) != 0 && info.dli_fname
+        && ::stat(info.dli_fname, &status) == 0) {
+        const qint64 identity[] = {qint64(status.st_dev), qint64(status.st_ino), qint64(status.st_size),
+                                   qint64(status.st_mtim.tv_sec), qint64(status.st_mtim.tv_nsec)};
+        hash.addData(QByteArrayView(reinterpret_cast<const char *>(identity), sizeof identity));
     }
     return hash.result().toHex();
 }
