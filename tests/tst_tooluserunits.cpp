@@ -35,6 +35,7 @@ QProcessEnvironment TestToolUserUnits::withFile(const QByteArray &definitions)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("ORVANE_UNITS"), m_path);
     environment.insert(QStringLiteral("ORVANE_NO_DOWNLOAD"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath(QStringLiteral("data")));
     return environment;
 }
 
@@ -92,6 +93,7 @@ void TestToolUserUnits::checkUnits()
 
     // The example that is installed reads whole.
     QProcessEnvironment example = QProcessEnvironment::systemEnvironment();
+    example.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath(QStringLiteral("data")));
     example.insert(QStringLiteral("ORVANE_UNITS"), QStringLiteral(TEST_DATA_DIR "/../../examples/units/units"));
     const ToolRun installed = runTool({QStringLiteral("--check-units")}, example);
     QCOMPARE(installed.out, QString());

@@ -11,7 +11,9 @@
 
 #include <QBuffer>
 #include <QDataStream>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -37,9 +39,10 @@ constexpr char definitions[] = "# units of a trade and a recipe\n"              
                                "twosmoot, twosmoot, twosmoots = 2 smoots\n"                                   // 13
                                "smoot = 1 m\n"                                                                // 14
                                "mixed = 1 USD + 1 GBP\n"                                                      // 15
-                               "hot = 5 K\n";                                                                 // 16
+                               "hot = 5 K\n"                                                                  // 16
+                               "warm = 5 degC\n";                                                            // 17
 
-const QList<int> refusedLines = {8, 9, 10, 11, 12, 14, 15, 16};
+const QList<int> refusedLines = {8, 9, 10, 11, 12, 14, 15, 16, 17};
 
 Unit unitNamed(const char *name)
 {
@@ -63,6 +66,10 @@ private slots:
     void streamsBySymbol();
     void hostileFiles_data();
     void hostileFiles();
+    void readingsKept();
+    void readingsKeptAreOutsideInput_data();
+    void readingsKeptAreOutsideInput();
+    void keptReadingsReplaceALink();
 
 private:
     QTemporaryDir m_dir;
@@ -76,8 +83,10 @@ void TestUserUnits::initTestCase()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(definitions);
     file.close();
-    // Before the registry is built, which reads the file once.
+    // Before the registry is built, which reads the file once and keeps
+    // its readings in the data location.
     qputenv("ORVANE_UNITS", QFile::encodeName(path));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("data"))));
     QCOMPARE(Converter().userUnitsFile(), path);
 }
 
@@ -118,7 +127,7 @@ void TestUserUnits::refusedLines()
     // Built-in names keep their meaning, an earlier line's too.
     QCOMPARE(unitNamed("mile").id(), Mile);
     QCOMPARE(unitNamed("smoot").toDefault(1), 1.7018);
-    for (const char *refused : {"bogus", "loop", "fuel", "mixed", "hot"})
+    for (const char *refused : {"bogus", "loop", "fuel", "mixed", "hot", "warm"})
         QVERIFY2(unitNamed(refused).isNull(), refused);
     QVERIFY(errors.at(1).reason.contains(QLatin1String("mile")));
 }
@@ -251,6 +260,145 @@ void TestUserUnits::hostileFiles()
     QCOMPARE(registry->userUnitErrors.first().line, 0);
     QVERIFY(registry->userUnits.isEmpty());
     QVERIFY(registry->complete);
+}
+
+namespace
+{
+
+QString cachePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+        + QStringLiteral("/liborvane/userunits.cache");
+}
+
+// A registry of its own, completed as the process's was; the phrases' caches
+// know the process's categories only, so it reads the file through the kept
+// readings or not at all.
+QExplicitlySharedDataPointer<ConverterPrivate> completedRegistry()
+{
+    QExplicitlySharedDataPointer<ConverterPrivate> registry(ConverterPrivate::fromImage());
+    addUserUnits(*registry);
+    return registry;
+}
+
+QStringList unitsAndErrors(const ConverterPrivate &registry)
+{
+    QStringList texts;
+    for (const Unit &unit : registry.userUnits) {
+        const UnitPrivate *u = UnitPrivate::get(unit);
+        texts << QStringLiteral("%1 %2 %3 %4 %5")
+                     .arg(unit.id())
+                     .arg(unit.symbol())
+                     .arg(unit.categoryId())
+                     .arg(u->multiplier(), 0, 'g', 17)
+                     .arg(u->follows ? u->follows->unitId : -1);
+    }
+    for (const Converter::UserUnitError &error : registry.userUnitErrors)
+        texts << QString::number(error.line) + QLatin1Char(' ') + error.reason;
+    return texts;
+}
+
+} // namespace
+
+void TestUserUnits::readingsKept()
+{
+    // The process's registry read every line and kept what it read.
+    QVERIFY(QFileInfo(cachePath()).isFile());
+    const QStringList process = unitsAndErrors(*ConverterPrivate::get(Converter()));
+    QCOMPARE(unitsAndErrors(*completedRegistry()), process);
+
+    // A kept reading is what a later process takes: a smoot of another length
+    // shows it was not read again.
+    QFile file(cachePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray kept = file.readAll();
+    file.close();
+    QByteArray changed = kept;
+    const qsizetype smoot = changed.indexOf('\n') + 1; // line 2's record is the first
+    QCOMPARE(qFromLittleEndian<qint32>(changed.constData() + smoot), 2);
+    qToLittleEndian(2.0, changed.data() + smoot + 9);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(changed);
+    file.close();
+    const auto registry = completedRegistry();
+    QCOMPARE(registry->unitNamed(QStringLiteral("smoot")).toDefault(1), 2.0);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(kept);
+    file.close();
+}
+
+void TestUserUnits::readingsKeptAreOutsideInput_data()
+{
+    QTest::addColumn<QByteArray>("kept");
+    QFile file(cachePath());
+    file.open(QIODevice::ReadOnly);
+    const QByteArray kept = file.readAll();
+    const qsizetype first = kept.indexOf('\n') + 1;
+    QByteArray category = kept;
+    qToLittleEndian(qint32(99999), category.data() + first + 5);
+    QByteArray follows = kept;
+    qToLittleEndian(qint32(Mile), follows.data() + first + 17);
+    QByteArray outcome = kept;
+    outcome[first + 4] = char(42);
+    QByteArray order = kept;
+    qToLittleEndian(qint32(1000), order.data() + first);
+    QByteArray infinite = kept;
+    qToLittleEndian(qInf(), infinite.data() + first + 9);
+
+    QTest::newRow("cut short") << kept.left(kept.size() - 3);
+    QTest::newRow("no category") << category;
+    QTest::newRow("follows no currency") << follows;
+    QTest::newRow("no outcome") << outcome;
+    QTest::newRow("lines out of order") << order;
+    QTest::newRow("an infinite factor") << infinite;
+    QTest::newRow("another file's") << QByteArray(kept).replace(kept.indexOf(' ') + 1, 4, "0000");
+    QTest::newRow("empty") << QByteArray();
+}
+
+void TestUserUnits::readingsKeptAreOutsideInput()
+{
+    QFETCH(QByteArray, kept);
+    QFile file(cachePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray good = file.readAll();
+    file.close();
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(kept);
+    file.close();
+    // Not taken: the lines are read again, which a registry of its own does
+    // in no category, and kept anew.
+    const auto registry = completedRegistry();
+    QVERIFY(registry->unitNamed(QStringLiteral("smoot")).isNull());
+    QVERIFY(registry->complete);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(good);
+    file.close();
+}
+
+void TestUserUnits::keptReadingsReplaceALink()
+{
+    QFile file(cachePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray good = file.readAll();
+    file.close();
+    const QString other = m_dir.filePath(QStringLiteral("other"));
+    QFile target(other);
+    QVERIFY(target.open(QIODevice::WriteOnly));
+    target.write("not the cache");
+    target.close();
+    QVERIFY(QFile::remove(cachePath()));
+    QVERIFY(QFile::link(other, cachePath()));
+
+    completedRegistry(); // reads the lines, which the link does not keep, and keeps them
+    QVERIFY(!QFileInfo(cachePath()).isSymLink());
+    QVERIFY(QFileInfo(cachePath()).isFile());
+    QVERIFY(target.open(QIODevice::ReadOnly));
+    QCOMPARE(target.readAll(), QByteArray("not the cache"));
+    target.close();
+
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(good);
+    file.close();
 }
 
 QTEST_GUILESS_MAIN(TestUserUnits)

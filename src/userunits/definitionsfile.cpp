@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cerrno>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -21,45 +23,41 @@ QString definitionsFilePath()
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/orvane/units");
 }
 
-DefinitionsFile readDefinitionsFile(const QString &path)
+FileBytes readRegularFile(const QString &path, qint64 maximum)
 {
-    DefinitionsFile file;
-    if (path.isEmpty())
-        return file;
+    FileBytes file;
     const QByteArray name = QFile::encodeName(path);
     struct stat status;
     // Looked at before it is opened: opening a device or a pipe can block or
     // do things of its own.
     if (::stat(name.constData(), &status) != 0)
         return file;
-    file.exists = true;
-    const auto refuse = [&](UserUnitsMessage why, qint64 bound = -1) {
-        TranslatableMessage message = userUnitsMessage(why);
-        file.refusal = bound < 0 ? message.substitute(path) : message.substitute(int(bound));
-        return file;
-    };
+    file.status = FileBytes::Special;
     if (!S_ISREG(status.st_mode))
-        return refuse(UserUnitsMessage::NotAFile);
-    if (status.st_size > maximumDefinitionsFileSize)
-        return refuse(UserUnitsMessage::FileTooLarge, maximumDefinitionsFileSize);
+        return file;
+    file.status = FileBytes::TooLarge;
+    if (status.st_size > maximum)
+        return file;
     // Without waiting, in case something else was put there in the meantime;
     // what was opened is checked again.
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    file.status = FileBytes::Missing;
     if (fd < 0)
         return file;
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
-        return refuse(UserUnitsMessage::NotAFile);
+        file.status = FileBytes::Special;
+        return file;
     }
     // One byte beyond the size tells a file that grew since, which may grow
     // up to one byte beyond the bound.
-    QByteArray bytes(qsizetype(status.st_size) + 1, Qt::Uninitialized);
+    QByteArray bytes(qsizetype(std::min<qint64>(status.st_size, maximum)) + 1, Qt::Uninitialized);
     qint64 size = 0;
     for (;;) {
         if (size == bytes.size()) {
-            if (size > maximumDefinitionsFileSize)
+            if (size > maximum)
                 break;
-            bytes.resize(maximumDefinitionsFileSize + 1);
+            bytes.resize(maximum + 1);
         }
         const ssize_t got = ::read(fd, bytes.data() + size, size_t(bytes.size() - size));
         if (got < 0 && errno == EINTR)
@@ -69,10 +67,28 @@ DefinitionsFile readDefinitionsFile(const QString &path)
         size += got;
     }
     ::close(fd);
-    if (size > maximumDefinitionsFileSize)
-        return refuse(UserUnitsMessage::FileTooLarge, maximumDefinitionsFileSize);
+    file.status = FileBytes::TooLarge;
+    if (size > maximum)
+        return file;
     bytes.truncate(size);
     file.bytes = bytes;
+    file.status = FileBytes::Read;
+    return file;
+}
+
+DefinitionsFile readDefinitionsFile(const QString &path)
+{
+    DefinitionsFile file;
+    if (path.isEmpty())
+        return file;
+    FileBytes read = readRegularFile(path, maximumDefinitionsFileSize);
+    file.exists = read.status != FileBytes::Missing;
+    if (read.status == FileBytes::Special)
+        file.refusal = userUnitsMessage(UserUnitsMessage::NotAFile).substitute(path);
+    else if (read.status == FileBytes::TooLarge)
+        file.refusal = userUnitsMessage(UserUnitsMessage::FileTooLarge).substitute(int(maximumDefinitionsFileSize));
+    else
+        file.bytes = std::move(read.bytes);
     return file;
 }
 

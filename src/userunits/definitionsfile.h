@@ -22,6 +22,15 @@ inline constexpr int maximumDefinitionLength = 1024; // UTF-16 code units
 // else orvane/units in the generic configuration location.
 QString definitionsFilePath();
 
+// The bytes of the regular file at path when it holds at most maximum
+// bytes, read without waiting on anything else that stands there.
+struct FileBytes {
+    enum Status { Missing, Special, TooLarge, Read };
+    Status status = Missing;
+    QByteArray bytes;
+};
+FileBytes readRegularFile(const QString &path, qint64 maximum);
+
 // What a definitions file holds, or why it was refused whole.
 struct DefinitionsFile {
     QByteArray bytes;

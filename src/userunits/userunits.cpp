@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Orvane developers
 #include "definitionline.h"
 #include "definitionsfile.h"
+#include "readingcache.h"
 #include "userunitsmessages.h"
 
 #include "core/converter_p.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace Orvane
@@ -103,6 +105,11 @@ public:
         m_registry.userUnitErrors.append({line, text});
     }
 
+    // Takes the readings a cache kept of this file; the lines without one are read.
+    void useReadings(QList<LineReading> readings) { m_cached = std::move(readings); }
+    // The readings of the lines read here, every line's when none came from a cache.
+    const QList<LineReading> &readings() const { return m_readings; }
+
 private:
     void define(int line, const DefinitionLine &definition)
     {
@@ -112,46 +119,87 @@ private:
                 return;
             }
         }
-        const QString quantity = definition.quantity.toString();
+        while (m_next < m_cached.size() && m_cached.at(m_next).line < line)
+            ++m_next;
+        if (m_next < m_cached.size() && m_cached.at(m_next).line == line) {
+            apply(definition, m_cached.at(m_next));
+            return;
+        }
+        m_readings.append(decide(line, definition.quantity));
+        apply(definition, m_readings.constLast());
+    }
+
+    LineReading decide(int line, QStringView quantity)
+    {
+        LineReading decided;
+        decided.line = line;
         const QuantityReading reading = readQuantity(m_registry, quantity);
-        if (reading.outcome == QuantityReading::NotRead) {
-            for (const QStringView name : definition.names) {
-                if (mentions(quantity, name)) {
-                    refuse(line, userUnitsMessage(UserUnitsMessage::RefersToItself).substitute(visibleText(name)));
-                    return;
-                }
-            }
-            refuse(line, userUnitsMessage(UserUnitsMessage::NotParsed).substitute(visibleText(quantity)));
-            return;
+        switch (reading.outcome) {
+        case QuantityReading::NotRead:
+            decided.outcome = LineReading::NotParsed;
+            return decided;
+        case QuantityReading::Formula:
+            decided.outcome = LineReading::FormulaUnit;
+            return decided;
+        case QuantityReading::NoCategory:
+            decided.outcome = LineReading::NoCategory;
+            return decided;
+        case QuantityReading::Read:
+        case QuantityReading::Unrated: // a money quantity
+            break;
         }
-        if (reading.outcome == QuantityReading::Formula) {
-            refuse(line, userUnitsMessage(UserUnitsMessage::FormulaUnit).substitute(visibleText(quantity)));
-            return;
-        }
-        if (reading.outcome == QuantityReading::NoCategory) {
-            refuse(line, userUnitsMessage(UserUnitsMessage::NoCategory).substitute(visibleText(quantity)));
-            return;
-        }
-        // Unrated: a money quantity, as Read.
         UnitCategoryPrivate *category = reading.outcome == QuantityReading::Unrated
             ? UnitPrivate::get(*reading.unrated)->category
             : const_cast<UnitCategoryPrivate *>(reading.category);
         if (category->id == TemperatureCategory) {
-            refuse(line, userUnitsMessage(UserUnitsMessage::TemperatureScale));
-            return;
+            decided.outcome = LineReading::TemperatureScale;
+            return decided;
         }
-        double number = reading.number;
-        const Unit *follows = nullptr;
+        decided.number = reading.number;
         if (category->id == CurrencyCategory) {
             const MoneyReading money = readMoney(m_registry, category, quantity, reading);
             if (!money.read) {
-                refuse(line, userUnitsMessage(UserUnitsMessage::MixedRates).substitute(visibleText(quantity)));
-                return;
+                decided.outcome = LineReading::MixedRates;
+                return decided;
             }
-            number = money.number;
-            follows = money.follows;
+            decided.number = money.number;
+            decided.follows = money.follows ? money.follows->id() : -1;
         }
-        add(line, definition, category, number, follows);
+        decided.outcome = LineReading::Unit;
+        decided.category = category->id;
+        return decided;
+    }
+
+    void apply(const DefinitionLine &definition, const LineReading &reading)
+    {
+        const auto refuseWith = [&](UserUnitsMessage why) {
+            refuse(reading.line, userUnitsMessage(why).substitute(visibleText(definition.quantity)));
+        };
+        switch (reading.outcome) {
+        case LineReading::NotParsed:
+            for (const QStringView name : definition.names) {
+                if (mentions(definition.quantity, name)) {
+                    refuse(reading.line,
+                           userUnitsMessage(UserUnitsMessage::RefersToItself).substitute(visibleText(name)));
+                    return;
+                }
+            }
+            return refuseWith(UserUnitsMessage::NotParsed);
+        case LineReading::FormulaUnit:
+            return refuseWith(UserUnitsMessage::FormulaUnit);
+        case LineReading::NoCategory:
+            return refuseWith(UserUnitsMessage::NoCategory);
+        case LineReading::TemperatureScale:
+            return refuse(reading.line, userUnitsMessage(UserUnitsMessage::TemperatureScale));
+        case LineReading::MixedRates:
+            return refuseWith(UserUnitsMessage::MixedRates);
+        default:
+            break;
+        }
+        UnitCategoryPrivate *category = categoryOf(m_registry, reading.category);
+        const Unit *follows = reading.follows >= 0 ? &m_registry.unitWithId(UnitId(reading.follows)) : nullptr;
+        if (category)
+            add(reading.line, definition, category, reading.number, follows);
     }
 
     void add(int line, const DefinitionLine &definition, UnitCategoryPrivate *category, double number,
@@ -167,6 +215,7 @@ private:
         row.valueSymbol = model.valueSymbol;
         m_registry.userRows.push_back(row);
         QString matchString;
+        matchString.reserve(definition.quantity.data() - definition.names.first().data());
         for (const QStringView name : definition.names) {
             if (!matchString.isEmpty())
                 matchString += u';';
@@ -182,6 +231,9 @@ private:
 
     ConverterPrivate &m_registry;
     const QString m_path;
+    QList<LineReading> m_cached;
+    qsizetype m_next = 0;
+    QList<LineReading> m_readings;
 };
 
 // The number of definitions, or -1 when a line is longer than the bound.
@@ -235,9 +287,16 @@ void addUserUnits(ConverterPrivate &registry)
             currency = static_cast<CurrencyCategoryPrivate *>(UnitCategoryPrivate::get(category));
     }
     const bool loaded = currency && currency->tableLoaded.exchange(true);
+    const ReadingCache cache(registry, file.bytes);
+    std::optional<QList<LineReading>> cached = cache.load();
+    if (cached)
+        reader.useReadings(std::move(*cached));
     reader.read(text);
     if (currency)
         currency->tableLoaded.store(loaded);
+    // Kept for the next process when a line had to be read.
+    if (!cached && !reader.readings().isEmpty())
+        cache.store(reader.readings());
     registry.finishUserUnits();
 }
 
