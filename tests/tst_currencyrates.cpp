@@ -517,16 +517,17 @@ void TestCurrencyRates::replacedRightAfterADownloadElsewhere()
     CurrencyRates *rates = CurrencyRates::instance();
     auto *category =
         static_cast<CurrencyCategoryPrivate *>(UnitCategoryPrivate::get(Converter().category(CurrencyCategory)));
-    QString refusal = QStringLiteral("not downloaded");
+    UpdateOutcome outcome;
+    outcome.text = QStringLiteral("not downloaded");
     bool replaced = false;
     // As the download's handler does, on its thread.
     std::thread worker([&] {
-        refusal = category->acceptDocument(laterFeed("2026-12-29", "2.3"));
-        RatesNotice::downloadEnded(refusal.isEmpty(), refusal);
+        outcome = category->acceptDocument(laterFeed("2026-12-29", "2.3"));
+        RatesNotice::downloadEnded(outcome.error == CurrencyRates::NoError, outcome);
         replaced = replaceFile(cacheFilePath(), laterFeed("2026-12-30", "2.4"));
     });
     worker.join(); // this thread's event loop runs nothing meanwhile
-    QCOMPARE(refusal, QString());
+    QCOMPARE(outcome.error, int(CurrencyRates::NoError));
     QVERIFY(replaced);
     QTRY_COMPARE_WITH_TIMEOUT(rates->date(), QDate(2026, 12, 30), 5000);
     QCOMPARE(usdPerEur(), 2.4);
