@@ -190,6 +190,9 @@ void TestQuery::results_data()
 
     QTest::newRow("fraction") << "1/2 mi to ft" << c << int(Foot) << 2640.0;
     QTest::newRow("whole and fraction") << "1 1/2 h to min" << c << int(Minute) << 90.0;
+    QTest::newRow("fraction of a decimal") << "1/2.5 mi to ft" << c << int(Foot) << 2112.0;
+    QTest::newRow("fraction of a decimal, German")
+        << "1/2,5 mi to ft" << QStringLiteral("de_DE") << int(Foot) << 2112.0;
     QTest::newRow("vulgar fraction") << "½ mi to ft" << c << int(Foot) << 2640.0;
     QTest::newRow("whole and vulgar fraction") << "1½ h to min" << c << int(Minute) << 90.0;
     QTest::newRow("whole, space, vulgar fraction") << "2 ¾ h to min" << c << int(Minute) << 165.0;

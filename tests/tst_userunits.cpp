@@ -27,7 +27,7 @@ namespace
 constexpr char definitions[] = "# units of a trade and a recipe\n"                                            // 1
                                "smoot, smoot, smoots = 1.7018 m\n"                                            // 2
                                "stick, stick of butter, sticks of butter = 113.4 g\n"                         // 3
-                               "UAH, hryvnia, hryvnias = 1 EUR / 44.5\n"                                      // 4
+                               "UAH, hryvnia, hryvnias = 1/44.5 EUR\n"                                        // 4
                                "UAD, udollar, udollars = 0.0245 USD  # follows the dollar\n"                  // 5
                                "fpf, furlong per fortnight, furlongs per fortnight = 201.168 m / 1209600 s\n" // 6
                                "\n"                                                                           // 7
@@ -40,7 +40,7 @@ constexpr char definitions[] = "# units of a trade and a recipe\n"              
                                "smoot = 1 m\n"                                                                // 14
                                "mixed = 1 USD + 1 GBP\n"                                                      // 15
                                "hot = 5 K\n"                                                                  // 16
-                               "warm = 5 degC\n";                                                            // 17
+                               "warm = 5 degC\n";                                                             // 17
 
 const QList<int> refusedLines = {8, 9, 10, 11, 12, 14, 15, 16, 17};
 

@@ -207,12 +207,22 @@ bool AmountReader::isWhole(int piece, bool signAllowed) const
     return allDigits(number);
 }
 
-// A whole number, "/" and a whole number, touching each other, from @p piece on.
+// A whole number, "/" and an unsigned number, touching each other, from
+// @p piece on: "1/2", and "1/44.5" as people write a rate, one part in 44.5.
 bool AmountReader::isFraction(int piece, bool signAllowed) const
 {
     return isWhole(piece, signAllowed) && piece + 2 < m_pieces.size() && !m_pieces[piece + 1].spaceBefore
-        && !m_pieces[piece + 2].spaceBefore
-        && m_text.mid(m_pieces[piece + 1].start, m_pieces[piece + 1].length) == u"/" && isWhole(piece + 2, false);
+        && !m_pieces[piece + 2].spaceBefore && m_text.mid(m_pieces[piece + 1].start, m_pieces[piece + 1].length) == u"/"
+        && isDenominator(piece + 2);
+}
+
+bool AmountReader::isDenominator(int piece) const
+{
+    if (m_pieces[piece].kind != PhrasePiece::Number)
+        return false;
+    const QStringView number = m_text.mid(m_pieces[piece].start, m_pieces[piece].length);
+    double value = 0;
+    return !number.isEmpty() && isDigit(number.front()) && readNumber(number, &value);
 }
 
 double AmountReader::pieceNumber(int piece) const

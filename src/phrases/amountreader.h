@@ -50,6 +50,7 @@ private:
     bool readNumber(QStringView number, double *value) const;
     bool isWhole(int piece, bool signAllowed) const;
     bool isFraction(int piece, bool signAllowed) const;
+    bool isDenominator(int piece) const;
     double pieceNumber(int piece) const;
 
     QStringView m_text;
