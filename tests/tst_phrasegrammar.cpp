@@ -78,6 +78,8 @@ void TestPhraseGrammar::readings_data()
     QTest::newRow("a printed symbol of several operators")
         << "1 W/(m·K) to Btu/ft²·hr·°F/in"
         << "6.93347 btu per square foot hour degree Fahrenheit per inch";
+    QTest::newRow("a printed symbol typed in ASCII") << "7.8 g/cm3 to lb/ft3"
+                                                     << "486.938 pounds per cubic foot";
     QTest::newRow("amounts in parentheses") << "(1 + 2) m to ft"
                                             << "9.84252 feet";
     QTest::newRow("a sum in parentheses") << "(2+3) km to m"
@@ -86,6 +88,11 @@ void TestPhraseGrammar::readings_data()
                                                         << "16414 feet 0.503937 inches";
     QTest::newRow("parentheses around a target") << "how many ((((feet)))) in a mile"
                                                  << "5280 feet";
+    // One unit by either spelling, as the catalogue writes it apart.
+    QTest::newRow("square micrometers as one word") << "2 squaremicrometers"
+                                                    << "2e-12 square meters";
+    QTest::newRow("square micrometers as two words") << "2 square micrometers"
+                                                     << "2e-12 square meters";
     // Temperatures in expressions.
     QTest::newRow("two temperatures add") << "5 °C + 10 °C"
                                           << "15 degrees Celsius";

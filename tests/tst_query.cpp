@@ -568,7 +568,7 @@ void TestQuery::currencySigns()
     if (unit == Eur)
         QCOMPARE(query.result(), Value(20, Eur).convertTo(Dem));
     else
-        QVERIFY(query.isValid() || query.error() == Query::NoResult);
+        QVERIFY(query.isValid() || query.error() == Query::NoExchangeRate);
 }
 
 void TestQuery::otherCategoriesOfAName()

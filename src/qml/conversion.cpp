@@ -2,11 +2,12 @@
 // SPDX-FileCopyrightText: 2026 The Orvane developers
 #include "conversion.h"
 
+#include "conversionfailure.h"
+
 #include <orvane/currencyrates.h>
 #include <orvane/query.h>
 #include <orvane/value.h>
 
-#include <climits>
 #include <cmath>
 
 namespace Orvane
@@ -15,35 +16,21 @@ namespace Orvane
 namespace
 {
 
-bool isText(const QVariant &unit)
-{
-    return unit.metaType() == QMetaType::fromType<QString>();
-}
-
-// An identifier as QML passes one: an enum value, an int or a whole double
-// in the range of an int, so that converting it to one is defined.
-bool isIdentifier(const QVariant &unit)
-{
-    bool number = false;
-    const double value = unit.toDouble(&number);
-    return !isText(unit) && number && std::trunc(value) == value && std::fabs(value) <= INT_MAX;
-}
-
 Value source(double amount, const QVariant &from)
 {
-    if (isText(from))
+    if (isUnitName(from))
         return Value(amount, from.toString());
-    if (isIdentifier(from))
+    if (isUnitIdentifier(from))
         return Value(amount, UnitId(from.toInt()));
     return Value();
 }
 
 Value converted(const Value &value, const QVariant &to)
 {
-    if (isIdentifier(to))
+    if (isUnitIdentifier(to))
         return value.convertTo(UnitId(to.toInt()));
     // Also the default unit for an unset or empty target.
-    return value.convertTo(isText(to) ? to.toString() : QString());
+    return value.convertTo(isUnitName(to) ? to.toString() : QString());
 }
 
 } // namespace
@@ -107,8 +94,9 @@ void Conversion::evaluate()
 {
     if (!m_complete)
         return;
-    const Quantity result =
-        m_phrase.isEmpty() ? Quantity(converted(source(m_amount, m_from), m_to)) : Quantity(Query(m_phrase));
+    const Quantity result = m_phrase.isEmpty()
+        ? Quantity(converted(source(m_amount, m_from), m_to), m_amount, m_from, m_to)
+        : Quantity(Query(m_phrase));
     if (result == m_result)
         return;
     m_result = result;
