@@ -517,8 +517,7 @@ void TestCurrencyRates::replacedRightAfterADownloadElsewhere()
     CurrencyRates *rates = CurrencyRates::instance();
     auto *category =
         static_cast<CurrencyCategoryPrivate *>(UnitCategoryPrivate::get(Converter().category(CurrencyCategory)));
-    UpdateOutcome outcome;
-    outcome.text = QStringLiteral("not downloaded");
+    UpdateOutcome outcome{-1, 0, QStringLiteral("not downloaded")};
     bool replaced = false;
     // As the download's handler does, on its thread.
     std::thread worker([&] {
@@ -528,6 +527,7 @@ void TestCurrencyRates::replacedRightAfterADownloadElsewhere()
     });
     worker.join(); // this thread's event loop runs nothing meanwhile
     QCOMPARE(outcome.error, int(CurrencyRates::NoError));
+    QCOMPARE(outcome.text, QString());
     QVERIFY(replaced);
     QTRY_COMPARE_WITH_TIMEOUT(rates->date(), QDate(2026, 12, 30), 5000);
     QCOMPARE(usdPerEur(), 2.4);
