@@ -359,6 +359,8 @@ void TestToolShell::unwritableOutput_data()
     // Endless input: the tool stops at the first failed write.
     QTest::newRow("full, endless input") << R"(yes 5 km mi | "$0" >/dev/full)" << full;
     QTest::newRow("full, list") << R"("$0" --list >/dev/full)" << full;
+    QTest::newRow("full, help") << R"("$0" --help >/dev/full)" << full;
+    QTest::newRow("full, version") << R"("$0" --version >/dev/full)" << full;
     QTest::newRow("closed, one phrase") << R"("$0" 5 km mi >&-)" << closed;
     QTest::newRow("closed, standard input") << R"(echo 5 km mi | "$0" >&-)" << closed;
     QTest::newRow("closed, endless input") << R"(yes 5 km mi | "$0" >&-)" << closed;

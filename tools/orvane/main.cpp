@@ -125,15 +125,20 @@ int main(int argc, char *argv[])
     const PhraseWithMinus amounts(QCoreApplication::arguments(), ToolOptions::withValues());
     if (!parser.parse(amounts.forParser()))
         return fail(parser.errorText());
+    QTextStream out(stdout);
+    // Written here rather than by the parser, which exits without telling
+    // whether the text reached the output.
     if (parser.isSet(QStringLiteral("help"))) {
         QCommandLineParser described;
         ToolOptions(true).addTo(described);
-        described.showHelp(Success);
+        out << described.helpText();
+        return written(out, Success);
     }
-    if (parser.isSet(QStringLiteral("version")))
-        parser.showVersion();
+    if (parser.isSet(QStringLiteral("version"))) {
+        out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion() << '\n';
+        return written(out, Success);
+    }
 
-    QTextStream out(stdout);
     const QStringList positional = amounts.positional(parser.positionalArguments());
 
     if (parser.isSet(options.complete)) {
