@@ -214,9 +214,8 @@ bool writeAll(int fd, const QByteArray &data)
 
 } // namespace
 
-bool replaceCacheFile(const QByteArray &document)
+bool replaceCacheFile(const QByteArray &document, const QString &path)
 {
-    const QString path = cacheFilePath();
     const QFileInfo info(path);
     QDir().mkpath(info.absolutePath());
     const Descriptor directory(::open(QFile::encodeName(info.absolutePath()).constData(),

@@ -45,11 +45,12 @@ struct CacheInspection {
 };
 CacheInspection inspectCache(const QMap<QString, Unit> &currencies);
 
-// Replaces the cache file by document in one step: written to a temporary
-// file in the cache directory, flushed to disk and renamed over the path, so
-// that a link there is replaced rather than followed. False after a failure,
-// which is logged and leaves the cache as it was.
-bool replaceCacheFile(const QByteArray &document);
+// Replaces the cache file, or another file at path in its directory, by
+// document in one step: written to a temporary file in the cache directory,
+// flushed to disk and renamed over the path, so that a link there is replaced
+// rather than followed. False after a failure, which is logged and leaves the
+// file as it was.
+bool replaceCacheFile(const QByteArray &document, const QString &path = cacheFilePath());
 
 } // namespace Orvane
 
