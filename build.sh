@@ -11,6 +11,8 @@
 #   ./build.sh fuzz       build the libFuzzer targets with clang and run each for
 #                         FUZZ_SECONDS (default 60); fails on any finding
 #   ./build.sh tsan       the concurrency tests under ThreadSanitizer
+#   ./build.sh lint       clang-tidy over the sources and tests, and clang-format over the
+#                         lines that the last commit changed
 #   ./build.sh bench      the benchmarks beside UDUNITS-2 and libqalculate and their summary table;
 #                        --smoke runs each once (CI), other arguments go to Google Benchmark
 # An existing build directory is reused, so a second run only rebuilds what changed;
@@ -18,8 +20,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(cmake ninja-build g++ qt6-base-dev gettext openssl help2man
-    qt6-declarative-dev qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
+packages=(cmake ninja-build g++ qt6-base-dev gettext openssl help2man libedit-dev locales
+    qt6-declarative-dev qt6-declarative-dev-tools qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
     qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts qml6-module-qtquick-templates
     qml6-module-qtquick-window qml6-module-qttest)
 
@@ -112,6 +114,33 @@ fuzz)
         run_fuzzer "$target"
     done
     ;;
+lint)
+    packages+=(clang-tidy-14 clang-format-14 git)
+    install_missing_packages
+    build build
+    # Clang does not know the one GCC-only flag of the build.
+    mkdir -p build/tidy
+    sed 's/ -mtls-dialect=gnu2//' build/compile_commands.json >build/tidy/compile_commands.json
+    run-clang-tidy-14 -p build/tidy -quiet "^$PWD/(src|tools|tests)/" >build/tidy/report.txt 2>&1 || {
+        grep -E '(error|warning):' build/tidy/report.txt | sort -u
+        echo "build.sh: clang-tidy reported the findings above" >&2
+        exit 1
+    }
+    # The tree keeps its hand-laid tables, so only the lines a commit changes
+    # are held to .clang-format: those of the last one, or of a merge's
+    # other side.
+    if git rev-parse -q --verify HEAD^ >/dev/null; then
+        layout=$(git clang-format-14 --diff --extensions cpp,h HEAD^ -- include src tools tests bench fuzz examples)
+        case "$layout" in
+        "" | "no modified files to format" | "clang-format did not modify any files") ;;
+        *)
+            printf '%s\n' "$layout"
+            echo "build.sh: lines changed since HEAD^ are not laid out as .clang-format says" >&2
+            exit 1
+            ;;
+        esac
+    fi
+    ;;
 tsan)
     install_missing_packages
     build build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS="-fsanitize=thread -fno-omit-frame-pointer"
@@ -125,7 +154,7 @@ bench)
     build-bench/bin/orvane-bench "${@:2}"
     ;;
 *)
-    echo "usage: $0 demo|test|sanitize|package|fuzz|tsan|bench [--smoke]" >&2
+    echo "usage: $0 demo|test|sanitize|package|fuzz|tsan|lint|bench [--smoke]" >&2
     exit 2
     ;;
 esac

@@ -3,7 +3,7 @@
 // An application of the shared library that changes its working directory
 // to its one argument, if given, before its first update, then converts.
 // Prints "job" or "no job", the conversion, and each download module file
-// mapped into the process.
+// mapped into the process, as the process's map names it.
 
 #include <orvane/converter.h>
 #include <orvane/value.h>
@@ -32,7 +32,7 @@ int main(int argc, char *argv[])
         return 3;
     QSet<QByteArray> modules;
     for (const QByteArray &line : maps.readAll().split('\n')) {
-        if (line.endsWith("/orvane6-download.so"))
+        if (line.contains("/orvane6-download.so") || line.contains("/memfd:orvane6-download.so"))
             modules.insert(line.mid(line.indexOf('/')));
     }
     for (const QByteArray &module : std::as_const(modules))

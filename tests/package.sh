@@ -41,8 +41,21 @@ expect "60 minutes" bash -c 'printf "5 km mi\n1 h min\n" | "$1"' - "$prefix/bin/
 
 # The man page, written from the tool's help and the phrase grammar.
 man=$prefix/share/man/man1/orvane.1
-for part in '^\.TH ORVANE "1"' '^\.SH "QUANTITY PHRASES"' 'precision' 'connector'; do
+for part in '^\.TH ORVANE "1"' '^\.SH "QUANTITY PHRASES"' '^\.SH "EXIT STATUS"' '^\.SH ENVIRONMENT' \
+    '^\.SH FILES' '^\.SH "SEE ALSO"' 'precision' 'connector' '1½ cups' '5′10″'; do
     grep -q -- "$part" "$man" || { echo "package: $man lacks '$part'" >&2; exit 1; }
+done
+if grep -n -e '<code>' -e '&quot;' -e '??' "$man"; then
+    echo "package: $man shows HTML or lost characters, above" >&2
+    exit 1
+fi
+# The translated pages, from the translated help and the page's text in the language.
+for page in 'de UMGEBUNG Zeigt das Ergebnis mit dem Einheitenzeichen' \
+    'fr ENVIRONNEMENT Affiche le résultat avec le symbole' 'pl ŚRODOWISKO Pokazuje wynik z symbolem'; do
+    read -r language section help <<<"$page"
+    translated=$prefix/share/man/$language/man1/orvane.1
+    grep -q "^\.SH $section" "$translated" && grep -qF "$help" "$translated" ||
+        { echo "package: $translated lacks '$section' or '$help'" >&2; exit 1; }
 done
 if command -v man >/dev/null; then
     expect "QUANTITY PHRASES" bash -c 'MANWIDTH=80 man -l "$1" 2>/dev/null | sed "s/^ *//"' - "$man"
@@ -51,11 +64,13 @@ fi
 # The bash completion, asking the moved tool it was given as the command word.
 completion=$prefix/share/bash-completion/completions/orvane
 complete_words() {
-    bash -c 'source "$1"; shift; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); _orvane; printf "%s\n" "${COMPREPLY[@]}"' \
+    bash -c 'source "$1"; shift; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1))
+        _orvane orvane "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"; printf "%s\n" "${COMPREPLY[@]}"' \
         - "$completion" "$prefix/bin/orvane" "$@"
 }
-expect "kilometer" complete_words 5 kilom
 expect "kilometers" complete_words 5 kilom
+expect "kilometers\ per\ hour" complete_words 5 kilom
+expect "dB\(W\)" complete_words 5 'dB\('
 expect "nautical\ miles" complete_words 5 km nautical
 expect "Length" complete_words --list len
 expect "--precision" complete_words 5 km --prec
@@ -69,7 +84,7 @@ if ! grep -qx 'libQt6Network\.so\.6' <<<"$download_only"; then
     exit 1
 fi
 loaded=$(LD_DEBUG=files "$prefix/bin/orvane" 5 km mi 2>&1 >/dev/null)
-if grep -F -e orvane6-download.so \
+if grep -F -e orvane6-download.so -e /proc/self/fd/ \
     $(sed 's/^/-e file=/' <<<"$download_only") <<<"$loaded"; then
     echo "package: a conversion loaded the libraries above" >&2
     exit 1
@@ -77,9 +92,13 @@ fi
 
 # The download module, loaded from beside the moved library by an update
 # that needs a request (refused before any is made, so the update fails).
+# The loader maps a checked copy of the file, whose name tells nothing: the
+# library's debug log names the file the copy was read from, and the
+# loader's log shows that the copy's code ran.
 loaded=$(XDG_DATA_HOME="$work/none" ORVANE_RATES_URL=http://127.0.0.1:9/ LD_DEBUG=files \
-    "$prefix/bin/orvane" --update-rates 2>&1 >/dev/null || true)
-if ! grep -qF "calling init: $libdir/orvane6-download.so" <<<"$loaded"; then
+    QT_LOGGING_RULES=tessel.orvane.debug=true "$prefix/bin/orvane" --update-rates 2>&1 >/dev/null || true)
+if ! grep -qF "update loaded the download module $libdir/orvane6-download.so" <<<"$loaded" ||
+    ! grep -qE "calling init: /proc/self/fd/[0-9]+$" <<<"$loaded"; then
     echo "package: the moved tool did not load the download module from $libdir" >&2
     exit 1
 fi
@@ -99,6 +118,14 @@ cmake -S "$source/examples/convert" -B "$work/example" -G Ninja -DCMAKE_PREFIX_P
 cmake --build "$work/example" >/dev/null
 expect "5 kilometers = 3.10686 miles" "$work/example/orvane-example" 5 km mi
 expect $'  mi\tmiles' "$work/example/orvane-example" 5 km mi
+
+# The licence: its text, and the package metadata naming it.
+docdir=$prefix/$(sed -n 's/^CMAKE_INSTALL_DATAROOTDIR:PATH=//p' "$build/CMakeCache.txt")/doc/orvane6
+cmp -s "$source/LICENSES/LGPL-2.1-or-later.txt" "$docdir/LICENSES/LGPL-2.1-or-later.txt" ||
+    { echo "package: $docdir/LICENSES lacks the licence text" >&2; exit 1; }
+for file in pkgconfig/orvane6.pc cmake/Orvane6/Orvane6Config.cmake cmake/Orvane6/Orvane6ConfigVersion.cmake; do
+    grep -q 'LGPL-2\.1-or-later' "$libdir/$file" || { echo "package: $libdir/$file names no licence" >&2; exit 1; }
+done
 
 export PKG_CONFIG_PATH=$libdir/pkgconfig
 # shellcheck disable=SC2046 # the flags are meant to be split
@@ -143,10 +170,33 @@ waitfor "2026-12-21 12.5"
 wait $watcher || { echo "package: the rates program failed" >&2; exit 1; }
 
 # The QML module from the moved tree, found through the directory the CMake
-# package and the pkg-config file name.
+# package and the pkg-config file name: Qt's own QML directory relative to the
+# prefix, which an install to Qt's prefix puts on every engine's import path.
+qt_prefix=$(qtpaths6 --query QT_INSTALL_PREFIX)
+qt_qml=$(qtpaths6 --query QT_INSTALL_QML)
 qmldir=$(pkg-config --variable=qmlimportdir orvane6)
-[ "$(realpath "$qmldir")" = "$(realpath "$libdir/qml")" ] || { echo "package: qmlimportdir is $qmldir" >&2; exit 1; }
-QML_IMPORT_PATH=$qmldir QT_QPA_PLATFORM=offscreen "$build/tests/tst_installedqml" >/dev/null ||
+[ "$(realpath "$qmldir")" = "$(realpath "$prefix/${qt_qml#"$qt_prefix"/}")" ] ||
+    { echo "package: qmlimportdir is $qmldir, not Qt's QML directory under the prefix" >&2; exit 1; }
+[ -f "$qmldir/Orvane/qmldir" ] || { echo "package: no module Orvane in $qmldir" >&2; exit 1; }
+# The CMake package exports the plugin as a target, at its installed path.
+mkdir -p "$work/plugintarget"
+cat >"$work/plugintarget/CMakeLists.txt" <<'EOF'
+cmake_minimum_required(VERSION 3.21)
+project(plugintarget LANGUAGES CXX)
+find_package(Orvane6 REQUIRED)
+get_target_property(plugin Orvane6::QmlPlugin LOCATION)
+file(REAL_PATH "${Orvane6_QML_IMPORT_PATH}/Orvane/liborvaneqml.so" expected)
+if(NOT EXISTS "${plugin}" OR NOT EXISTS "${expected}")
+    message(FATAL_ERROR "Orvane6::QmlPlugin is ${plugin}, not ${expected}")
+endif()
+file(REAL_PATH "${plugin}" plugin)
+if(NOT plugin STREQUAL expected)
+    message(FATAL_ERROR "Orvane6::QmlPlugin is ${plugin}, not ${expected}")
+endif()
+EOF
+cmake -S "$work/plugintarget" -B "$work/plugintarget/build" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" >/dev/null ||
+    { echo "package: the CMake package has no target for the QML plugin" >&2; exit 1; }
+QML_IMPORT_PATH=$qmldir ORVANE_INSTALLED_LIBDIR=$libdir QT_QPA_PLATFORM=offscreen "$build/tests/tst_installedqml" >/dev/null ||
     { echo "package: the QML module does not load from the moved tree" >&2; exit 1; }
 cmake -S "$source/examples/quick-converter" -B "$work/quick" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
 cmake --build "$work/quick" >/dev/null

@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: LGPL-2.1-or-later
 # SPDX-FileCopyrightText: 2026 The Orvane developers
 # Fails when the API reference that `cmake --build BUILD_DIR --target docs`
-# wrote lacks what a Qt developer looks for: the README as its main page,
-# linking the pages of docs/, those pages, the namespace page with the enums
+# wrote lacks what a Qt developer looks for: an overview as its main page,
+# linking the classes and the pages of docs/, those pages, the namespace page with the enums
 # and the free functions, properties and signals in sections of their own,
 # the QML types, and the Qt help file where Qt's help generator was found.
 #   reference.sh BUILD_DIR
@@ -24,7 +24,9 @@ has() {
     done
 }
 
-has index.html "Using the library" "Currency rates" 'href="tool.html' 'href="library.html' 'href="qml.html' 'href="rates.html'
+has index.html 'href="classOrvane_1_1Value.html"' 'href="classOrvane_1_1Query.html"' 'href="namespaceOrvane.html"' \
+    'href="library.html' 'href="qml.html' 'href="tool.html' 'href="rates.html' 'href="md_ARCHITECTURE.html' \
+    'href="changelog.html'
 has tool.html "Quantity phrases" "Expressions"
 has rates.html "The cache file on failure"
 has performance.html "One machine"

@@ -218,7 +218,7 @@ void TestCurrencyRates::refusedDownload_data()
     QTest::newRow("fewer currencies, pl")
         << httpResponse(200, "OK", fewer) << false << QByteArray("pl")
         << QStringLiteral("tabela kursów ma kursy 1 waluty, mniej niż połowę z 29 w pamięci podręcznej");
-    const QString limit = QLocale().toString(1024 * 1024);
+    const QString limit = QStringLiteral("1048576"); // C numbers: no group separators
     QTest::newRow("body too large") << large << false << QByteArray()
                                     << QStringLiteral("the response body exceeds %1 bytes").arg(limit);
     QTest::newRow("body too large, de") << large << false << QByteArray("de")
@@ -262,7 +262,7 @@ void TestCurrencyRates::refusedDownload()
     connect(job, &UpdateJob::finished, this, [&] { jobError = job->errorString(); });
     QTRY_COMPARE_WITH_TIMEOUT(updating.size(), 2, timeout);
     QVERIFY(!rates->isUpdating());
-    QVERIFY2(jobError.contains(reason), qPrintable(jobError));
+    QVERIFY2(jobError.contains(reason), qPrintable(jobError + "|" + reason));
     QCOMPARE(rates->errorString(), jobError);
     QCOMPARE(error.size(), 1);
     QTest::qWait(500);

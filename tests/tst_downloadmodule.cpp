@@ -3,11 +3,17 @@
 #include <orvane/converter.h>
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <thread>
+
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "testfiles.h"
 #include "toolrun.h"
@@ -27,6 +33,7 @@ private Q_SLOTS:
     void refusedModules_data();
     void refusedModules();
     void relativeLibraryPath();
+    void swappedModule();
 
 private:
     QTemporaryDir m_dataHome;
@@ -174,7 +181,8 @@ void TestDownloadModule::refusedModules()
 
 // With the library found through a relative path, a first update after the
 // application changed its working directory loads the module beside the
-// library, never one that the new directory offers.
+// library, never one that the new directory offers; the loader maps the copy
+// that was checked, and the library's debug log names the file it was read from.
 void TestDownloadModule::relativeLibraryPath()
 {
     QTemporaryDir directory;
@@ -186,7 +194,9 @@ void TestDownloadModule::relativeLibraryPath()
     QVERIFY(QFile::copy(QStringLiteral(PLANTED_MODULE), elsewhere + QStringLiteral("/lib/orvane6-download.so")));
 
     QProcess client;
-    client.setProcessEnvironment(environmentOf(directory.path(), QStringLiteral("lib")));
+    QProcessEnvironment environment = environmentOf(directory.path(), QStringLiteral("lib"));
+    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tessel.orvane.debug=true"));
+    client.setProcessEnvironment(environment);
     client.setWorkingDirectory(directory.path());
     client.start(QStringLiteral(MODULE_CLIENT), {elsewhere});
     QVERIFY(client.waitForFinished());
@@ -194,8 +204,81 @@ void TestDownloadModule::relativeLibraryPath()
     QCOMPARE(client.exitCode(), 0);
     const QString errors = QString::fromUtf8(client.readAllStandardError());
     QVERIFY2(!errors.contains(QStringLiteral("planted")), qPrintable(errors));
+    QVERIFY2(errors.contains(QStringLiteral("update loaded the download module %1\n").arg(module)), qPrintable(errors));
     QCOMPARE(QString::fromUtf8(client.readAllStandardOutput()),
-             QStringLiteral("no job\n3.10686 miles 19.5583\n%1\n").arg(module));
+             QStringLiteral("no job\n3.10686 miles 19.5583\n/memfd:orvane6-download.so (deleted)\n"));
+}
+
+// Updates run while the genuine module, another program's, one cut short
+// and a pipe take turns at the module's path. Loaded after its check, a file
+// swapped in meanwhile ran foreign code, killed the process with SIGBUS or
+// made the loader wait on the pipe for good; a foreign entry point that
+// returned no reply passed for a fresh cache. Every run ends, fails the
+// update, and runs no foreign code.
+void TestDownloadModule::swappedModule()
+{
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid() && copyLibrary(directory.path()));
+    const QString module = directory.filePath(QStringLiteral("lib/orvane6-download.so"));
+    const QString genuine = directory.filePath(QStringLiteral("genuine.so"));
+    const QString planted = directory.filePath(QStringLiteral("planted.so"));
+    const QString cut = directory.filePath(QStringLiteral("cut.so"));
+    QVERIFY(QFile::copy(QStringLiteral(DOWNLOAD_MODULE), genuine));
+    QVERIFY(QFile::copy(QStringLiteral(PLANTED_MODULE), planted));
+    QVERIFY(writeFile(cut, readFile(QStringLiteral(DOWNLOAD_MODULE)).left(20000)));
+    QVERIFY(QFile::copy(genuine, module));
+
+    // Each file put in place by a rename, as a package upgrade does.
+    std::atomic<bool> stop{false};
+    std::thread swapper([&] {
+        const QByteArray target = QFile::encodeName(module);
+        const QByteArray next = QFile::encodeName(directory.filePath(QStringLiteral("lib/next")));
+        const QByteArray sources[] = {QFile::encodeName(genuine), QFile::encodeName(planted), QFile::encodeName(cut)};
+        for (unsigned turn = 0; !stop.load(); ++turn) {
+            ::unlink(next.constData());
+            const bool made = turn % 4 == 3 ? ::mkfifo(next.constData(), 0644) == 0
+                                            : ::link(sources[turn % 4].constData(), next.constData()) == 0;
+            if (made)
+                ::rename(next.constData(), target.constData());
+            ::usleep(50);
+        }
+    });
+    const auto stopSwapper = qScopeGuard([&] {
+        stop.store(true);
+        swapper.join();
+    });
+
+    const QProcessEnvironment environment = environmentOf(directory.path(), directory.filePath(QStringLiteral("lib")));
+    const QString refused = QStringLiteral("orvane: no download: currency conversion table update needs the download "
+                                           "module: %1 is missing, damaged or of another build\n")
+                                .arg(module);
+    int loadedRuns = 0;
+    int refusedRuns = 0;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (elapsed.elapsed() < 4000) {
+        QProcess updates[4];
+        for (QProcess &update : updates) {
+            update.setProcessEnvironment(environment);
+            update.start(QStringLiteral(ORVANE_TOOL), {QStringLiteral("--update-rates")});
+        }
+        for (QProcess &update : updates) {
+            if (!update.waitForFinished(20000)) {
+                update.kill();
+                update.waitForFinished();
+                QFAIL("an update hung");
+            }
+            const QString errors = QString::fromUtf8(update.readAllStandardError());
+            QVERIFY2(update.exitStatus() == QProcess::NormalExit, qPrintable(errors));
+            QVERIFY2(update.exitCode() == 1, qPrintable(errors));
+            QVERIFY2(!errors.contains(QStringLiteral("planted")), qPrintable(errors));
+            QVERIFY2(errors.startsWith(QStringLiteral("orvane: no download: ")) && errors.count(u'\n') == 1,
+                     qPrintable(errors));
+            ++(errors == refused ? refusedRuns : loadedRuns);
+        }
+    }
+    // Both the genuine module and the others stood there for some runs.
+    QVERIFY2(loadedRuns > 0 && refusedRuns > 0, qPrintable(QStringLiteral("%1 loaded, %2 refused").arg(loadedRuns).arg(refusedRuns)));
 }
 
 QTEST_GUILESS_MAIN(TestDownloadModule)

@@ -4,7 +4,6 @@
 #include <orvane/query.h>
 
 #include "messagecatalogue.h"
-#include "phrases/everydayreading.h"
 #include "toolrun.h"
 
 #include <QTemporaryDir>
@@ -12,18 +11,18 @@
 
 using namespace Orvane;
 
-Q_DECLARE_METATYPE(Orvane::Readings)
-
-// Which sense a name of several categories takes in a phrase without a target.
+// Which sense a name of several categories takes in a phrase without a
+// target, for the orders the table of preferences does not settle. The
+// everyday senses it gives (10 N, 500 ms, 5 g, ...) are phrases of tst_query.
 class TestEverydayReading : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void initTestCase();
-    void preferences_data();
-    void preferences();
-    void nameWithoutAnEverydaySense();
+    void noEverydaySense_data();
+    void noEverydaySense();
+    void toolNamesTheReadings();
 
 private:
     QTemporaryDir m_dataHome;
@@ -31,69 +30,75 @@ private:
 
 void TestEverydayReading::initTestCase()
 {
-    // "zorp" for the watt and the pascal, which no preference orders.
+    // Names that only this catalogue gives: "zorp" for the watt and the
+    // pascal, which no preference orders; "blorp" for the meter and the
+    // newtons of Force and Mass, where Force goes before Mass only.
     QVERIFY(m_dataHome.isValid());
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_dataHome.path()));
     QVERIFY(writeMessageCatalogue(m_dataHome.path(), QStringLiteral("de"), "nplurals=2; plural=(n != 1);",
                                   "msgctxt \"unit synonyms for matching user input\"\n"
                                   "msgid \"watt;watts;W\"\nmsgstr \"watt;watts;W;zorp\"\n\n"
                                   "msgctxt \"unit synonyms for matching user input\"\n"
-                                  "msgid \"pascal;pascals;Pa\"\nmsgstr \"pascal;pascals;Pa;zorp\"\n"));
+                                  "msgid \"pascal;pascals;Pa\"\nmsgstr \"pascal;pascals;Pa;zorp\"\n\n"
+                                  "msgctxt \"unit synonyms for matching user input\"\n"
+                                  "msgid \"meter;meters;m\"\nmsgstr \"meter;meters;m;blorp\"\n\n"
+                                  "msgctxt \"unit synonyms for matching user input\"\n"
+                                  "msgid \"newton;newtons;N\"\nmsgstr \"newton;newtons;N;blorp\"\n"));
     qputenv("LANGUAGE", "de");
     QVERIFY(!Converter().categories().isEmpty()); // builds the registry with the catalogue
     qputenv("LANGUAGE", "");
 }
 
-void TestEverydayReading::preferences_data()
+void TestEverydayReading::noEverydaySense_data()
 {
-    QTest::addColumn<Readings>("readings"); // lowest first, as a phrase finds them
-    QTest::addColumn<int>("expected");
+    QTest::addColumn<QString>("phrase");
+    QTest::addColumn<QStringList>("readings"); // the suggestions, lowest category first
+    QTest::addColumn<QString>("target");       // which chooses a reading again
+    QTest::addColumn<int>("unitId");           // the unit the name then means
 
-    QTest::newRow("N") << Readings{TemperatureCategory, MassCategory, ForceCategory} << int(ForceCategory);
-    QTest::newRow("kN") << Readings{MassCategory, ForceCategory} << int(ForceCategory);
-    QTest::newRow("ms") << Readings{SpeedCategory, TimeCategory} << int(TimeCategory);
-    QTest::newRow("minute") << Readings{TimeCategory, AngleCategory} << int(TimeCategory);
-    QTest::newRow("\"") << Readings{LengthCategory, AngleCategory} << int(LengthCategory);
-    QTest::newRow("nm") << Readings{LengthCategory, EnergyCategory} << int(LengthCategory);
-    QTest::newRow("g") << Readings{MassCategory, AccelerationCategory} << int(MassCategory);
-    QTest::newRow("pound") << Readings{MassCategory, CurrencyCategory} << int(MassCategory);
-    QTest::newRow("unordered pair") << Readings{PressureCategory, PowerCategory} << int(InvalidCategory);
-    QTest::newRow("preferred over some only")
-        << Readings{LengthCategory, MassCategory, ForceCategory} << int(InvalidCategory);
-    QTest::newRow("one category") << Readings{PowerCategory} << int(PowerCategory);
+    QTest::newRow("no line orders the categories")
+        << QStringLiteral("5 zorp")
+        << QStringList{QStringLiteral("pascals (Pressure)"), QStringLiteral("watts (Power)")} << QStringLiteral("kW")
+        << int(Watt);
+    QTest::newRow("preferred over some of them only")
+        << QStringLiteral("5 blorp")
+        << QStringList{QStringLiteral("meters (Length)"), QStringLiteral("newtons (Mass)"),
+                       QStringLiteral("newtons (Force)")}
+        << QStringLiteral("lbf") << int(Newton);
 }
 
-void TestEverydayReading::preferences()
+void TestEverydayReading::noEverydaySense()
 {
-    QFETCH(Readings, readings);
-    QFETCH(int, expected);
-    QCOMPARE(int(everydayReading(readings)), expected);
-}
+    QFETCH(QString, phrase);
+    QFETCH(QStringList, readings);
+    QFETCH(QString, target);
+    QFETCH(int, unitId);
 
-void TestEverydayReading::nameWithoutAnEverydaySense()
-{
-    const Query alone(QStringLiteral("5 zorp"));
+    const Query alone(phrase);
     QCOMPARE(alone.error(), Query::AmbiguousUnit);
     QCOMPARE(alone.errorPosition(), 2);
-    QCOMPARE(alone.errorLength(), 4);
+    QCOMPARE(alone.errorLength(), int(phrase.size()) - 2);
     QCOMPARE(alone.errorString(),
-             QStringLiteral("\"zorp\" is a unit of several categories; name the unit to convert to"));
-    QCOMPARE(alone.suggestions(), (QStringList{QStringLiteral("pascals (Pressure)"), QStringLiteral("watts (Power)")}));
+             QStringLiteral("\"%1\" is a unit of several categories; name the unit to convert to").arg(phrase.mid(2)));
+    QCOMPARE(alone.suggestions(), readings);
     QVERIFY(alone.result().isNull());
 
     // A target chooses, as for any name.
-    const Query withTarget(QStringLiteral("5 zorp to kW"));
+    const Query withTarget(phrase + QStringLiteral(" to ") + target);
     QVERIFY2(withTarget.isValid(), qPrintable(withTarget.errorString()));
-    QCOMPARE(withTarget.value(), Value(5, Watt));
+    QCOMPARE(withTarget.value(), Value(5, UnitId(unitId)));
+}
 
-    // The tool gives the readings on the error's line.
+void TestEverydayReading::toolNamesTheReadings()
+{
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
     const ToolRun tool = runTool({QStringLiteral("5"), QStringLiteral("zorp")}, environment);
     QVERIFY(tool.exitedNormally);
     QCOMPARE(tool.exitCode, 2);
-    QCOMPARE(tool.err, QStringLiteral("orvane: \"zorp\" is a unit of several categories; name the unit to convert "
-                                      "to; did you mean \"pascals (Pressure)\" or \"watts (Power)\"?\n"));
+    QCOMPARE(tool.err,
+             QStringLiteral("orvane: \"zorp\" is a unit of several categories; name the unit to convert "
+                            "to; did you mean \"pascals (Pressure)\" or \"watts (Power)\"?\n"));
 }
 
 QTEST_GUILESS_MAIN(TestEverydayReading)

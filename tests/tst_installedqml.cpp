@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 // SPDX-FileCopyrightText: 2026 The Orvane developers
 // The QML module as an application finds it: from the import path an
-// installed (and moved) tree gives, QML_IMPORT_PATH, with the library beside
-// it and not another copy; and a QML file of it that sees another process
+// installed (and moved) tree gives, QML_IMPORT_PATH, with the library of that
+// tree (ORVANE_INSTALLED_LIBDIR) and not another copy; and a QML file of it that sees another process
 // replace the rate cache. Run by package.sh.
 
 #include <QDir>
@@ -52,6 +52,7 @@ void TestInstalledQml::moduleFromTheImportPath()
 {
     const QString importPath = qEnvironmentVariable("QML_IMPORT_PATH");
     QVERIFY2(!importPath.isEmpty(), "QML_IMPORT_PATH names the installed qml directory");
+    QVERIFY2(qEnvironmentVariableIsSet("ORVANE_INSTALLED_LIBDIR"), "ORVANE_INSTALLED_LIBDIR names its library's");
 
     QQmlEngine engine;
     QQmlComponent component(&engine);
@@ -75,8 +76,8 @@ void TestInstalledQml::moduleFromTheImportPath()
     const QString files = loadedFiles();
     const QString plugin =
         QDir(qmlDir.filePath(QStringLiteral("Orvane"))).canonicalPath() + QStringLiteral("/liborvaneqml.so");
-    const QString library =
-        QDir(qmlDir.filePath(QStringLiteral(".."))).canonicalPath() + QStringLiteral("/liborvane.so.6");
+    const QString library = QDir(qEnvironmentVariable("ORVANE_INSTALLED_LIBDIR")).canonicalPath()
+        + QStringLiteral("/liborvane.so.6");
     QVERIFY2(files.contains(plugin), qPrintable(plugin + QStringLiteral(" not loaded")));
     QVERIFY2(files.contains(library), qPrintable(library + QStringLiteral(" not loaded")));
     QCOMPARE(files.count(QStringLiteral("/liborvane.so.6")), files.count(library));

@@ -82,7 +82,7 @@ void TestModels::categoryRoles_data()
                                  << QVariant(QStringLiteral("From ECB"));
     QTest::newRow("identifier") << int(CurrencyCategory) << int(CategoryModel::IdentifierRole)
                                 << QVariant(int(CurrencyCategory));
-    QTest::newRow("default unit") << int(LengthCategory) << int(CategoryModel::DefaultUnitRole)
+    QTest::newRow("default unit") << int(LengthCategory) << int(CategoryModel::DefaultUnitIdRole)
                                   << QVariant(int(Meter));
     QTest::newRow("role it lacks") << int(LengthCategory) << int(Qt::DecorationRole) << QVariant();
 }
@@ -182,13 +182,14 @@ void TestModels::roleNames()
     QCOMPARE(units.value(Qt::DisplayRole), "display");
     QCOMPARE(units.value(UnitModel::SymbolRole), "symbol");
     QCOMPARE(units.value(UnitModel::IdentifierRole), "identifier");
-    QCOMPARE(units.value(UnitModel::DefaultUnitRole), "defaultUnit");
+    QCOMPARE(units.value(UnitModel::IsDefaultUnitRole), "isDefaultUnit");
     QCOMPARE(units.value(UnitModel::MostCommonRole), "mostCommon");
     const QHash<int, QByteArray> categories = CategoryModel().roleNames();
     QCOMPARE(categories.value(Qt::DisplayRole), "display");
     QCOMPARE(categories.value(CategoryModel::NameRole), "name");
     QCOMPARE(categories.value(CategoryModel::IdentifierRole), "identifier");
-    QCOMPARE(categories.value(CategoryModel::DefaultUnitRole), "defaultUnit");
+    QCOMPARE(categories.value(CategoryModel::DefaultUnitIdRole), "defaultUnitId");
+
     QCOMPARE(categories.value(CategoryModel::DescriptionRole), "description");
 }
 

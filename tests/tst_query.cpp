@@ -134,6 +134,7 @@ void TestQuery::results_data()
     QTest::newRow("pounds, not sterling")
         << "3 pounds" << c << int(Kilogram) << Value(3, Pound).convertTo(Kilogram).number();
     QTest::newRow("minutes, not arc minutes") << "2 minutes" << c << int(Second) << 120.0;
+    QTest::newRow("seconds, not arc seconds") << "30 second" << c << int(Second) << 30.0;
     QTest::newRow("inches, not arc seconds") << "5\"" << c << int(Meter) << 0.127;
     QTest::newRow("parts in their everyday sense") << "1 kN 500 N" << c << int(Newton) << 1500.0;
     QTest::newRow("everyday sense in an expression") << "500 ms * 2" << c << int(Second) << 1.0;
@@ -148,6 +149,12 @@ void TestQuery::results_data()
     QTest::newRow("pounds and ounces") << "2 lb 3 oz to oz" << c << int(Ounce) << 35.0;
     QTest::newRow("negative mixed") << "-5 ft 10 in to in" << c << int(Inch) << -70.0;
 
+    // Pasted names may carry invisible format characters.
+    QTest::newRow("zero-width space") << "5 km\u200b to mi" << c << int(Mile) << miles;
+    QTest::newRow("byte order mark") << "5 \ufeffkm to mi" << c << int(Mile) << miles;
+    QTest::newRow("word joiner") << "5 k\u2060m to mi" << c << int(Mile) << miles;
+    QTest::newRow("tag character") << QStringLiteral("5 km") + QString::fromUcs4(U"\U000E0041") + " to mi" << c
+                                   << int(Mile) << miles;
     QTest::newRow("Greek mu") << "1 μm to nm" << c << int(Nanometer) << 1000.0;
     QTest::newRow("ohm sign") << "1 k\u2126 to \u2126" << c << int(Ohm) << 1000.0;
     QTest::newRow("degree signs") << "20 ℃ to ℉" << c << int(DegreeFahrenheit) << 68.0;
@@ -196,8 +203,6 @@ void TestQuery::results_data()
     QTest::newRow("negative touching") << "-5km m" << c << int(Meter) << -5000.0;
     QTest::newRow("exponent") << "1.5e3 m to km" << c << int(Kilometer) << 1.5;
     QTest::newRow("leading point") << ".5 km to m" << c << int(Meter) << 500.0;
-    QTest::newRow("infinity") << "-inf km to m" << c << int(Meter) << -qInf();
-    QTest::newRow("infinity, to a unit that overflows") << "inf ly to mm" << c << int(Millimeter) << qInf();
     QTest::newRow("at absolute zero") << "-459.67 °F to K" << c << int(Kelvin) << 0.0;
     QTest::newRow("at absolute zero, Celsius") << "-273.15 °C" << c << int(Kelvin) << 0.0;
     QTest::newRow("zero over a number") << "0/5 km" << c << int(Meter) << 0.0;
@@ -324,15 +329,20 @@ void TestQuery::errors_data()
         << "5 ft to feet ft" << c << Query::UnexpectedText << 13 << 2 << R"("ft")" << QString();
     QTest::newRow("ft in 150 times") << "5 ft to" + QString(QStringLiteral(" ft in")).repeated(150) << c
                                      << Query::UnexpectedText << 14 << 2 << "\"ft\"" << QString();
-    QTest::newRow("target of another category")
-        << "5 km to kg" << c << Query::DifferentCategories << 8 << 2
-        << "cannot convert \"km\" (Length) to \"kg\" (Mass)" << QString();
+    QTest::newRow("target of another category") << "5 km to kg" << c << Query::DifferentCategories << 8 << 2
+                                                << R"(cannot convert "km" (Length) to "kg" (Mass))" << QString();
     QTest::newRow("parts of different categories") << "5 ft 3 kg" << c << Query::DifferentCategories << 7 << 2
-                                                   << "cannot add \"kg\" (Mass) to \"ft\" (Length)" << QString();
+                                                   << R"(cannot add "kg" (Mass) to "ft" (Length))" << QString();
     QTest::newRow("amount beyond the double range") << "1e309 km to mi" << c << Query::OutOfRange << 0 << 5
                                                     << "\"1e309\" is outside the range of numbers" << QString();
     QTest::newRow("negative amount beyond the range")
         << "-1e999 km to m" << c << Query::OutOfRange << 0 << 6 << "\"-1e999\" is outside" << QString();
+    QTest::newRow("infinity, as typed") << "inf km m" << c << Query::OutOfRange << 0 << 3
+                                        << "\"inf\" is outside the range of numbers" << QString();
+    QTest::newRow("negative infinity") << "-inf km to m" << c << Query::OutOfRange << 0 << 4 << "\"-inf\" is outside"
+                                       << QString();
+    QTest::newRow("infinity in an expression")
+        << "inf km * 2" << c << Query::OutOfRange << 0 << 10 << "is outside the range of numbers" << QString();
     QTest::newRow("amount below the double range")
         << "1e-400 km" << c << Query::OutOfRange << 0 << 6 << "\"1e-400\" is outside" << QString();
     QTest::newRow("parts that add up beyond the range")
@@ -361,9 +371,9 @@ void TestQuery::errors_data()
         << "5 km * (3" << c << Query::InvalidExpression << 7 << 1 << "\"(\" is not closed" << QString();
     QTest::newRow("composed quantity, target of another dimension")
         << "1 kWh to W" << c << Query::DifferentCategories << 9 << 1
-        << "cannot convert \"1 kWh\" (Energy) to \"W\" (Power)" << QString();
+        << R"(cannot convert "1 kWh" (Energy) to "W" (Power))" << QString();
     QTest::newRow("sum of different dimensions") << "5 km + 3 kg" << c << Query::DifferentCategories << 7 << 4
-                                                 << "cannot add \"3 kg\" (Mass) to \"5 km\" (Length)" << QString();
+                                                 << R"(cannot add "3 kg" (Mass) to "5 km" (Length))" << QString();
     QTest::newRow("dimension without category")
         << "1 A h to kg" << c << Query::DifferentCategories << 9 << 2 << "(A·s) to \"kg\" (Mass)" << QString();
     QTest::newRow("formula unit in an expression") << "3 mpg * 2 h" << c << Query::FormulaInExpression << 2 << 3
@@ -371,6 +381,14 @@ void TestQuery::errors_data()
     // Thirty-two parentheses nest; the next one is at fault.
     QTest::newRow("nested too deeply") << QString(200, u'(') + "1 m" << c << Query::ExpressionTooComplex << 32 << 1
                                        << "nests too deeply" << QString();
+    QTest::newRow("power that is no whole number")
+        << "1 m^1.5" << c << Query::InvalidExpression << 4 << 3 << "\"1.5\" is not a whole number" << QString();
+    QTest::newRow("power that is no whole number, no amount")
+        << "m^1.5" << c << Query::InvalidExpression << 2 << 3 << "powers are whole numbers" << QString();
+    QTest::newRow("negative power beyond the int range") << "1 m^-2147483648" << c << Query::ExpressionTooComplex << 4
+                                                         << 11 << "\"-2147483648\" is too large" << QString();
+    QTest::newRow("negative power beyond the bound")
+        << "1 m^-25" << c << Query::ExpressionTooComplex << 4 << 3 << "\"-25\" is too large" << QString();
     QTest::newRow("power beyond the bound")
         << "2 m^99" << c << Query::ExpressionTooComplex << 4 << 2 << "the power of \"99\" is too large" << QString();
 }
@@ -455,6 +473,7 @@ void TestQuery::resultStrings_data()
     QTest::newRow("a rounding error short of whole") << "1.8288 m to ft in" << false << "6 feet 0 inches";
     QTest::newRow("negative") << "-70 in to ft in" << false << "-5 feet 10 inches";
     QTest::newRow("negative, first part zero") << "-6 in to ft in" << false << "0 feet -6 inches";
+    QTest::newRow("a parenthesised target") << "how many ((((feet)))) in a mile" << false << "5280 feet";
     QTest::newRow("parts are whole whatever their digits")
         << "1 GiB to B KiB" << false << "1073741824 bytes 0 kibibytes";
 }

@@ -217,17 +217,17 @@ const ToolRow toolRows[] = {
     {"pl", {"5", "kilomter", "mi"}, "nieznana jednostka „kilomter”; czy chodziło o „kilometr” lub „", 2},
 };
 
-// The tool's own texts: one line of stdout or stderr starts so.
+// The tool's own texts: one line of stdout or stderr starts so, or is so where the row ends in "\n".
 const ToolRow toolTextRows[] = {
     {"de", {"--list"}, "Länge [Length] (31 Einheiten, Standard m)"},
     {"de", {"--list"}, "Flächengewicht [WeightPerArea] (2 Einheiten)"},
-    {"de", {"--list", "length"}, "Länge: "},
-    {"de", {"--list", "fuel", "efficiency"}, "Kraftstoffverbrauch: "},
-    {"de", {"--list", "Länge"}, "Länge: "},
+    {"de", {"--list", "length"}, "Länge\n"},
+    {"de", {"--list", "fuel", "efficiency"}, "Kraftstoffverbrauch\n"},
+    {"de", {"--list", "Länge"}, "Länge\n"},
     {"de", {"--list", "Lenght"}, "orvane: keine Kategorie heißt „Lenght“; orvane --list zeigt sie", 2},
     {"de",
      {"5"},
-     "orvane: „5“ hat keine Einheit; erwartet werden ein Betrag, eine Einheit und wahlweise eine Zieleinheit; "
+     "orvane: „5“ hat keine Einheit; erwartet werden eine Zahl, eine Einheit und wahlweise eine Zieleinheit; "
      "siehe orvane --help",
      2},
     {"de",
@@ -242,17 +242,17 @@ const ToolRow toolTextRows[] = {
     {"de", {"--update-rates"}, "orvane: kein Download: ORVANE_NO_DOWNLOAD ist gesetzt und verbietet Downloads", 1},
     {"de", {"--help"}, "  --symbol              Zeigt das Ergebnis mit dem Einheitenzeichen."},
     {"de", {"--help"}, "Aufruf: "},
-    {"de", {"--list", "currency"}, "Währung: Kurse der EZB"},
+    {"de", {"--list", "currency"}, "Währung: Kurse der EZB\n"},
     {"de", {"5", "g/m²"}, "orvane: die Kategorie „Flächengewicht“ hat keine Standardeinheit", 2},
     {"fr", {"--list"}, "Longueur [Length] (31 unités, par défaut m)"},
-    {"fr", {"--list", "length"}, "Longueur\u00a0: "},
-    {"fr", {"--list", "Longueur"}, "Longueur\u00a0: "},
+    {"fr", {"--list", "length"}, "Longueur\n"},
+    {"fr", {"--list", "Longueur"}, "Longueur\n"},
     {"fr",
      {"5"},
      "orvane: «\u00a05\u00a0» n'a pas d'unité\u00a0; une valeur, une unité et éventuellement une unité cible "
      "sont attendues\u00a0; voir orvane --help",
      2},
-    {"fr", {"--max-age", "5"}, "orvane: --max-age va avec --update-rates", 2},
+    {"fr", {"--max-age", "5"}, "orvane: --max-age ne s'utilise qu'avec --update-rates", 2},
     {"fr", {"--bogus"}, "orvane: Option inconnue «\u00a0bogus\u00a0».", 2},
     {"fr",
      {"5", "USD", "EUR"},
@@ -260,12 +260,13 @@ const ToolRow toolTextRows[] = {
      2},
     {"fr", {"--update-rates"}, "orvane: pas de téléchargement\u00a0: ORVANE_NO_DOWNLOAD est défini", 1},
     {"fr", {"--help"}, "Options\u00a0:"},
-    {"fr", {"--list", "currency"}, "Devise\u00a0: Source\u00a0: BCE"},
+    {"fr", {"--list", "currency"}, "Devise\u00a0: taux de la BCE\n"},
     {"fr", {"5", "g/m²"}, "orvane: la catégorie «\u00a0Masse surfacique\u00a0» n'a pas d'unité par défaut", 2},
     {"pl", {"--list"}, "Długość [Length] (31 jednostek, domyślna m)"},
     {"pl", {"--list"}, "Zużycie paliwa [FuelEfficiency] (4 jednostki, domyślna l/100 km)"},
-    {"pl", {"--list", "length"}, "Długość: "},
-    {"pl", {"--list", "LengthCategory"}, "Długość: "},
+    {"pl", {"--list", "length"}, "Długość\n"},
+    {"pl", {"--list", "LengthCategory"}, "Długość\n"},
+    {"pl", {"--list", "currency"}, "Waluta: Według EBC\n"},
     {"pl",
      {"5"},
      "orvane: „5” nie ma jednostki; oczekiwano liczby, jednostki i opcjonalnie jednostki docelowej; "
@@ -274,7 +275,7 @@ const ToolRow toolTextRows[] = {
     {"pl", {"--update-rates", "5", "km"}, "orvane: --update-rates nie przyjmuje liczby ani jednostki", 2},
     {"pl", {"--bogus"}, "orvane: Nieznana opcja „bogus”.", 2},
     {"pl", {"5", "USD", "EUR"}, "orvane: brak jeszcze kursu dla USD: nie pobrano żadnej tabeli kursów walut", 2},
-    {"pl", {"--update-rates"}, "orvane: brak pobierania: ustawiono ORVANE_NO_DOWNLOAD, co zabrania pobierania", 1},
+    {"pl", {"--update-rates"}, "orvane: nie pobrano kursów: ustawiono ORVANE_NO_DOWNLOAD, co zabrania pobierania", 1},
     {"pl", {"--help"}, "Użycie: "},
     {"pl", {"5", "g/m²"}, "orvane: kategoria „Gramatura” nie ma domyślnej jednostki", 2},
 };
@@ -459,7 +460,10 @@ void TestShippedTranslations::toolTexts()
     QCOMPARE(tool.exitCode, exitCode);
     const QStringList lines = (tool.out + tool.err).split(QLatin1Char('\n'));
     QVERIFY2(std::any_of(lines.cbegin(), lines.cend(),
-                         [&](const QString &printed) { return printed.startsWith(line); }),
+                         [&](const QString &printed) {
+                             return line.endsWith(QLatin1Char('\n')) ? printed + QLatin1Char('\n') == line
+                                                                      : printed.startsWith(line);
+                         }),
              qPrintable(tool.out + tool.err));
 }
 

@@ -117,9 +117,9 @@ void TestToolExpressions::failures_data()
     QTest::addColumn<QString>("error"); // a part of the one line
 
     QTest::newRow("energy to power") << "1 kWh to W"
-                                     << "cannot convert \"1 kWh\" (Energy) to \"W\" (Power)";
+                                     << R"(cannot convert "1 kWh" (Energy) to "W" (Power))";
     QTest::newRow("length plus mass") << "5 km + 3 kg"
-                                      << "cannot add \"3 kg\" (Mass) to \"5 km\" (Length)";
+                                      << R"(cannot add "3 kg" (Mass) to "5 km" (Length))";
     QTest::newRow("formula unit in a product") << "3 mpg * 2 h"
                                                << "\"mpg\" converts only on its own";
     QTest::newRow("200 open parentheses") << QString(200, u'(') + "1 m"

@@ -41,7 +41,8 @@ void TestToolPhrases::run_data()
     QTest::newRow("question") << QStringList{"how", "many", "feet", "in", "a", "mile?"} << c << 0 << "5280 feet\n";
     QTest::newRow("time, not speed") << QStringList{"500", "ms", "s"} << c << 0 << "0.5 seconds\n";
     QTest::newRow("negative amount") << QStringList{"-40", "°C", "°F"} << c << 0 << "-40 degrees Fahrenheit\n";
-    QTest::newRow("negative infinity") << QStringList{"-inf", "km", "m"} << c << 0 << "-inf meters\n";
+    QTest::newRow("negative infinity") << QStringList{"-inf", "km", "m"} << c << 2
+                                       << "\"-inf\" is outside the range of numbers";
     QTest::newRow("beyond the double range")
         << QStringList{"1e309", "km", "mi"} << c << 2 << "\"1e309\" is outside the range of numbers";
     QTest::newRow("result beyond the double range")

@@ -48,6 +48,7 @@ private Q_SLOTS:
     void report();
     void tool_data();
     void tool();
+    void silentEntryPoint();
 
 private:
     DownloadFixture m_fixture;
@@ -195,6 +196,28 @@ void TestToolUpdate::tool()
     QVERIFY2(QRegularExpression(output).match(exitCode == 0 ? out : error).hasMatch(), qPrintable(out + error));
     QVERIFY((exitCode == 0 ? error : out).isEmpty());
     QCOMPARE(readFile(cachePath), cache.isNull() ? QByteArray() : cache);
+}
+
+// A module whose entry point returns no reply and says nothing fails the
+// update: a two-day-old cache is not recent enough for an hour.
+void TestToolUpdate::silentEntryPoint()
+{
+    QVERIFY(writeCache(usdOnly, 2 * 24 * 3600));
+    Orvane::setLinkedDownloadEntry([](Orvane::CurrencyCategoryPrivate *, const Orvane::DownloadHost &) {
+        return static_cast<QNetworkReply *>(nullptr);
+    });
+    QString outText;
+    QString errText;
+    QTextStream out(&outText);
+    QTextStream err(&errText);
+    const bool updated = updateRates(1h, out, err);
+    Orvane::setLinkedDownloadEntry(nullptr);
+    QVERIFY(!updated);
+    out.flush();
+    err.flush();
+    QCOMPARE(outText, QString());
+    QCOMPARE(errText, QStringLiteral("orvane: no download: currency conversion table update failed: the download "
+                                     "module started no download\n"));
 }
 
 QTEST_GUILESS_MAIN(TestToolUpdate)

@@ -89,8 +89,12 @@ void TestUnit::amountInWords_data()
     QTest::newRow("minus zero") << -0.0 << 0 << 'g' << 0 << QStringLiteral("0 kilometers");
     QTest::newRow("width ignored") << 1.0 << 8 << 'f' << 0 << QStringLiteral("1 kilometer");
     QTest::newRow("int max") << 2147483647.0 << 0 << 'g' << -1 << QStringLiteral("2147483647 kilometers");
+    // A whole number printed whole takes its plural form at every precision.
+    QTest::newRow("one in one digit") << 1.0 << 0 << 'g' << 1 << QStringLiteral("1 kilometer");
+    QTest::newRow("one in six digits, padded") << 1.0 << 3 << 'g' << 6 << QStringLiteral("  1 kilometer");
+    QTest::newRow("1000 in six digits") << 1000.0 << 0 << 'g' << 6 << QStringLiteral("1000 kilometers");
+    QTest::newRow("1000 in three digits") << 1000.0 << 0 << 'g' << 3 << QStringLiteral("1e+03 kilometers");
     // Everything else takes the real message.
-    QTest::newRow("one with a precision") << 1.0 << 0 << 'g' << 1 << QStringLiteral("1 kilometers");
     QTest::newRow("fixed decimals") << 5.0 << 0 << 'f' << 2 << QStringLiteral("5.00 kilometers");
     QTest::newRow("fraction") << 1.5 << 0 << 'g' << -1 << QStringLiteral("1.5 kilometers");
     QTest::newRow("fraction, precision 0") << 1.5 << 0 << 'g' << 0 << QStringLiteral("2 kilometers");

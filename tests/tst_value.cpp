@@ -130,6 +130,7 @@ void TestValue::rounding_data()
     QTest::newRow("-3e9, 0") << -3e9 << 0u << -3e9;
     QTest::newRow("12 decimals scale by 1e12") << 0.1234567890125 << 12u << 0.123456789013;
     QTest::newRow("beyond 2^53 unchanged") << 1e17 + 0.0 << 0u << 1e17;
+    QTest::newRow("beyond 2^53, 6 decimals") << 1e17 + 0.0 << 6u << 1e17;
     QTest::newRow("exact at 20 decimals") << 0.1 << 20u << 0.1;
     QTest::newRow("huge decimals") << 1.5 << 400u << 1.5;
     QTest::newRow("infinity") << inf << 2u << inf;

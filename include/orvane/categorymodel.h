@@ -38,8 +38,9 @@ public:
     enum Role {
         NameRole = Qt::UserRole + 1, ///< "name": the category's name (QString)
         IdentifierRole,              ///< "identifier": its CategoryId, as an int
-        DefaultUnitRole,             ///< "defaultUnit": the UnitId of its default unit as an int, InvalidUnit for none
+        DefaultUnitIdRole,           ///< "defaultUnitId": the UnitId of its default unit as an int, InvalidUnit for none
         DescriptionRole,             ///< "description": the category's description (QString), "From ECB" for currencies
+        DefaultUnitRole = DefaultUnitIdRole, ///< The former name of DefaultUnitIdRole
     };
     Q_ENUM(Role)
 
@@ -55,8 +56,8 @@ public:
     /** The default role names and those of Role. */
     QHash<int, QByteArray> roleNames() const override;
 
-    /** The category at @p row, or a null category. */
-    UnitCategory category(int row) const;
+    /** The category at @p row, or a null category; QML calls it too. */
+    Q_INVOKABLE Orvane::UnitCategory category(int row) const;
     /** The row of the category with @p categoryId, or -1. */
     Q_INVOKABLE int rowOf(Orvane::CategoryId categoryId) const;
 

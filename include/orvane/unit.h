@@ -747,10 +747,13 @@ public:
      * A whole number within the 32-bit range with @p precision 0 or less uses
      * the plural-aware integer message and ignores the other arguments. Any
      * other number is formatted as QLocale::toString(value, format, precision)
-     * with the default QLocale and padded to @p fieldWidth with @p fillChar;
+     * in the locale numbers are written in (the default QLocale when the
+     * application set one, otherwise the numeric locale of the environment:
+     * LC_ALL, LC_NUMERIC, LANG) and padded to @p fieldWidth with @p fillChar;
      * where that prints a whole number of the 32-bit range, the integer
-     * message takes it, so the plural follows the number as printed
-     * (0.99999999999999978 in six significant digits: "1 kilometer").
+     * message takes it, so the plural follows the number as printed at every
+     * precision (1 and 0.99999999999999978 in six significant digits:
+     * "1 kilometer").
      * Field widths and precisions count at most 4096 in magnitude (a negative
      * precision keeps its meaning): more would add only fill or zeros, and
      * would cost gigabytes. Empty for a null unit.

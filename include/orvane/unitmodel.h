@@ -53,8 +53,9 @@ public:
     enum Role {
         SymbolRole = Qt::UserRole + 1, ///< "symbol": the unit's symbol (QString)
         IdentifierRole,                ///< "identifier": its UnitId, as an int
-        DefaultUnitRole,               ///< "defaultUnit": true for the category's default unit
+        IsDefaultUnitRole,             ///< "isDefaultUnit": true for the category's default unit
         MostCommonRole,                ///< "mostCommon": true for one of its most common units
+        DefaultUnitRole = IsDefaultUnitRole, ///< The former name of IsDefaultUnitRole
     };
     Q_ENUM(Role)
 
@@ -79,8 +80,8 @@ public:
     /** The default role names and those of Role. */
     QHash<int, QByteArray> roleNames() const override;
 
-    /** The unit at @p row, or a null unit. */
-    Unit unit(int row) const;
+    /** The unit at @p row, or a null unit; QML calls it too. */
+    Q_INVOKABLE Orvane::Unit unit(int row) const;
     /** The row of the unit with @p unitId, or -1. */
     Q_INVOKABLE int rowOf(Orvane::UnitId unitId) const;
 

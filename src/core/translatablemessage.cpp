@@ -2,9 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Orvane developers
 #include "translatablemessage.h"
 
+#include "numbertext.h"
 #include "translationdomain.h"
-
-#include <QLocale>
 
 #include <atomic>
 
@@ -116,7 +115,7 @@ TranslatableMessage TranslatableMessage::appended(const QString &argument) const
 
 TranslatableMessage TranslatableMessage::substitute(int number, int fieldWidth, int base, QChar fillChar) const
 {
-    const QString text = base == 10 ? QLocale().toString(number) : QString::number(number, base);
+    const QString text = base == 10 ? numberText(qint64(number)) : QString::number(number, base);
     TranslatableMessage m = appended(padded(text, fieldWidth, fillChar));
     if (!m.m_hasCount) {
         m.m_hasCount = true;
@@ -128,7 +127,7 @@ TranslatableMessage TranslatableMessage::substitute(int number, int fieldWidth, 
 TranslatableMessage TranslatableMessage::substitute(double number, int fieldWidth, char format, int precision,
                                                     QChar fillChar) const
 {
-    return appended(padded(QLocale().toString(number, format, precision), fieldWidth, fillChar));
+    return appended(padded(numberText(number, format, precision), fieldWidth, fillChar));
 }
 
 TranslatableMessage TranslatableMessage::substitute(const QString &text, int fieldWidth, QChar fillChar) const

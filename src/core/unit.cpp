@@ -169,14 +169,13 @@ QString Unit::toString(double value, int fieldWidth, char format, int precision,
         return QString();
     // Whole numbers that fit an int, shown without decimals, take the
     // plural-aware message so that "1 kilometer" and "2 kilometers" differ.
-    if (isWholeInt(value)) {
-        if (precision <= 0)
-            return d->integerString().substitute(static_cast<int>(value), 0, 10, QLatin1Char(' ')).render();
-    } else if (int whole = 0; printsWhole(value, format, boundedPrecision(precision), &whole)) {
-        // Any other number that prints whole takes the plural of what is
-        // printed: "1 foot" for 0.99999999999999978 feet, not "1 feet".
+    if (isWholeInt(value) && precision <= 0)
+        return d->integerString().substitute(static_cast<int>(value), 0, 10, QLatin1Char(' ')).render();
+    // Any other number that prints whole takes the plural of what is printed,
+    // at any precision: "1 foot" for 1 and for 0.99999999999999978 feet in
+    // six digits, not "1 feet".
+    if (int whole = 0; printsWhole(value, format, boundedPrecision(precision), &whole))
         return d->integerString().substitute(whole, boundedFieldWidth(fieldWidth), 10, fillChar).render();
-    }
     return d->realString()
         .substitute(value, boundedFieldWidth(fieldWidth), format, boundedPrecision(precision), fillChar)
         .render();

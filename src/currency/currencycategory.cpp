@@ -115,6 +115,14 @@ bool CurrencyCategoryPrivate::readConversionTable(const QString &path)
     return true;
 }
 
+namespace
+{
+
+// Whether the module called in this thread said why it started no download.
+thread_local bool declined = false;
+
+} // namespace
+
 UpdateJob *CurrencyCategoryPrivate::syncConversionTable(std::chrono::seconds maxAge)
 {
     // A cache that is no rate document is never fresh, however recent; a
@@ -129,6 +137,7 @@ UpdateJob *CurrencyCategoryPrivate::syncConversionTable(std::chrono::seconds max
     if (!start)
         return nullptr;
     const QObject *const inFlight = pendingReply.data();
+    declined = false;
     QNetworkReply *reply = start(this,
                                  {[](CurrencyCategoryPrivate *category, const QByteArray &document) {
                                       const QString refusal = category->acceptDocument(document);
@@ -139,7 +148,11 @@ UpdateJob *CurrencyCategoryPrivate::syncConversionTable(std::chrono::seconds max
                                       const QString text = failureText(failure);
                                       RatesNotice::downloadEnded(false, text);
                                       return text;
-                                  }});
+                                  },
+                                  [](CurrencyCategoryPrivate *) { declined = true; }});
+    // Nothing started and nothing said why: an update, not a fresh cache.
+    if (!reply && !declined)
+        qCWarning(logCategory()) << "currency conversion table update failed: the download module started no download";
     if (!reply)
         return nullptr;
     if (pendingReply.data() != inFlight)

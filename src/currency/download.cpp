@@ -237,12 +237,16 @@ DownloadFailure failureOf(const QNetworkReply *reply)
 
 QNetworkReply *startDownload(CurrencyCategoryPrivate *category, const DownloadHost &host)
 {
-    if (!downloadAllowed())
+    if (!downloadAllowed()) {
+        host.declined(category);
         return nullptr;
+    }
     if (!category->pendingReply) {
         QNetworkReply *reply = startRateDownload();
-        if (!reply)
+        if (!reply) {
+            host.declined(category);
             return nullptr;
+        }
         category->pendingReply = reply;
         // Connected before any job, so that the rates are in use when a job
         // of this thread signals the end.

@@ -16,12 +16,14 @@ extern const char builtDownloadModuleDigest[];
 // The download module is larger in a sanitizer build; a file this large is none.
 constexpr qint64 maximumDownloadModuleSize = 64 * 1024 * 1024;
 
-// Whether the file at path is the download module built with this library:
-// a regular file of at most maximumDownloadModuleSize bytes, read with
-// ordinary reads that never wait, whose digest is the built one. A module cut
-// short, damaged, of another build or another program with the same entry
-// point is not, and is never handed to the loader.
-bool isBuiltDownloadModule(const QString &path);
+// A sealed anonymous file holding a copy of the file at path, when that file
+// is the download module built with this library: a regular file of at most
+// maximumDownloadModuleSize bytes, read once with ordinary reads that never
+// wait, whose digest is the built one. -1 otherwise: a module cut short,
+// damaged, of another build or another program with the same entry point is
+// never handed to the loader. The loader is given the copy, so that the bytes
+// it maps are the bytes checked, whatever is put at the path meanwhile.
+int checkedDownloadModule(const QString &path);
 
 } // namespace Orvane
 

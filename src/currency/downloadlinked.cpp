@@ -5,10 +5,22 @@
 namespace Orvane
 {
 
+namespace
+{
+
+StartDownload linkedEntry = &startDownload;
+
+} // namespace
+
 // The internal library links the download code in.
 StartDownload downloadEntry()
 {
-    return &startDownload;
+    return linkedEntry;
+}
+
+void setLinkedDownloadEntry(StartDownload entry)
+{
+    linkedEntry = entry ? entry : &startDownload;
 }
 
 } // namespace Orvane

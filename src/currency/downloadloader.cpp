@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 namespace Orvane
 {
@@ -44,8 +45,9 @@ StartDownload loaded()
     const QString &path = modulePath();
     // Mapping a file cut short kills the process, and code of another build
     // or program runs unchecked: only the module built with this library is
-    // handed to the loader.
-    if (!isBuiltDownloadModule(path)) {
+    // handed to the loader, as the very bytes that were checked.
+    const int checked = checkedDownloadModule(path);
+    if (checked < 0) {
         qCWarning(logCategory(),
                   "currency conversion table update needs the download module: %s is missing, "
                   "damaged or of another build",
@@ -53,7 +55,11 @@ StartDownload loaded()
         return nullptr;
     }
     // Never unloaded: replies and their handlers live until the process ends.
-    void *module = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+    // The loader maps the copy through its descriptor; once mapped, the copy
+    // needs no descriptor.
+    const QByteArray copy = "/proc/self/fd/" + QByteArray::number(checked);
+    void *module = dlopen(copy.constData(), RTLD_NOW | RTLD_LOCAL);
+    ::close(checked);
     void *entry = module ? dlsym(module, downloadEntryName) : nullptr;
     if (!entry) {
         const char *error = dlerror();
@@ -61,6 +67,7 @@ StartDownload loaded()
                                            << (error ? QString::fromLocal8Bit(error) : QStringLiteral("not found"));
         return nullptr;
     }
+    qCDebug(logCategory()).noquote() << "currency conversion table update loaded the download module" << path;
     return reinterpret_cast<StartDownload>(entry);
 }
 

@@ -34,6 +34,10 @@ struct DownloadHost {
     QString (*downloaded)(CurrencyCategoryPrivate *category, const QByteArray &document);
     // A download that failed; why, for the user.
     QString (*failed)(CurrencyCategoryPrivate *category, const DownloadFailure &failure);
+    // No download can start now, for the reason just logged; called before
+    // the module returns no reply. A module that returns none without it
+    // fails the update.
+    void (*declined)(CurrencyCategoryPrivate *category);
 };
 
 // The reply's property that holds why its download failed or was refused
@@ -43,13 +47,17 @@ inline constexpr char downloadFailureProperty[] = "orvaneFailure";
 
 // Starts the category's download, or joins the one in flight, and returns
 // its reply, which the library watches with a job; null when none can start
-// (the reason logged).
+// (the reason logged, and host.declined called).
 using StartDownload = QNetworkReply *(*)(CurrencyCategoryPrivate *category, const DownloadHost &host);
 
 // The download code linked into the program, or else loaded from the module
 // beside the library on the first call; null when the module cannot be
 // loaded or is not the one built with the library (the reason logged).
 StartDownload downloadEntry();
+
+// The internal library only: tests put an entry point of their own in place
+// of the linked download code; null restores it.
+void setLinkedDownloadEntry(StartDownload entry);
 
 // What the download code defines.
 QNetworkReply *startDownload(CurrencyCategoryPrivate *category, const DownloadHost &host);

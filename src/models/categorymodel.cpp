@@ -32,7 +32,7 @@ QVariant CategoryModel::data(const QModelIndex &index, int role) const
         return category.description();
     case IdentifierRole:
         return int(category.id()); // an int, which QML compares with its enum values
-    case DefaultUnitRole:
+    case DefaultUnitIdRole:
         return int(category.defaultUnit().id());
     }
     return QVariant();
@@ -43,7 +43,7 @@ QHash<int, QByteArray> CategoryModel::roleNames() const
     QHash<int, QByteArray> names = QAbstractListModel::roleNames();
     names.insert(NameRole, QByteArrayLiteral("name"));
     names.insert(IdentifierRole, QByteArrayLiteral("identifier"));
-    names.insert(DefaultUnitRole, QByteArrayLiteral("defaultUnit"));
+    names.insert(DefaultUnitIdRole, QByteArrayLiteral("defaultUnitId"));
     names.insert(DescriptionRole, QByteArrayLiteral("description"));
     return names;
 }

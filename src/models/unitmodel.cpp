@@ -66,7 +66,7 @@ QVariant UnitModel::data(const QModelIndex &index, int role) const
         return unit.symbol();
     case IdentifierRole:
         return int(unit.id()); // an int, which QML compares with its enum values
-    case DefaultUnitRole:
+    case IsDefaultUnitRole:
         return unit == m_category.defaultUnit();
     case MostCommonRole:
         return m_mostCommonOnly || m_category.mostCommonUnits().contains(unit);
@@ -79,7 +79,7 @@ QHash<int, QByteArray> UnitModel::roleNames() const
     QHash<int, QByteArray> names = QAbstractListModel::roleNames();
     names.insert(SymbolRole, QByteArrayLiteral("symbol"));
     names.insert(IdentifierRole, QByteArrayLiteral("identifier"));
-    names.insert(DefaultUnitRole, QByteArrayLiteral("defaultUnit"));
+    names.insert(IsDefaultUnitRole, QByteArrayLiteral("isDefaultUnit"));
     names.insert(MostCommonRole, QByteArrayLiteral("mostCommon"));
     return names;
 }

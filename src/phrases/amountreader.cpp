@@ -224,8 +224,9 @@ double AmountReader::pieceNumber(int piece) const
 
 bool AmountReader::isBeyondRange(QStringView amount, double number)
 {
+    // An infinity is no amount, typed as "inf" or as "1e999" alike.
     if (std::isinf(number))
-        return !amount.contains(u"inf", Qt::CaseInsensitive);
+        return true;
     if (number != 0)
         return false;
     // The digits before an exponent or a fraction's bar: "0/5" is zero.

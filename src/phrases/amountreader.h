@@ -35,8 +35,8 @@ public:
     Amount read(int first) const;
 
     // Whether the typed @p amount read as @p number is beyond the range of a
-    // double: an infinity not written as one ("1e309"), or zero from digits
-    // that are not all zeros ("1e-400").
+    // double: an infinity ("inf", "1e309"), or zero from digits that are not
+    // all zeros ("1e-400").
     static bool isBeyondRange(QStringView amount, double number);
 
 private:

@@ -7,6 +7,8 @@
 
 #include <QByteArray>
 
+#include <algorithm>
+
 namespace Orvane
 {
 
@@ -36,11 +38,7 @@ Dimension Dimension::base(Base base)
 
 bool Dimension::isNumber() const
 {
-    for (const qint8 e : m_exponents) {
-        if (e != 0)
-            return false;
-    }
-    return true;
+    return std::all_of(m_exponents.cbegin(), m_exponents.cend(), [](qint8 e) { return e == 0; });
 }
 
 bool Dimension::multiply(const Dimension &other, int sign)

@@ -9,6 +9,7 @@
 #include "core/unitcategory_p.h"
 #include "currency/currencycategory.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Orvane
@@ -155,9 +156,13 @@ void ExpressionReader::tokenize()
             if (afterPower) {
                 bool ok = false;
                 const int power = text.toInt(&ok);
+                // The message quotes the power with its sign: "-2147483648".
+                const int start = m_tokens[count - 1].kind == Token::Power ? piece.start : m_tokens[count - 1].start;
+                const bool whole = std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+                if (!ok && !whole)
+                    return setTokenError(Query::InvalidExpression, QueryMessage::PowerNotWhole, start, piece.end());
                 if (!ok)
-                    return setTokenError(Query::ExpressionTooComplex, QueryMessage::PowerTooLarge, piece.start,
-                                         piece.end());
+                    return setTokenError(Query::ExpressionTooComplex, QueryMessage::PowerTooLarge, start, piece.end());
                 add(Token::Number, piece.start, piece.end());
                 m_tokens.last().number = power;
                 m_tokens.last().exponent = true;
@@ -292,7 +297,7 @@ QStringView ExpressionReader::plainText(int first, int end) const
     return m_plain.mid(start, m_tokens[end - 1].end - start);
 }
 
-bool ExpressionReader::fail(Query::Error error, QueryMessage message, int first, int end, QStringList arguments)
+bool ExpressionReader::fail(Query::Error error, QueryMessage message, int first, int end, const QStringList &arguments)
 {
     if (m_error.error != Query::NoError)
         return false;
@@ -498,11 +503,13 @@ bool ExpressionReader::unary(Operand *operand)
 bool ExpressionReader::exponent(int *power)
 {
     const Token &token = m_tokens[m_pos];
+    int powerFirst = m_pos; // the power with its sign, for the message
     if (token.kind == Token::Superscript) {
         *power = int(token.number);
         ++m_pos;
     } else {
         const int first = m_pos++;
+        powerFirst = m_pos;
         int sign = 1;
         if (m_pos < m_end && (m_tokens[m_pos].kind == Token::Minus || m_tokens[m_pos].kind == Token::Plus))
             sign = m_tokens[m_pos++].kind == Token::Minus ? -1 : 1;
@@ -511,7 +518,7 @@ bool ExpressionReader::exponent(int *power)
         *power = sign * int(m_tokens[m_pos++].number);
     }
     if (std::abs(*power) > Dimension::maximumExponent)
-        return fail(Query::ExpressionTooComplex, QueryMessage::PowerTooLarge, m_pos - 1, m_pos);
+        return fail(Query::ExpressionTooComplex, QueryMessage::PowerTooLarge, powerFirst, m_pos);
     return true;
 }
 
@@ -738,9 +745,27 @@ bool ExpressionReader::atom(UnitMeasure *measure)
     return false;
 }
 
+bool ExpressionReader::encloses(int first, int end) const
+{
+    if (m_tokens[first].kind != Token::Open || m_tokens[end - 1].kind != Token::Close)
+        return false;
+    int depth = 0;
+    for (int i = first; i < end - 1; ++i) {
+        depth += m_tokens[i].kind == Token::Open ? 1 : m_tokens[i].kind == Token::Close ? -1 : 0;
+        if (depth == 0)
+            return false;
+    }
+    return depth == 1;
+}
+
 // The quantity in the target of tokens [first, end).
 bool ExpressionReader::convert(const Operand &quantity, int first, int end, Result *result)
 {
+    // Parentheses around the whole target say nothing: "((feet))" is feet.
+    while (end - first > 2 && encloses(first, end)) {
+        ++first;
+        --end;
+    }
     const Dimensions &dimensions = m_words.dimensions();
     const QString quantityText = typedText(quantity.first, quantity.end);
     const QString targetText = typedText(first, end);

@@ -59,6 +59,13 @@ public:
     // to J" is one kWh): nothing else is a quantity.
     bool isQuantity() const { return m_name && (m_amount || m_connector); }
     Result read(bool lenient);
+    // A power that is no whole number of the bound ("m^1.5"): the error,
+    // whatever the phrase holds besides.
+    bool hasBadPower() const
+    {
+        return m_tokenError.message == QueryMessage::PowerNotWhole
+            || m_tokenError.message == QueryMessage::PowerTooLarge;
+    }
 
 private:
     struct Token {
@@ -87,10 +94,12 @@ private:
     bool units(Operand *operand, bool *temperature, const Unit **scale);
     bool atom(UnitMeasure *measure);
     bool exponent(int *power);
+    // Whether tokens [first, end) are one parenthesis and what it holds.
+    bool encloses(int first, int end) const;
     bool convert(const Operand &quantity, int first, int end, Result *result);
     void finish(const Operand &quantity, Result *result);
 
-    bool fail(Query::Error error, QueryMessage message, int first, int end, QStringList arguments = {});
+    bool fail(Query::Error error, QueryMessage message, int first, int end, const QStringList &arguments = {});
     QString typedText(int first, int end) const;
     QStringView plainText(int first, int end) const;
     QStringView plainAt(int start, int end) const;

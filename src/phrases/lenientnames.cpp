@@ -3,10 +3,9 @@
 #include "lenientnames.h"
 
 #include "core/converter_p.h"
+#include "core/numbertext.h"
 #include "core/unit_p.h"
 #include "core/unitcategory_p.h"
-
-#include <QLocale>
 
 #include <QSet>
 #include <QVarLengthArray>
@@ -87,6 +86,24 @@ QString &withCatalogueSpelling(QString &key)
     return key;
 }
 
+// The text without the invisible format characters (zero-width spaces and
+// joiners, the byte order mark, the word joiner, the tag characters), which
+// a pasted name may carry unseen. The bidirectional controls stay: they
+// change how a name shows, and a name with one is no name.
+QString withoutFormatCharacters(const QString &text)
+{
+    QString kept;
+    kept.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        const char32_t code = pair ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1)) : text.at(i).unicode();
+        if (QChar::category(code) != QChar::Other_Format || QChar::direction(code) != QChar::DirBN)
+            kept.append(text.mid(i, pair ? 2 : 1));
+        i += pair ? 1 : 0;
+    }
+    return kept;
+}
+
 } // namespace
 
 QStringList printedNames(const Unit &unit)
@@ -102,7 +119,7 @@ QStringList printedNames(const Unit &unit)
             names.append(rendered);
     };
     for (const int count : {1, 2, 5})
-        append(u->integerString().substitute(count).render(), QLocale().toString(count));
+        append(u->integerString().substitute(count).render(), numberText(qint64(count)));
     const QString marker = QStringLiteral("\x01");
     append(u->realString().substitute(marker).render(), marker);
     return names;
@@ -127,6 +144,7 @@ QString lenientKey(QStringView name)
     QString text = name.toString();
     // ASCII is its own compatibility form.
     if (std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() > 0x7f; })) {
+        text = withoutFormatCharacters(text);
         text.replace(u'\u2032', u'\'').replace(u'\u2033', u'"');
         text = text.normalized(QString::NormalizationForm_KC);
     }

@@ -17,6 +17,7 @@ namespace Orvane
 class ConverterPrivate;
 
 // What a typed name is compared as when it matches no name exactly:
+// without invisible format characters (U+200B, U+FEFF, U+2060, tags),
 // compatibility-normalised (µ and μ, Ω and the ohm sign, ℃, ²), primes as
 // the quote marks, U+2212 as a minus, "^2" as "2", without spaces, with the
 // British spellings metre, litre and gramme as the catalogue's (in lower

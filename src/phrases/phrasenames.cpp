@@ -9,6 +9,7 @@
 #include "core/unit_p.h"
 #include "core/unitcategory_p.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace Orvane
@@ -28,11 +29,7 @@ const UnitCategoryPrivate *categoryRecord(const ConverterPrivate &registry, Cate
 
 bool isUpperAscii(QStringView text)
 {
-    for (const QChar c : text) {
-        if (c < u'A' || c > u'Z')
-            return false;
-    }
-    return true;
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'A' && c <= u'Z'; });
 }
 
 } // namespace

@@ -93,11 +93,7 @@ bool PhraseParser::tryParse(ParsedPhrase *phrase)
         return true;
     }
     // Exact names first; lenient matching only when they do not make a phrase.
-    for (const bool lenient : {false, true}) {
-        if (pass(lenient, phrase))
-            return true;
-    }
-    return false;
+    return pass(false, phrase) || pass(true, phrase);
 }
 
 ParsedPhrase PhraseParser::diagnose()

@@ -96,21 +96,6 @@ QString shown(QStringView text)
     return visibleText(text);
 }
 
-// Whether the text has the word "inf" or "infinity", in any case.
-bool typesInfinity(QStringView text)
-{
-    qsizetype start = 0;
-    for (qsizetype i = 0; i <= text.size(); ++i) {
-        if (i < text.size() && text.at(i).isLetter())
-            continue;
-        const QStringView word = text.mid(start, i - start);
-        if (word.compare(u"inf", Qt::CaseInsensitive) == 0 || word.compare(u"infinity", Qt::CaseInsensitive) == 0)
-            return true;
-        start = i + 1;
-    }
-    return false;
-}
-
 bool isMark(QStringView name)
 {
     return name == u"'" || name == u"\"" || name == u"\u2032" || name == u"\u2033";
@@ -119,22 +104,15 @@ bool isMark(QStringView name)
 } // namespace
 
 QueryPrivate::QueryPrivate(const QString &text, const QLocale &locale)
-    : QueryPrivate(text, locale, Reading::PhraseOrQuestion)
-{
-}
-
-QueryPrivate::QueryPrivate(const QString &text, const QLocale &locale, Reading reading)
     : text(text)
 {
     // No name ends in a question mark: such a text is read as the question
     // alone, which costs one reading, not two.
-    const bool asks = reading == Reading::PhraseOrQuestion && text.size() <= Query::maximumLength
-        && QStringView(text).trimmed().endsWith(u'?');
+    const bool asks = text.size() <= Query::maximumLength && QStringView(text).trimmed().endsWith(u'?');
     if (asks && readQuestion(locale))
         return;
     read(locale);
-    if (reading == Reading::PhraseOrQuestion && !asks && error != Query::NoError && error != Query::TextTooLong
-        && error != Query::EmptyText)
+    if (!asks && error != Query::NoError && error != Query::TextTooLong && error != Query::EmptyText)
         readQuestion(locale);
 }
 
@@ -143,7 +121,9 @@ bool QueryPrivate::readQuestion(const QLocale &locale)
     const std::optional<QuestionPhrase> question = questionPhrase(text);
     if (!question)
         return false;
-    QueryPrivate asked(question->phrase, locale, Reading::Phrase);
+    QueryPrivate asked;
+    asked.text = question->phrase;
+    asked.read(locale);
     value = asked.value;
     result = asked.result;
     targets = asked.targets;
@@ -190,6 +170,8 @@ void QueryPrivate::read(const QLocale &locale)
     if (!parsed) {
         // An expression before the diagnosis of the phrase, which costs more.
         expression.emplace(plain, text, pieces, amounts, names, words);
+        if (expression->hasBadPower())
+            return takeExpressionError(expression->read(false));
         if (expression->isQuantity() && (expression->hasOperators() || expression->hasConnector())) {
             const ExpressionReader::Result result = expression->read(false);
             if (result.error == Query::NoError) {
@@ -287,15 +269,19 @@ void QueryPrivate::readExpression(ExpressionReader &reader)
             && result.error != Query::UnexpectedText && result.error != Query::MissingTarget
             && result.error != Query::InvalidExpression && result.error != Query::NoNumber;
         const bool phraseFailedAtNames = unknownName(error) || error == Query::UnexpectedText || error == Query::NoUnit;
-        if (reader.hasOperators() || (further && phraseFailedAtNames)) {
-            setError(result.error, result.message, result.position, result.length, result.arguments);
-            suggestions = result.suggestions;
-            if (result.unrated) // the currency whose rate is missing
-                value = Value(1, *result.unrated);
-        }
+        if (reader.hasOperators() || (further && phraseFailedAtNames))
+            takeExpressionError(result);
         return;
     }
     takeExpression(result);
+}
+
+void QueryPrivate::takeExpressionError(const ExpressionReader::Result &result)
+{
+    setError(result.error, result.message, result.position, result.length, result.arguments);
+    suggestions = result.suggestions;
+    if (result.unrated) // the currency whose rate is missing
+        value = Value(1, *result.unrated);
 }
 
 void QueryPrivate::takeExpression(const ExpressionReader::Result &result)
@@ -304,9 +290,9 @@ void QueryPrivate::takeExpression(const ExpressionReader::Result &result)
     value = Value();
     targets.clear();
     this->result = Value();
-    // No silent nonsense here either: a result beyond the double range that
-    // no typed infinity explains, a temperature below absolute zero.
-    if (std::isinf(result.number) && !typesInfinity(text))
+    // No silent nonsense here either: a result beyond the double range, a
+    // temperature below absolute zero.
+    if (std::isinf(result.number))
         return setError(Query::OutOfRange, QueryMessage::AmountOutOfRange, 0, int(text.size()), {shown(text)});
     if (result.unit && result.unit->categoryId() == TemperatureCategory && !result.temperatureInterval) {
         const Unit &kelvin = ConverterPrivate::get(Converter())->unitWithId(Kelvin);
@@ -359,7 +345,6 @@ void QueryPrivate::resolve(const ParsedPhrase &phrase, const PhrasePieces &piece
         const int start = pieces[span.first].start;
         setError(error, message, start, pieces[span.end - 1].end() - start, arguments);
     };
-    bool typedInfinity = false;
     for (const ParsedPhrase::Part &part : phrase.parts) {
         if (std::isnan(part.number))
             return spanError(Query::NotANumber, QueryMessage::NoNumber, part.amount,
@@ -368,7 +353,6 @@ void QueryPrivate::resolve(const ParsedPhrase &phrase, const PhrasePieces &piece
         if (typedAmount && AmountReader::isBeyondRange(spanText(part.amount), part.number))
             return spanError(Query::OutOfRange, QueryMessage::AmountOutOfRange, part.amount,
                              {typed(spanText(part.amount))});
-        typedInfinity = typedInfinity || std::isinf(part.number);
     }
 
     const qsizetype partCount = phrase.parts.size();
@@ -502,7 +486,7 @@ void QueryPrivate::resolve(const ParsedPhrase &phrase, const PhrasePieces &piece
                                                                                           : phrase.parts[0].amount.first,
                                  phrase.parts[partCount - 1].currencySign ? phrase.parts[partCount - 1].amount.end
                                                                           : phrase.parts[partCount - 1].name.end};
-    if (!std::isfinite(sum) && !typedInfinity)
+    if (!std::isfinite(sum))
         return spanError(Query::OutOfRange, QueryMessage::AmountOutOfRange, quantitySpan,
                          {typed(spanText(quantitySpan))});
     if (category == TemperatureCategory) {
@@ -537,7 +521,7 @@ void QueryPrivate::resolve(const ParsedPhrase &phrase, const PhrasePieces &piece
         return spanError(Query::NoResult, QueryMessage::NoResult, quantitySpan,
                          {typed(spanText(quantitySpan)), target.symbol()});
     }
-    if (std::isinf(result.number()) && std::isfinite(sum)) {
+    if (std::isinf(result.number())) {
         result = Value();
         return spanError(Query::OutOfRange, QueryMessage::ResultOutOfRange, quantitySpan,
                          {typed(spanText(quantitySpan)), target.symbol()});

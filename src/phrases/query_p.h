@@ -47,8 +47,8 @@ public:
     QString composedUnit;
 
 private:
-    enum class Reading { Phrase, PhraseOrQuestion };
-    QueryPrivate(const QString &text, const QLocale &locale, Reading reading);
+    QueryPrivate() = default;
+    // The text as a phrase, not as a question.
     void read(const QLocale &locale);
     // The phrase that the text asks for as a question, where it reads as
     // nothing else; false when it asks nothing.
@@ -59,6 +59,7 @@ private:
     // The phrase as an expression, where it does not read as catalogue units.
     void readExpression(ExpressionReader &reader);
     void takeExpression(const ExpressionReader::Result &result);
+    void takeExpressionError(const ExpressionReader::Result &result);
     // Resolves the names of a parsed phrase and converts; @p plain is the
     // text as parsed (see withPlainDigits).
     void resolve(const ParsedPhrase &phrase, const PhrasePieces &pieces, const PhraseNames &names, QStringView plain);

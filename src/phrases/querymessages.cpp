@@ -6,6 +6,8 @@
 
 #include "core/unitsource.h"
 
+#include <algorithm>
+
 namespace Orvane
 {
 
@@ -29,7 +31,7 @@ constexpr char questionsContext[] =
 constexpr char questionTexts[] = "how many %2 are there in %1;how many %2 are in %1;how many %2 in %1;"
                                  "how much %2 is %1;what is %1;what's %1;what are %1;how much is %1";
 constexpr char articlesContext[] =
-    "words that stand for \"one\" before a unit in a question (\"how many feet in a mile\"), separated by \";\"";
+    R"(words that stand for "one" before a unit in a question ("how many feet in a mile"), separated by ";")";
 constexpr char articleTexts[] = "a;an;one";
 
 TranslatableMessage questionsMessage()
@@ -114,10 +116,10 @@ TranslatableMessage queryMessage(QueryMessage which)
         text = "unexpected \"%1\" after the target";
         break;
     case QueryMessage::PartsOfDifferentCategories:
-        text = "cannot add \"%1\" (%2) to \"%3\" (%4)";
+        text = R"(cannot add "%1" (%2) to "%3" (%4))";
         break;
     case QueryMessage::TargetOfAnotherCategory:
-        text = "cannot convert \"%1\" (%2) to \"%3\" (%4)";
+        text = R"(cannot convert "%1" (%2) to "%3" (%4))";
         break;
     case QueryMessage::NoDefaultUnit:
         text = "%1 has no default unit; name the unit to convert to";
@@ -152,6 +154,9 @@ TranslatableMessage queryMessage(QueryMessage which)
     case QueryMessage::AmbiguousName:
         text = "\"%1\" is a unit of several categories; name the unit to convert to";
         break;
+    case QueryMessage::PowerNotWhole:
+        text = "the power of \"%1\" is not a whole number; powers are whole numbers";
+        break;
     }
     return MessageText{errorContext, text}.message();
 }
@@ -176,7 +181,7 @@ QString readingSuggestion(const QString &unit, const QString &category)
 QList<TranslatableMessage> queryMessages()
 {
     QList<TranslatableMessage> messages;
-    for (int which = int(QueryMessage::EmptyText); which <= int(QueryMessage::AmbiguousName); ++which)
+    for (int which = int(QueryMessage::EmptyText); which <= int(QueryMessage::PowerNotWhole); ++which)
         messages.append(queryMessage(QueryMessage(which)));
     for (int which = int(SuggestionMessage::Quoted); which <= int(SuggestionMessage::Reading); ++which)
         messages.append(suggestionMessage(SuggestionMessage(which)));
@@ -207,11 +212,9 @@ bool isConnector(QStringView word)
 {
     // Like the names, rendered in the language of the first use.
     static const QStringList connectors = connectorList();
-    for (const QString &connector : connectors) {
-        if (connector.size() == word.size() && word.compare(connector, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
+    return std::any_of(connectors.cbegin(), connectors.cend(), [word](const QString &connector) {
+        return connector.size() == word.size() && word.compare(connector, Qt::CaseInsensitive) == 0;
+    });
 }
 
 } // namespace Orvane

@@ -35,6 +35,7 @@ enum class QueryMessage {
     ResultOutOfRange,
     BelowAbsoluteZero,
     AmbiguousName,
+    PowerNotWhole,
 };
 
 // The message; TextTooLong takes the length as a number, the others texts.

@@ -2,8 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Orvane developers
 #include "resulttext.h"
 
+#include "core/numbertext.h"
+
 #include <QByteArray>
-#include <QLocale>
 #include <QStringList>
 
 #include <algorithm>
@@ -56,7 +57,7 @@ QString amountText(const Value &value, int precision, bool symbols)
 QString composedText(double number, const QString &unit, int precision)
 {
     const bool whole = showsWhole(number, precision);
-    const QString amount = QLocale().toString(number, whole ? 'f' : 'g', whole ? 0 : precision);
+    const QString amount = numberText(number, whole ? 'f' : 'g', whole ? 0 : precision);
     return unit.isEmpty() ? amount : amount + QLatin1Char(' ') + unit;
 }
 

@@ -20,9 +20,14 @@ namespace
 
 bool listsName(QStringView names, QStringView name)
 {
-    for (const QStringView entry : names.tokenize(u';')) {
-        if (entry.trimmed() == name)
+    qsizetype start = 0;
+    while (start <= names.size()) {
+        qsizetype end = names.indexOf(u';', start);
+        if (end < 0)
+            end = names.size();
+        if (names.mid(start, end - start).trimmed() == name)
             return true;
+        start = end + 1;
     }
     return false;
 }

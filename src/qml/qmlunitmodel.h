@@ -12,8 +12,9 @@ namespace Orvane
 
 // UnitModel as QML has it: a binding to rowOf() is evaluated again when the
 // rows change, so that "currentIndex: units.rowOf(...)" selects the right
-// row after the category changes, whichever binding runs first.
-class QmlUnitModel : public UnitModel
+// row after the category changes, whichever binding runs first. The base is
+// named in full, as the type registration writes it for qmllint to find.
+class QmlUnitModel : public Orvane::UnitModel
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(UnitModel)

@@ -89,6 +89,26 @@ TestCase {
         compare(boundBox.currentValue, Orvane.Kilometer)
     }
 
+    // What a menu of the common units needs, from one model: the rows' units.
+    function test_rowsAsUnitsAndCategories() {
+        commonOnly.checked = true
+        const common = []
+        for (let row = 0; row < units.rowCount(); ++row)
+            common.push(units.unit(row).symbol)
+        verify(common.indexOf("mi") >= 0)
+        verify(common.indexOf("pc") < 0)
+        compare(units.unit(units.rowCount()).id, Orvane.InvalidUnit)
+        const length = categories.category(categories.rowOf(Orvane.LengthCategory))
+        compare(length.name, "Length")
+        compare(length.defaultUnit.id, Orvane.Meter)
+    }
+
+    function test_categoryRoles() {
+        categoryBox.valueRole = "defaultUnitId"
+        compare(categoryBox.currentValue, Orvane.Meter)
+        categoryBox.valueRole = "identifier"
+    }
+
     function test_unitRoles() {
         unitBox.currentIndex = unitBox.indexOfValue(Orvane.Kilometer)
         compare(unitBox.currentText, "kilometers")
@@ -97,7 +117,7 @@ TestCase {
         compare(unitBox.currentValue, "km")
         unitBox.valueRole = "mostCommon"
         compare(unitBox.currentValue, true)
-        unitBox.valueRole = "defaultUnit"
+        unitBox.valueRole = "isDefaultUnit"
         compare(unitBox.currentValue, false)
         unitBox.currentIndex = units.rowOf(Orvane.Meter)
         compare(unitBox.currentValue, true)

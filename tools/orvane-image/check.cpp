@@ -58,14 +58,20 @@ private:
     const CategorySource &m_b;
 };
 
+// The bits of a factor: the image must hold the very double the builder made.
+quint64 bitsOf(double value)
+{
+    quint64 bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
 bool sameRow(const RowTexts &texts, const StoredUnit &a, const StoredUnit &b)
 {
-    return a.id == b.id && a.registration == b.registration
-        && std::memcmp(&a.factor, &b.factor, sizeof a.factor) == 0 && a.formula == b.formula
-        && texts.same(a.symbol, b.symbol) && texts.same(a.description, b.description)
+    return a.id == b.id && a.registration == b.registration && bitsOf(a.factor) == bitsOf(b.factor)
+        && a.formula == b.formula && texts.same(a.symbol, b.symbol) && texts.same(a.description, b.description)
         && texts.same(a.synonyms, b.synonyms) && texts.same(a.fixedNames, b.fixedNames)
-        && texts.same(a.valueSymbol, b.valueSymbol) && texts.same(a.real, b.real)
-        && texts.same(a.integer, b.integer);
+        && texts.same(a.valueSymbol, b.valueSymbol) && texts.same(a.real, b.real) && texts.same(a.integer, b.integer);
 }
 
 QList<UnitId> ids(const QList<Unit> &units)

@@ -7,12 +7,16 @@
 #include <QStringList>
 #include <QTextStream>
 
-// What the bash completion asks for with --complete KIND PREFIX: the words
-// of one kind that start with prefix (ignoring case), one per line.
+// The words of one kind that start with prefix, ignoring case, as the bash
+// completion and the interactive mode offer them:
 //   options     the options given
-//   categories  the categories' identifiers and names, as --list takes them
-//   units       every name and symbol a unit can be typed as
+//   categories  the categories' names, then their identifiers, as --list takes them
+//   units       the names units are shown with in the user's language where
+//               one fits, otherwise every name and symbol a unit can be typed as
 // Nothing for another kind.
+QStringList completionWords(const QString &kind, const QString &prefix, const QStringList &options);
+
+// What the bash completion asks for with --complete KIND PREFIX: those words, one per line.
 void printCompletions(QTextStream &out, const QString &kind, const QString &prefix, const QStringList &options);
 
 #endif

@@ -90,7 +90,12 @@ bool listCategory(QTextStream &out, const QString &categoryName)
         symbolWidth = qMax(symbolWidth, int(unit.symbol().size()));
         descriptionWidth = qMax(descriptionWidth, int(unit.description().size()));
     }
-    out << toolText(ToolMessage::CategoryHeading).arg(category.name(), category.description()) << '\n';
+    // "Length: Length" says the name twice; a description that adds nothing is left out.
+    const QString description = category.description();
+    if (description.isEmpty() || looseKey(description) == looseKey(category.name()))
+        out << category.name() << '\n';
+    else
+        out << toolText(ToolMessage::CategoryHeading).arg(category.name(), description) << '\n';
     for (const Unit &unit : category.units()) {
         out << "  " << unit.symbol().leftJustified(symbolWidth) << "  "
             << unit.description().leftJustified(descriptionWidth) << "  "

@@ -7,6 +7,7 @@
 #include "options.h"
 #include "phraselines.h"
 #include "quantity.h"
+#include "standardoutput.h"
 #include "toolmessages.h"
 #include "update.h"
 
@@ -14,7 +15,6 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QLocale>
 #include <QTextStream>
 
 #include <utility>
@@ -22,7 +22,7 @@
 namespace
 {
 
-enum ExitCode { Success = 0, UpdateFailed = 1, UsageError = 2 };
+enum ExitCode { Success = 0, UpdateFailed = 1, OutputFailed = 1, UsageError = 2 };
 
 // One line whatever the arguments quoted in the message hold: scripts read
 // an error as the last line of stderr.
@@ -98,16 +98,20 @@ private:
     QList<std::pair<int, QString>> m_amounts;
 };
 
+// @p code, unless what was written to @p out did not reach the output.
+int written(QTextStream &out, int code)
+{
+    return outputWritten(out) ? code : OutputFailed;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    holdClosedStandardOutput();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("orvane"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ORVANE_VERSION));
-    // Qt's system C locale groups digits ("5,000"); in the C locale a script expects "5000".
-    if (QLocale().language() == QLocale::C)
-        QLocale::setDefault(QLocale::c());
     // Made before the tool's texts are looked up in the library's domain, so
     // that a conversion looks none of the descriptions up.
     QCommandLineParser parser;
@@ -132,7 +136,7 @@ int main(int argc, char *argv[])
 
     if (parser.isSet(options.complete)) {
         printCompletions(out, parser.value(options.complete), positional.join(QLatin1Char(' ')), options.words());
-        return Success;
+        return written(out, Success);
     }
 
     if (parser.isSet(options.update)) {
@@ -143,7 +147,8 @@ int main(int argc, char *argv[])
         if (!maxAgeOk || maxAge < 0)
             return fail(toolText(ToolMessage::BadMaxAge).arg(parser.value(options.maxAge)));
         QTextStream err(stderr);
-        return updateRates(std::chrono::seconds(maxAge), out, err) ? Success : UpdateFailed;
+        const bool updated = updateRates(std::chrono::seconds(maxAge), out, err);
+        return written(out, updated ? Success : UpdateFailed);
     }
     if (parser.isSet(options.maxAge))
         return fail(toolText(ToolMessage::MaxAgeWithoutUpdate));
@@ -151,12 +156,12 @@ int main(int argc, char *argv[])
     if (parser.isSet(options.list)) {
         if (positional.isEmpty()) {
             listCategories(out);
-            return Success;
+            return written(out, Success);
         }
         const QString name = positional.join(QLatin1Char(' '));
         if (!listCategory(out, name))
             return fail(toolText(ToolMessage::NoSuchCategory).arg(name));
-        return Success;
+        return written(out, Success);
     }
 
     bool precisionOk = false;
@@ -172,6 +177,8 @@ int main(int argc, char *argv[])
     if (!conversion.error.isEmpty())
         return fail(conversion.error);
     out << answerText(conversion.query, style) << '\n';
+    if (!outputWritten(out))
+        return OutputFailed;
     QTextStream err(stderr);
     reportOldRates(conversion.query, err);
     return Success;

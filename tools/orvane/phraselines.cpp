@@ -3,6 +3,8 @@
 #include "phraselines.h"
 
 #include "inputlines.h"
+#include "standardoutput.h"
+#include "terminalsession.h"
 #include "toolmessages.h"
 #include "update.h"
 
@@ -21,6 +23,8 @@ int convertLines(const AnswerStyle &style)
     QTextStream out(stdout);
     QTextStream err(stderr);
     const bool interactive = isatty(STDIN_FILENO) == 1;
+    if (interactive && isatty(STDERR_FILENO) == 1)
+        return converseOnTerminal(style);
     // A line cut to this many bytes still has more characters than a phrase
     // may, so the library reports it as too long.
     constexpr qsizetype maxBytes = 3 * qsizetype(Query::maximumLength) + 3;
@@ -40,6 +44,8 @@ int convertLines(const AnswerStyle &style)
         const Conversion conversion = convertPhrase(QString::fromUtf8(line));
         if (!conversion.error.isEmpty()) {
             out.flush(); // the answers before it come first on a shared terminal
+            if (outputFailed(out))
+                break;
             err << "orvane: "
                 << oneLine(toolText(ToolMessage::FailedLine).arg(QString::number(number), conversion.error)) << '\n';
             err.flush();
@@ -47,15 +53,18 @@ int convertLines(const AnswerStyle &style)
             continue;
         }
         out << answerText(conversion.query, style) << '\n';
+        if (outputFailed(out))
+            break; // nothing more reaches the output
         if (!ratesReported && conversion.query.result().unit().category().hasOnlineConversionTable()) {
             out.flush();
             reportOldRates(conversion.query, err);
             ratesReported = true;
         }
     }
+    if (!outputWritten(out))
+        return 1;
     if (interactive)
         err << '\n';
-    out.flush();
     if (lines.readError() != 0) {
         err << "orvane: "
             << oneLine(toolText(ToolMessage::UnreadableInput).arg(QString::fromLocal8Bit(strerror(lines.readError()))))

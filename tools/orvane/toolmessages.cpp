@@ -91,6 +91,8 @@ ToolMessageText messageText(ToolMessage which)
         return {errorContext, "line %1: %2", nullptr};
     case ToolMessage::UnreadableInput:
         return {errorContext, "cannot read the standard input: %1", nullptr};
+    case ToolMessage::UnwritableOutput:
+        return {errorContext, "cannot write the standard output: %1", nullptr};
     case ToolMessage::NameAndIdentifier:
         return {listContext, "%1 [%2]", nullptr};
     case ToolMessage::CategoryHeading:

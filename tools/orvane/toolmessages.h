@@ -42,6 +42,7 @@ enum class ToolMessage {
     NoReasonLogged,
     FailedLine,
     UnreadableInput,
+    UnwritableOutput,
     // --list
     NameAndIdentifier,
     CategoryHeading,

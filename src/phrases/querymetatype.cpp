@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+// SPDX-FileCopyrightText: 2026 The Orvane developers
+#include <orvane/query.h>
+
+#include <QMetaType>
+
+namespace
+{
+
+// Registered when the library loads, as core's handles are (metatypes.cpp).
+[[maybe_unused]] const bool registered = [] {
+    qRegisterMetaType<Orvane::Query>();
+    return true;
+}();
+
+} // namespace
