@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 // SPDX-FileCopyrightText: 2026 The Orvane developers
-// Stores the history document at the path given as the rate history, as a
-// download does, under the data location of the environment: the benchmarks'
-// way to put a generated history in place without a server.
+// Stores the history document at the path given as the rate history of the
+// application named, as a download in it does, under the data location of
+// the environment: the benchmarks' way to put a generated history in place
+// without a server.
 
-#include "currency/historyfile.h"
+#include "currency/ratehistoryfile.h"
 #include "currency/historytable.h"
 
 #include <QCoreApplication>
@@ -15,8 +16,9 @@ using namespace Orvane;
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    if (argc != 2)
+    if (argc != 3)
         return 2;
+    QCoreApplication::setApplicationName(QString::fromLocal8Bit(argv[2]));
     QFile document(QString::fromLocal8Bit(argv[1]));
     if (!document.open(QIODevice::ReadOnly))
         return 1;

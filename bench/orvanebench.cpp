@@ -190,13 +190,16 @@ const QTemporaryDir &historyDataHome()
         if (!document.open(QIODevice::WriteOnly) || document.write(historyDocument()) < 0)
             qFatal("cannot write the history");
         document.close();
-        QProcess store;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), directory.path());
-        store.setProcessEnvironment(environment);
-        store.start(QStringLiteral(ORVANE_HISTORY_STORE), {document.fileName()});
-        if (!store.waitForFinished(-1) || store.exitStatus() != QProcess::NormalExit || store.exitCode() != 0)
-            qFatal("cannot store the history");
+        // For the children of this program and for the tool.
+        for (const QString &application : {QCoreApplication::applicationName(), QStringLiteral("orvane")}) {
+            QProcess store;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("XDG_DATA_HOME"), directory.path());
+            store.setProcessEnvironment(environment);
+            store.start(QStringLiteral(ORVANE_HISTORY_STORE), {document.fileName(), application});
+            if (!store.waitForFinished(-1) || store.exitStatus() != QProcess::NormalExit || store.exitCode() != 0)
+                qFatal("cannot store the history");
+        }
         return directory;
     }();
     return dataHome;

@@ -4,7 +4,7 @@
 #include <orvane/ratehistory.h>
 #include <orvane/value.h>
 
-#include "currency/historyfile.h"
+#include "currency/ratehistoryfile.h"
 #include "currency/ratecache.h"
 #include "currency/historytable.h"
 

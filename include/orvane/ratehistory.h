@@ -9,13 +9,16 @@
 
 #include <QDate>
 #include <QObject>
+#include <QString>
 
+#include <chrono>
 #include <memory>
 
 namespace Orvane
 {
 
 class RateHistoryPrivate;
+class UpdateJob;
 
 /**
  * The rates of past days: the bank's history of its reference rates, one
@@ -29,8 +32,9 @@ class RateHistoryPrivate;
  * euro at their fixed rate; those pegged to the US dollar through the
  * dollar's rate of the day.
  *
- * The history is read on first use; the object is process-wide and may be
- * used from any thread.
+ * The history is downloaded only when asked, by update(), and read on first
+ * use; the object is process-wide and its conversions may be used from any
+ * thread.
  *
  * @code
  * QDate used;
@@ -41,6 +45,14 @@ class RateHistoryPrivate;
 class ORVANE_EXPORT RateHistory : public QObject
 {
     Q_OBJECT
+    /** True while a download of the history runs in this process. Notified by updatingChanged(). */
+    Q_PROPERTY(bool updating READ isUpdating NOTIFY updatingChanged)
+    /**
+     * Why the last download of the history failed or was refused; empty after
+     * one that replaced the history, and before the first. Notified by
+     * errorStringChanged().
+     */
+    Q_PROPERTY(QString errorString READ errorString NOTIFY errorStringChanged)
 
 public:
     /** The object of the process, made by the first call. */
@@ -66,9 +78,32 @@ public:
     /** The last day of the stored history; invalid without one. */
     QDate lastDay() const;
 
+    /** See the updating property. */
+    bool isUpdating() const;
+    /** See the errorString property. */
+    QString errorString() const;
+
+    /**
+     * Starts a download of the bank's history when the stored one was
+     * written more than @p maxAge ago, or there is none; a negative age
+     * always downloads. The address is
+     * https://www.ecb.europa.eu/stats/eurofxref/eurofxref-hist.xml, or the
+     * https address in ORVANE_HISTORY_URL. A body over 64 MiB is abandoned;
+     * a document that is no history, is cut short, ends before the stored
+     * history or has fewer currencies is refused, and the stored history
+     * stays. Returns the job that signals the end, or null when no download
+     * was needed or none could start (the reason is logged). Needs an event
+     * loop in the calling thread.
+     */
+    UpdateJob *update(std::chrono::seconds maxAge);
+
 Q_SIGNALS:
     /** The stored history has been replaced: firstDay(), lastDay() and every rate. */
     void changed();
+    /** updating has changed. */
+    void updatingChanged();
+    /** errorString has changed. */
+    void errorStringChanged();
 
 private:
     RateHistory();

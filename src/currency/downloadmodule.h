@@ -4,6 +4,9 @@
 #define ORVANE_DOWNLOADMODULE_H
 
 #include <QByteArray>
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
 #include <QString>
 
 class QNetworkReply;
@@ -38,6 +41,17 @@ struct DownloadHost {
     // the module returns no reply. A module that returns none without it
     // fails the update.
     void (*declined)(CurrencyCategoryPrivate *category);
+    // What is downloaded, as the log names it ("currency conversion table"):
+    // from the address in the environment variable addressVariable when that
+    // is set, otherwise from defaultAddress, a body of at most maxBody bytes.
+    const char *subject;
+    const char *addressVariable;
+    const char *defaultAddress;
+    qint64 maxBody;
+    // The download in flight, shared by every job until it ends, and the
+    // connection of its end, which its owner drops when it goes.
+    QPointer<QObject> *pending;
+    QMetaObject::Connection *handler;
 };
 
 // The reply's property that holds why its download failed or was refused
@@ -45,7 +59,7 @@ struct DownloadHost {
 // rates are in use: what its jobs say.
 inline constexpr char downloadFailureProperty[] = "orvaneFailure";
 
-// Starts the category's download, or joins the one in flight, and returns
+// Starts the host's download, or joins the one in flight, and returns
 // its reply, which the library watches with a job; null when none can start
 // (the reason logged, and host.declined called).
 using StartDownload = QNetworkReply *(*)(CurrencyCategoryPrivate *category, const DownloadHost &host);

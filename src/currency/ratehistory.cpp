@@ -4,14 +4,23 @@
 
 #include <orvane/converter.h>
 
+#include <orvane/updatejob.h>
+
 #include "core/logging.h"
 #include "core/unit_p.h"
 #include "currencycategory.h"
 #include "dollarpeg.h"
+#include "downloadmodule.h"
 #include "eurodays.h"
-#include "historyfile.h"
+#include "historymessages.h"
 #include "historytable.h"
+#include "ratecache.h"
+#include "ratehistoryfile.h"
+#include "ratesmessages.h"
 
+#include <QDateTime>
+#include <QFileInfo>
+#include <QPointer>
 #include <QtNumeric>
 
 #include <memory>
@@ -23,6 +32,32 @@ namespace Orvane
 class RateHistoryPrivate
 {
 public:
+    explicit RateHistoryPrivate(RateHistory *history)
+        : q(history)
+    {
+    }
+
+    static RateHistoryPrivate *get() { return RateHistory::instance()->d.get(); }
+
+    // Puts a downloaded history in place of the stored one and takes it in
+    // use, unless it is none, ends before the stored one (unless that ends in
+    // the future) or has fewer currencies; why it was refused, or empty.
+    QString accept(const QByteArray &document);
+    // The download has ended, in the thread that started it.
+    void ended(bool replaced, const QString &failure);
+    void started();
+
+    // Whether the stored history is one written at most maxAge ago.
+    static bool isFresh(std::chrono::seconds maxAge);
+
+    RateHistory *const q;
+    // The download in flight, and the connection of its end.
+    QPointer<QObject> pending;
+    QMetaObject::Connection downloadHandler;
+    // Read and written in the object's thread.
+    bool updating = false;
+    QString errorString;
+
     // The table in use, read from the file on first use and again until a
     // read finds one.
     std::shared_ptr<const HistoryTable> table() const
@@ -70,8 +105,82 @@ double rateOn(const HistoryTable &table, int index, const Unit &unit, QDate day)
 
 } // namespace
 
+bool RateHistoryPrivate::isFresh(std::chrono::seconds maxAge)
+{
+    const QFileInfo file(historyFilePath());
+    const qint64 age = file.lastModified().secsTo(QDateTime::currentDateTime());
+    // A time further ahead than clocks drift apart tells nothing about the age.
+    return file.isFile() && age >= -maximumClockLead && age <= maxAge.count() && !readHistoryFile().isNull();
+}
+
+QString RateHistoryPrivate::accept(const QByteArray &document)
+{
+    // A portal's login page, an empty body or a document cut short must not
+    // replace the history.
+    const HistoryTable downloaded = HistoryTable::fromDocument(document);
+    if (downloaded.isNull()) {
+        qCCritical(logCategory()) << "the downloaded document is no rate history, kept the stored one";
+        return historyMessage(HistoryMessage::NoHistoryDocument).render();
+    }
+    // Nor a stale mirror's shorter one, or one that lost currencies. A last
+    // day in the future, of a forged history or a clock that was ahead, must
+    // not shut out every genuine one after it.
+    const HistoryTable stored = readHistoryFile();
+    if (!stored.isNull() && downloaded.lastDay() < stored.lastDay() && stored.lastDay() <= QDate::currentDate()) {
+        const QString downloadedDay = downloaded.lastDay().toString(Qt::ISODate);
+        const QString storedDay = stored.lastDay().toString(Qt::ISODate);
+        qCWarning(logCategory()).noquote()
+            << QStringLiteral("the downloaded rate history ends on %1, before the stored one of %2, kept the stored one")
+                   .arg(downloadedDay, storedDay);
+        return historyMessage(HistoryMessage::OlderHistory).substitute(downloadedDay).substitute(storedDay).render();
+    }
+    if (!stored.isNull() && downloaded.currencyCount() < stored.currencyCount()) {
+        qCWarning(logCategory()).noquote()
+            << QStringLiteral("the downloaded rate history has %1 currencies, fewer than the %2 of the stored one, "
+                              "kept the stored one")
+                   .arg(downloaded.currencyCount())
+                   .arg(stored.currencyCount());
+        return historyMessage(HistoryMessage::FewerCurrencies)
+            .substitute(downloaded.currencyCount())
+            .substitute(stored.currencyCount())
+            .render();
+    }
+    if (!replaceHistoryFile(downloaded))
+        return historyMessage(HistoryMessage::NotReplaced).substitute(historyFilePath()).render();
+    qCInfo(logCategory()) << "rate history obtained via network";
+    HistoryTable inUse = readHistoryFile();
+    replace(inUse.isNull() ? downloaded : std::move(inUse));
+    return QString();
+}
+
+void RateHistoryPrivate::started()
+{
+    QMetaObject::invokeMethod(q, [this] {
+        if (!updating) {
+            updating = true;
+            Q_EMIT q->updatingChanged();
+        }
+    });
+}
+
+void RateHistoryPrivate::ended(bool replaced, const QString &failure)
+{
+    QMetaObject::invokeMethod(q, [this, replaced, failure] {
+        if (updating) {
+            updating = false;
+            Q_EMIT q->updatingChanged();
+        }
+        if (errorString != failure) {
+            errorString = failure;
+            Q_EMIT q->errorStringChanged();
+        }
+        if (replaced)
+            Q_EMIT q->changed();
+    });
+}
+
 RateHistory::RateHistory()
-    : d(std::make_unique<RateHistoryPrivate>())
+    : d(std::make_unique<RateHistoryPrivate>(this))
 {
 }
 
@@ -127,6 +236,53 @@ QDate RateHistory::lastDay() const
 {
     const std::shared_ptr<const HistoryTable> table = d->table();
     return table ? table->lastDay() : QDate();
+}
+
+bool RateHistory::isUpdating() const
+{
+    return d->updating;
+}
+
+QString RateHistory::errorString() const
+{
+    return d->errorString;
+}
+
+UpdateJob *RateHistory::update(std::chrono::seconds maxAge)
+{
+    // Never at a conversion: only when asked.
+    if (maxAge.count() >= 0 && RateHistoryPrivate::isFresh(maxAge))
+        return nullptr;
+    if (qEnvironmentVariableIsSet("ORVANE_NO_DOWNLOAD")) {
+        qCInfo(logCategory()) << "rate history update has no network connection, abort update";
+        return nullptr;
+    }
+    const StartDownload start = downloadEntry();
+    if (!start)
+        return nullptr;
+    auto *currency =
+        static_cast<CurrencyCategoryPrivate *>(UnitCategoryPrivate::get(Converter().category(CurrencyCategory)));
+    const QObject *const inFlight = d->pending.data();
+    QNetworkReply *reply = start(currency,
+                                 {[](CurrencyCategoryPrivate *, const QByteArray &document) {
+                                      RateHistoryPrivate *history = RateHistoryPrivate::get();
+                                      const QString refusal = history->accept(document);
+                                      history->ended(refusal.isEmpty(), refusal);
+                                      return refusal;
+                                  },
+                                  [](CurrencyCategoryPrivate *, const DownloadFailure &failure) {
+                                      const QString text = failureText(failure);
+                                      RateHistoryPrivate::get()->ended(false, text);
+                                      return text;
+                                  },
+                                  [](CurrencyCategoryPrivate *) {}, "rate history", "ORVANE_HISTORY_URL",
+                                  "https://www.ecb.europa.eu/stats/eurofxref/eurofxref-hist.xml",
+                                  maxHistoryDocumentSize, &d->pending, &d->downloadHandler});
+    if (!reply)
+        return nullptr;
+    if (d->pending.data() != inFlight)
+        d->started();
+    return new UpdateJob(reply);
 }
 
 } // namespace Orvane

@@ -8,6 +8,7 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/cataloguerow.h"
 #include "core/translatablemessage.h"
+#include "currency/historymessages.h"
 #include "currency/ratesmessages.h"
 #include "phrases/querymessages.h"
 #include "toolmessages.h"
@@ -121,6 +122,7 @@ int main(int argc, char *argv[])
         build();
     queryMessages();
     ratesMessages();
+    historyMessages();
     QList<MessageRecorder::Entry> messages = recorder.entries();
     for (const ToolMessageText &text : toolMessageTexts())
         messages.append({text.context, text.text, text.plural ? QByteArray(text.plural) : QByteArray()});

@@ -147,11 +147,14 @@ int main(int argc, char *argv[])
         if (!maxAgeOk || maxAge < 0)
             return fail(toolText(ToolMessage::BadMaxAge).arg(parser.value(options.maxAge)));
         QTextStream err(stderr);
-        const bool updated = updateRates(std::chrono::seconds(maxAge), out, err);
+        const bool updated = parser.isSet(options.history) ? updateHistory(std::chrono::seconds(maxAge), out, err)
+                                                           : updateRates(std::chrono::seconds(maxAge), out, err);
         return written(out, updated ? Success : UpdateFailed);
     }
     if (parser.isSet(options.maxAge))
         return fail(toolText(ToolMessage::MaxAgeWithoutUpdate));
+    if (parser.isSet(options.history))
+        return fail(toolText(ToolMessage::HistoryWithoutUpdate));
 
     if (parser.isSet(options.list)) {
         if (positional.isEmpty()) {

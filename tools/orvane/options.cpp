@@ -36,6 +36,7 @@ ToolOptions::ToolOptions(bool described)
     , update(QStringLiteral("update-rates"), description(described, ToolMessage::UpdateOption))
     , maxAge(QStringLiteral("max-age"), description(described, ToolMessage::MaxAgeOption),
              valueName(described, ToolMessage::MaxAgeValue), QStringLiteral("86400"))
+    , history(QStringLiteral("history"), description(described, ToolMessage::HistoryOption))
     , complete(hidden(QCommandLineOption(QStringLiteral("complete"), QString(), QStringLiteral("KIND"))))
 {
 }
@@ -44,7 +45,7 @@ void ToolOptions::addTo(QCommandLineParser &parser)
 {
     parser.setApplicationDescription(description(described, ToolMessage::Description));
     added = {parser.addHelpOption(), parser.addVersionOption()};
-    parser.addOptions({symbol, terse, precision, list, update, maxAge, complete});
+    parser.addOptions({symbol, terse, precision, list, update, maxAge, history, complete});
     parser.addPositionalArgument(description(described, ToolMessage::QuantityArgument),
                                  description(described, ToolMessage::QuantityDescription));
     parser.addPositionalArgument(description(described, ToolMessage::TargetArgument),
@@ -56,7 +57,7 @@ QStringList ToolOptions::words() const
 {
     QStringList words;
     for (const QCommandLineOption &option :
-         added + QList<QCommandLineOption>{symbol, terse, precision, list, update, maxAge}) {
+         added + QList<QCommandLineOption>{symbol, terse, precision, list, update, maxAge, history}) {
         for (const QString &name : option.names())
             words.append((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name);
     }

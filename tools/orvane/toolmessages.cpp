@@ -109,6 +109,17 @@ ToolMessageText messageText(ToolMessage which)
         return {ratesContext, "the currency rates are dated %1, in the future; orvane --update-rates --max-age 0 "
                               "replaces them",
                 nullptr};
+    case ToolMessage::HistoryOption:
+        return {helpContext,
+                "With --update-rates: download the bank's history of the rates, for conversions at the rates of a "
+                "past day.",
+                nullptr};
+    case ToolMessage::HistoryWithoutUpdate:
+        return {errorContext, "--history goes with --update-rates", nullptr};
+    case ToolMessage::HistoryRecent:
+        return {ratesContext, "Rate history of %1 to %2 is recent enough.", nullptr};
+    case ToolMessage::HistoryDownloaded:
+        return {ratesContext, "Rate history of %1 to %2 downloaded.", nullptr};
     case ToolMessage::Prompt:
         return {inputContext, "quantity> ", nullptr};
     }

@@ -52,6 +52,11 @@ enum class ToolMessage {
     RatesRecent,
     RatesDownloaded,
     FutureRates,
+    // --update-rates --history
+    HistoryOption,
+    HistoryWithoutUpdate,
+    HistoryRecent,
+    HistoryDownloaded,
     // standard input
     Prompt,
 };

@@ -6,6 +6,7 @@
 
 #include <orvane/converter.h>
 #include <orvane/currency.h>
+#include <orvane/ratehistory.h>
 #include <orvane/updatejob.h>
 #include <orvane/value.h>
 
@@ -118,6 +119,42 @@ bool updateRates(std::chrono::seconds maxAge, QTextStream &out, QTextStream &err
         return false;
     }
     out << toolText(ToolMessage::RatesDownloaded).arg(ratesOf(), timeText(after), ratedCurrencies()) << '\n';
+    return true;
+}
+
+bool updateHistory(std::chrono::seconds maxAge, QTextStream &out, QTextStream &err)
+{
+    LibraryMessages messages;
+    RateHistory *history = RateHistory::instance();
+    const auto days = [history](ToolMessage which) {
+        return toolText(which).arg(history->firstDay().toString(Qt::ISODate), history->lastDay().toString(Qt::ISODate));
+    };
+    UpdateJob *job = history->update(maxAge);
+    if (!job) {
+        // The library declines without a word only when the history is fresh.
+        if (!messages.hasReason()) {
+            out << days(ToolMessage::HistoryRecent) << '\n';
+            return true;
+        }
+        if (qEnvironmentVariableIsSet("ORVANE_NO_DOWNLOAD"))
+            err << "orvane: " << toolText(ToolMessage::DownloadForbidden) << '\n';
+        else
+            err << "orvane: " << toolText(ToolMessage::NoDownload).arg(messages.reason()) << '\n';
+        return false;
+    }
+
+    QString failure;
+    QEventLoop loop;
+    QObject::connect(job, &UpdateJob::finished, &loop, [&failure, &loop, job] {
+        failure = job->errorString();
+        loop.quit();
+    });
+    loop.exec();
+    if (!failure.isEmpty()) {
+        err << "orvane: " << toolText(ToolMessage::DownloadFailed).arg(failure) << '\n';
+        return false;
+    }
+    out << days(ToolMessage::HistoryDownloaded) << '\n';
     return true;
 }
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 // SPDX-FileCopyrightText: 2026 The Orvane developers
-#include "historyfile.h"
+#include "ratehistoryfile.h"
 
 #include "core/logging.h"
 #include "ratecache.h"
