@@ -5,6 +5,7 @@
 #include <orvane/value.h>
 
 #include "catalogue/catalogue.h"
+#include "currency/currencycategory.h"
 #include "currency/ratecache.h"
 
 #include <QCryptographicHash>
@@ -296,29 +297,40 @@ void TestCacheFaults::readFaults_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("unreadable");
-    QTest::addColumn<double>("rate"); // 10 EUR in USD at the first conversion
-    QTest::addColumn<bool>("parseError");
-    QTest::addColumn<bool>("readAgain"); // by the next conversion
+    QTest::addColumn<double>("rate");     // 10 EUR in USD at the first conversion
+    QTest::addColumn<QString>("message"); // logged once, %1 the cache
+    QTest::addColumn<bool>("readAgain");  // by a conversion once the file changed
 
-    const QByteArray enormous = rateDocument("1.25", 24 * 1024 * 1024);
-    QTest::newRow("unreadable") << rateDocument("1.25") << true << noRate << false << true;
-    QTest::newRow("empty") << QByteArray() << false << noRate << true << true;
-    QTest::newRow("not XML") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18) << false << noRate << true
+    const QString noDocument = QStringLiteral("critical: the currency cache %1 is no rate document and is not read");
+    const QByteArray large = rateDocument("1.25", 24 * 1024 * 1024);
+    QTest::newRow("unreadable") << rateDocument("1.25") << true << noRate << QString() << true;
+    QTest::newRow("empty") << QByteArray() << false << noRate << noDocument << true;
+    QTest::newRow("not XML") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18) << false << noRate << noDocument
                              << true;
-    QTest::newRow("well-formed, no rates") << QByteArray("<html><body>Sign in</body></html>") << false << noRate
-                                           << false << false;
-    QTest::newRow("enormous") << enormous << false << 12.5 << false << false;
-    QTest::newRow("enormous, cut short") << enormous.left(enormous.size() - 100) << false << noRate << true << true;
+    QTest::newRow("well-formed, no rates")
+        << QByteArray("<html><body>Sign in</body></html>") << false << noRate << QString() << false;
+    // Cut inside an element: the rate before the cut applies no more than the rest.
+    QTest::newRow("cut inside an element")
+        << QByteArray("<?xml version='1.0'?><Envelope><Cube><Cube time='2026-12-18'><Cube currency='USD' "
+                      "rate='1.25'/><Cube currency='GBP' rate=")
+        << false << noRate << noDocument << true;
+    // Valid but for its size, which no download reaches: read whole, it
+    // cost memory and time at every conversion.
+    QTest::newRow("larger than any rate document") << large << false << noRate << noDocument << true;
+    QTest::newRow("just within the limit")
+        << rateDocument("1.25", maxRateDocumentSize - 64) << false << 12.5 << QString() << false;
+    QTest::newRow("large, cut short") << large.left(large.size() - 100) << false << noRate << noDocument << true;
 }
 
-// Whatever the cache holds, the first conversion finishes with the rates the
-// file gives, or none; a failed read is made again by the next conversion.
+// Whatever the cache holds, the first conversion finishes with all the rates
+// the file gives, or none; a failed file is read again once it changed, and
+// said to have failed once.
 void TestCacheFaults::readFaults()
 {
     QFETCH(QByteArray, content);
     QFETCH(bool, unreadable);
     QFETCH(double, rate);
-    QFETCH(bool, parseError);
+    QFETCH(QString, message);
     QFETCH(bool, readAgain);
 
     QVERIFY(writeFile(cacheFilePath(), content));
@@ -334,11 +346,15 @@ void TestCacheFaults::readFaults()
                 QSKIP("this process reads files without read permission");
         }
         QCOMPARE_EXACT(usdFor10Eur(currency), rate);
+        QCOMPARE_EXACT(usdFor10Eur(currency), rate);
     }
-    const QStringList expected = parseError
-        ? QStringList{QStringLiteral("critical: currency conversion fetch could not parse obtained XML, update aborted")}
-        : QStringList();
+    const QStringList expected = message.isEmpty() ? QStringList() : QStringList{message.arg(cacheFilePath())};
     QCOMPARE(withoutDebug(log.messages()), expected);
+    // Why, for the application to say.
+    auto *record = static_cast<CurrencyCategoryPrivate *>(UnitCategoryPrivate::get(currency));
+    QCOMPARE(record->tableError(),
+             unreadable ? QStringLiteral("cannot read the rate cache %1: Permission denied").arg(cacheFilePath())
+                        : QString());
 
     QVERIFY(QFile::setPermissions(cacheFilePath(), QFile::ReadOwner | QFile::WriteOwner));
     QVERIFY(writeFile(cacheFilePath(), rateDocument("2")));

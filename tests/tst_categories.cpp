@@ -52,13 +52,14 @@ void TestCategories::typedNames()
     compareTypedNameRow(categoryOfRow());
 
     // No lower category knows a name of these, so the registry finds the
-    // same unit by it as the category does.
+    // same unit by it as the category does; a currency's name is no other
+    // category's, and what no currency is called no other unit is.
     static const QList<int> foundByTheRegistry = {LengthCategory, AreaCategory, VolumeCategory, TemperatureCategory,
                                                   SpeedCategory};
     QFETCH(int, category);
     QFETCH(QString, typed);
     QFETCH(int, unitId);
-    if (unitId != InvalidUnit && foundByTheRegistry.contains(category))
+    if (category == CurrencyCategory || (unitId != InvalidUnit && foundByTheRegistry.contains(category)))
         QCOMPARE(int(Converter().unit(typed).id()), unitId);
 }
 

@@ -6,7 +6,6 @@
 
 #include "catalogue/catalogue.h"
 #include "core/unit_p.h"
-#include "typednametable.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +15,6 @@
 #include <algorithm>
 
 #include "exactcompare.h"
-#include "unitids.h"
 
 using namespace Orvane;
 
@@ -61,14 +59,11 @@ class TestCurrency : public QObject
 
 private Q_SLOTS:
     void initTestCase();
-    void registration();
+    void onlyCurrencyHasAnOnlineTable();
     void matchStrings_data();
     void matchStrings();
-    void typedNames_data();
-    void typedNames();
     void conversions_data();
     void conversions();
-    void rendering();
     void translatedTexts();
 
 private:
@@ -82,27 +77,10 @@ void TestCurrency::initTestCase()
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_dataHome.path()));
 }
 
-void TestCurrency::registration()
+void TestCurrency::onlyCurrencyHasAnOnlineTable()
 {
-    const UnitCategory currency = Converter().category(CurrencyCategory);
-    QCOMPARE(currency.id(), CurrencyCategory);
-    QCOMPARE(currency.name(), QStringLiteral("Currency"));
-    QCOMPARE(currency.description(), QStringLiteral("From ECB"));
-    QVERIFY(currency.hasOnlineConversionTable());
+    QVERIFY(Converter().category(CurrencyCategory).hasOnlineConversionTable());
     QVERIFY(!Converter().category(LengthCategory).hasOnlineConversionTable());
-
-    const QList<UnitId> ids = unitIds(currency.units());
-    const QList<UnitId> expected = {Eur, Ats, Bef, Nlg, Fim, Frf, Dem, Iep, Itl, Luf, Pte, Esp, Grd,
-                                    Sit, Cyp, Mtl, Skk, Usd, Jpy, Bgn, Czk, Dkk, Eek, Gbp, Huf, Ils,
-                                    Ltl, Lvl, Pln, Ron, Sek, Chf, Nok, Hrk, Rub, Try, Aud, Brl, Cad,
-                                    Cny, Hkd, Idr, Inr, Krw, Mxn, Myr, Nzd, Php, Sgd, Thb, Zar, Isk,
-                                    Xof, Xaf, Xpf, Kmf, Cve, Bam, Stn, Aed, Sar, Qar, Omr, Bhd, Jod,
-                                    Bsd, Pab, Bbd, Bzd, Xcd, Awg, Djf};
-    QCOMPARE(ids, expected);
-
-    const QList<UnitId> common = unitIds(currency.mostCommonUnits());
-    QCOMPARE(common, (QList<UnitId>{Eur, Usd, Jpy, Gbp, Cad}));
-    QCOMPARE(currency.defaultUnit().id(), Eur);
 }
 
 void TestCurrency::matchStrings_data()
@@ -145,41 +123,6 @@ void TestCurrency::matchStrings()
     QCOMPARE(unit.symbol(), symbol);
     QCOMPARE(unit.description(), description);
     QCOMPARE(UnitPrivate::get(unit)->matchString, matchString);
-}
-
-void TestCurrency::typedNames_data()
-{
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("unitId"); // InvalidUnit: no currency is typed so
-
-    QTest::newRow("$") << QStringLiteral("$") << int(Usd);
-    QTest::newRow("€") << QStringLiteral("€") << int(Eur);
-    QTest::newRow("¥") << QStringLiteral("¥") << int(Jpy);
-    QTest::newRow("£") << QStringLiteral("£") << int(Gbp);
-    // Shared synonyms belong to the currency registered last.
-    QTest::newRow("franc") << QStringLiteral("franc") << int(Chf);
-    QTest::newRow("francs") << QStringLiteral("francs") << int(Chf);
-    QTest::newRow("koruna") << QStringLiteral("koruna") << int(Czk);
-    QTest::newRow("korunas") << QStringLiteral("korunas") << int(Czk);
-    QTest::newRow("lira") << QStringLiteral("lira") << int(Try);
-    QTest::newRow("liras") << QStringLiteral("liras") << int(Itl);
-    QTest::newRow("code") << QStringLiteral("ISK") << int(Isk);
-    QTest::newRow("territory") << QStringLiteral("Israel") << int(Ils);
-    QTest::newRow("pegged currency's territory") << QStringLiteral("Saudi Arabia") << int(Sar);
-    QTest::newRow("pegged currency's name") << QStringLiteral("dirhams") << int(Aed);
-    QTest::newRow("name") << QStringLiteral("Swiss Franc") << int(Chf);
-    QTest::newRow("lower-case code") << QStringLiteral("usd") << int(InvalidUnit);
-    QTest::newRow("mixed-case code") << QStringLiteral("Usd") << int(InvalidUnit);
-    QTest::newRow("lower-case territory") << QStringLiteral("japan") << int(InvalidUnit);
-    QTest::newRow("empty") << QString() << int(InvalidUnit);
-}
-
-void TestCurrency::typedNames()
-{
-    compareTypedNameRow(Converter().category(CurrencyCategory));
-    QFETCH(QString, typed);
-    QFETCH(int, unitId);
-    QCOMPARE(int(Converter().unit(typed).id()), unitId);
 }
 
 void TestCurrency::conversions_data()
@@ -235,15 +178,6 @@ void TestCurrency::conversions()
     QCOMPARE_EXACT(result.number(), expected);
 }
 
-void TestCurrency::rendering()
-{
-    QCOMPARE(Value(2, Itl).toString(), QStringLiteral("2 Italian lira"));
-    QCOMPARE(Value(1, Ltl).toString(), QStringLiteral("1 litas"));
-    QCOMPARE(Value(2, Ltl).toString(), QStringLiteral("2 litai"));
-    QCOMPARE(Value(1.5, Isk).toString(), QStringLiteral("1.5 Icelandic kronar"));
-    QCOMPARE(Value(1.5, Eur).toSymbolString(), QStringLiteral("1.5 EUR"));
-}
-
 // Translated synonyms are found under each row's own context, including the
 // seven that do not follow the pattern; symbols stay the ISO codes.
 void TestCurrency::translatedTexts()
@@ -276,9 +210,11 @@ void TestCurrency::translatedTexts()
     const UnitCategory currency = makeCurrencyCategory();
     qputenv("LANGUAGE", language);
 
-    const QList<QPair<const char *, UnitId>> translated = {
-        {"zz-schilling", Ats}, {"zz-dollar", Usd}, {"zz-forint", Huf}, {"zz-krone", Nok}, {"zz-cad", Cad},
-        {"zz-yuan", Cny},      {"zz-hkd", Hkd},    {"zz-rand", Zar},   {"zz-krona", Isk}, {"zz-Yen", Jpy}};
+    const QList<QPair<const char *, UnitId>> translated = {{"zz-schilling", Ats}, {"zz-dollar", Usd},
+                                                           {"zz-forint", Huf},    {"zz-krone", Nok},
+                                                           {"zz-cad", Cad},       {"zz-yuan", Cny},
+                                                           {"zz-hkd", Hkd},       {"zz-rand", Zar},
+                                                           {"zz-krona", Isk},     {"zz-Yen", Jpy}};
     for (const auto &[text, id] : translated)
         QVERIFY2(currency.unit(QString::fromUtf8(text)).id() == id, text);
     QVERIFY(!currency.hasUnit(QStringLiteral("schilling")));

@@ -18,6 +18,11 @@
 #include <QTest>
 #include <QThread>
 
+#include <cstdio>
+
+#include <sys/stat.h>
+
+#include "currency/currencycategory.h"
 #include "currency/download.h"
 #include "downloadfixture.h"
 #include "testfiles.h"
@@ -43,6 +48,18 @@ double usdPerEur()
 {
     return Value(1, Eur).convertTo(Usd).number();
 }
+
+// As another process replaces a file: written beside it and renamed over it.
+bool replaceFile(const QString &path, const QByteArray &content)
+{
+    QSaveFile file(path);
+    return QDir().mkpath(QFileInfo(path).absolutePath()) && file.open(QIODevice::WriteOnly)
+        && file.write(content) == content.size() && file.commit();
+}
+
+enum Held { NotHeld, HeldForHeaders, HeldStalled, HeldInAll };
+
+enum WatchedChange { SameSizeTimeRestored, ApplicationDirectoryMoved, CacheDirectoryMoved, LinkPointedElsewhere };
 
 // Every warning and critical message of the process while it lives, Qt's own included.
 class Warnings
@@ -94,6 +111,9 @@ private Q_SLOTS:
     void refusedDownload();
     void anotherProcessReplacesTheCache();
     void fileCompletedLater();
+    void replacedRightAfterTheFirstRead();
+    void watchedChanges_data();
+    void watchedChanges();
     void downloadAfterTheFirstThreadEnded();
 
 private:
@@ -185,7 +205,7 @@ void TestCurrencyRates::download()
 void TestCurrencyRates::refusedDownload_data()
 {
     QTest::addColumn<QByteArray>("response");
-    QTest::addColumn<bool>("holds"); // the server never answers
+    QTest::addColumn<int>("held"); // the server never answers, and this bound is short
     QTest::addColumn<QByteArray>("language");
     QTest::addColumn<QString>("reason");
 
@@ -197,37 +217,46 @@ void TestCurrencyRates::refusedDownload_data()
     const QByteArray large = httpResponse(200, "OK", QByteArray(2 * 1024 * 1024, ' '));
 
     // Qt words its own errors; the library's follow the language of the moment.
-    QTest::newRow("server error") << httpResponse(503, "Service Unavailable", "busy") << false << QByteArray()
+    QTest::newRow("server error") << httpResponse(503, "Service Unavailable", "busy") << int(NotHeld) << QByteArray()
                                   << QStringLiteral("Service Unavailable");
-    QTest::newRow("no rate document") << noRates << false << QByteArray()
+    QTest::newRow("no rate document") << noRates << int(NotHeld) << QByteArray()
                                       << QStringLiteral("currency conversion fetch could not parse obtained XML");
     QTest::newRow("no rate document, de")
-        << noRates << false << QByteArray("de") << QStringLiteral("konnten nicht als XML gelesen werden");
+        << noRates << int(NotHeld) << QByteArray("de") << QStringLiteral("konnten nicht als XML gelesen werden");
     QTest::newRow("no rate document, pl")
-        << noRates << false << QByteArray("pl") << QStringLiteral("nie można odczytać XML");
-    QTest::newRow("older rates") << older << false << QByteArray()
+        << noRates << int(NotHeld) << QByteArray("pl") << QStringLiteral("nie można odczytać XML");
+    QTest::newRow("older rates") << older << int(NotHeld) << QByteArray()
                                  << QStringLiteral("currency conversion table of 2026-12-01 is older than the cached "
                                                    "one of 2026-12-21, kept the cache");
-    QTest::newRow("older rates, fr") << older << false << QByteArray("fr")
+    QTest::newRow("older rates, fr") << older << int(NotHeld) << QByteArray("fr")
                                      << QStringLiteral("la table des taux du 2026-12-01 est plus ancienne que celle "
                                                        "du 2026-12-21 en cache, le cache est conservé");
     QTest::newRow("fewer currencies")
-        << httpResponse(200, "OK", fewer) << false << QByteArray()
+        << httpResponse(200, "OK", fewer) << int(NotHeld) << QByteArray()
         << QStringLiteral("currency conversion table with rates of 1 currency has fewer than half the 29 of the "
                           "cached one, kept the cache");
     QTest::newRow("fewer currencies, pl")
-        << httpResponse(200, "OK", fewer) << false << QByteArray("pl")
+        << httpResponse(200, "OK", fewer) << int(NotHeld) << QByteArray("pl")
         << QStringLiteral("tabela kursów ma kursy 1 waluty, mniej niż połowę z 29 w pamięci podręcznej");
     const QString limit = QStringLiteral("1048576"); // C numbers: no group separators
-    QTest::newRow("body too large") << large << false << QByteArray()
+    QTest::newRow("body too large") << large << int(NotHeld) << QByteArray()
                                     << QStringLiteral("the response body exceeds %1 bytes").arg(limit);
-    QTest::newRow("body too large, de") << large << false << QByteArray("de")
+    QTest::newRow("body too large, de") << large << int(NotHeld) << QByteArray("de")
                                         << QStringLiteral("der Antwortinhalt übersteigt %1 Byte").arg(limit);
-    QTest::newRow("no headers in time") << QByteArray() << true << QByteArray()
+    QTest::newRow("no headers in time") << QByteArray() << int(HeldForHeaders) << QByteArray()
                                         << QStringLiteral("no complete response headers within 0.25 s of the request");
     QTest::newRow("no headers in time, fr")
-        << QByteArray() << true << QByteArray("fr")
+        << QByteArray() << int(HeldForHeaders) << QByteArray("fr")
         << QStringLiteral("aucun en-tête de réponse complet dans les 0.25 s suivant la requête");
+    QTest::newRow("no progress") << QByteArray() << int(HeldStalled) << QByteArray()
+                                 << QStringLiteral("no progress for 0.25 s");
+    QTest::newRow("no progress, de") << QByteArray() << int(HeldStalled) << QByteArray("de")
+                                     << QStringLiteral("kein Fortschritt seit 0.25 s");
+    QTest::newRow("no complete response in time")
+        << QByteArray() << int(HeldInAll) << QByteArray() << QStringLiteral("no complete response within 0.3 s");
+    QTest::newRow("no complete response in time, de")
+        << QByteArray() << int(HeldInAll) << QByteArray("de")
+        << QStringLiteral("keine vollständige Antwort innerhalb von 0.3 s");
 }
 
 // Why an update failed is in the language current when it failed, with the
@@ -235,16 +264,23 @@ void TestCurrencyRates::refusedDownload_data()
 void TestCurrencyRates::refusedDownload()
 {
     QFETCH(QByteArray, response);
-    QFETCH(bool, holds);
+    QFETCH(int, held);
     QFETCH(QByteArray, language);
     QFETCH(QString, reason);
     QVERIFY(writeCache(laterFeed("2026-12-21", "1.25"), 3600));
     TestServer server(m_fixture.certificate);
     QVERIFY(server.listen());
     server.setResponse(response);
-    if (holds) {
+    if (held != NotHeld) {
         server.hold();
-        setDownloadBounds({250ms, documentedDownloadBounds.stall, documentedDownloadBounds.total});
+        DownloadBounds bounds = documentedDownloadBounds;
+        if (held == HeldForHeaders)
+            bounds.headers = 250ms;
+        else if (held == HeldStalled)
+            bounds.stall = 250ms;
+        else
+            bounds.total = 300ms;
+        setDownloadBounds(bounds);
     }
     qputenv("ORVANE_RATES_URL", server.url().toUtf8());
     qputenv("LANGUAGE", language);
@@ -321,6 +357,96 @@ void TestCurrencyRates::fileCompletedLater()
     QTRY_COMPARE_WITH_TIMEOUT(changed.size(), 1, 5000);
     QCOMPARE(rates->date(), QDate(2026, 12, 20));
     QCOMPARE(usdPerEur(), 1.7);
+}
+
+// Another process replaces the file between the application's first read
+// and its return to the event loop: the file read is the one in use, and
+// the new one is read in turn.
+void TestCurrencyRates::replacedRightAfterTheFirstRead()
+{
+    CurrencyRates *rates = CurrencyRates::instance();
+    QVERIFY(writeCache(laterFeed("2026-12-25", "2.1"), 60));
+    // As in a process that has read no cache yet.
+    auto *category =
+        static_cast<CurrencyCategoryPrivate *>(UnitCategoryPrivate::get(Converter().category(CurrencyCategory)));
+    category->tableLoaded.store(false);
+    QCOMPARE(usdPerEur(), 2.1);
+    QVERIFY(replaceFile(cacheFilePath(), laterFeed("2026-12-28", "2.2")));
+    QTRY_COMPARE_WITH_TIMEOUT(rates->date(), QDate(2026, 12, 28), 5000);
+    QCOMPARE(usdPerEur(), 2.2);
+}
+
+void TestCurrencyRates::watchedChanges_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::newRow("rewritten in place, same size, time restored") << int(SameSizeTimeRestored);
+    QTest::newRow("application's directory moved away and made anew") << int(ApplicationDirectoryMoved);
+    QTest::newRow("cache directory moved away and made anew") << int(CacheDirectoryMoved);
+    QTest::newRow("directory link pointed elsewhere") << int(LinkPointedElsewhere);
+}
+
+// Each way the file at the cache path becomes another ends with that file's
+// rates in use, and so does a later replacement.
+void TestCurrencyRates::watchedChanges()
+{
+    QFETCH(int, change);
+
+    CurrencyRates *rates = CurrencyRates::instance();
+    const QString cacheDirectory = QFileInfo(cacheFilePath()).absolutePath();
+    const QString applicationDirectory = QFileInfo(cacheDirectory).absolutePath();
+    if (change == LinkPointedElsewhere) {
+        QVERIFY(QDir().mkpath(m_fixture.dataHome + QStringLiteral("/first")));
+        QVERIFY(QFile::link(m_fixture.dataHome + QStringLiteral("/first"), applicationDirectory));
+    }
+    const QByteArray first = laterFeed("2026-12-19", "1.6");
+    QVERIFY(replaceFile(cacheFilePath(), first));
+    QTRY_COMPARE_WITH_TIMEOUT(rates->date(), QDate(2026, 12, 19), 5000);
+    QTest::qWait(300); // the watch is armed again after the change
+
+    const QByteArray second = laterFeed("2026-12-20", "1.7");
+    switch (change) {
+    case SameSizeTimeRestored: {
+        // As cp -p or touch -r do, to the nanosecond.
+        QCOMPARE(second.size(), first.size());
+        struct stat before;
+        QCOMPARE(::stat(QFile::encodeName(cacheFilePath()).constData(), &before), 0);
+        QFile file(cacheFilePath());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QCOMPARE(file.write(second), second.size());
+        QVERIFY(file.flush());
+        const struct timespec times[] = {before.st_atim, before.st_mtim};
+        QCOMPARE(::futimens(file.handle(), times), 0);
+        file.close();
+        struct stat after;
+        QCOMPARE(::stat(QFile::encodeName(cacheFilePath()).constData(), &after), 0);
+        QVERIFY(after.st_ino == before.st_ino && after.st_size == before.st_size
+                && after.st_mtim.tv_sec == before.st_mtim.tv_sec && after.st_mtim.tv_nsec == before.st_mtim.tv_nsec);
+        break;
+    }
+    case ApplicationDirectoryMoved:
+        QVERIFY(QDir().rename(applicationDirectory, m_fixture.dataHome + QStringLiteral("/gone")));
+        QVERIFY(replaceFile(cacheFilePath(), second));
+        break;
+    case CacheDirectoryMoved:
+        QVERIFY(QDir().rename(cacheDirectory, m_fixture.dataHome + QStringLiteral("/gone")));
+        QVERIFY(replaceFile(cacheFilePath(), second));
+        break;
+    case LinkPointedElsewhere: {
+        const QString elsewhere = m_fixture.dataHome + QStringLiteral("/second");
+        QVERIFY(replaceFile(elsewhere + QStringLiteral("/liborvane/currency.xml"), second));
+        const QString next = m_fixture.dataHome + QStringLiteral("/next");
+        QVERIFY(QFile::link(elsewhere, next));
+        QCOMPARE(::rename(QFile::encodeName(next).constData(), QFile::encodeName(applicationDirectory).constData()), 0);
+        break;
+    }
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(rates->date(), QDate(2026, 12, 20), 5000);
+    QCOMPARE(usdPerEur(), 1.7);
+
+    // Watched where it is now.
+    QVERIFY(replaceFile(cacheFilePath(), laterFeed("2026-12-21", "1.8")));
+    QTRY_COMPARE_WITH_TIMEOUT(rates->date(), QDate(2026, 12, 21), 5000);
+    QCOMPARE(usdPerEur(), 1.8);
 }
 
 void TestCurrencyRates::downloadAfterTheFirstThreadEnded()

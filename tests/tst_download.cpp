@@ -432,7 +432,10 @@ void TestDownload::cacheNoRateDocument_data()
     QTest::newRow("not XML") << QByteArray("rates: USD 1.25");
     QTest::newRow("no rates") << QByteArray("<html><body>Sign in</body></html>");
     QTest::newRow("cut short") << feed("<Cube currency='USD' rate='1.25'/>").chopped(20);
-    QTest::newRow("larger than any download") << feed(QByteArray("<Cube currency='USD' rate='1.25'/>\n").repeated(40000));
+    QTest::newRow("larger than any download, USD repeated")
+        << feed(QByteArray("<Cube currency='USD' rate='1.25'/>\n").repeated(40000));
+    QTest::newRow("larger than any download, otherwise valid")
+        << feed("<Cube currency='USD' rate='1.25'/>" + QByteArray(maxRateDocumentSize, ' '));
     QTest::newRow("directory") << QByteArray();
 }
 
@@ -530,7 +533,8 @@ void TestDownload::olderDocument()
 
 void TestDownload::fewerCurrencies_data()
 {
-    QTest::addColumn<int>("currencies"); // the first of the sample's rates after CHF, which it lacks
+    QTest::addColumn<int>("cachedRates"); // of the sample's 29, the last ones
+    QTest::addColumn<int>("currencies");  // the first of the sample's rates after CHF, which it lacks
     QTest::addColumn<QByteArray>("downloadedFixed"); // rates of fixed currencies the download adds
     QTest::addColumn<QByteArray>("cachedFixed");     // and the cache
     QTest::addColumn<bool>("replaces");
@@ -541,24 +545,29 @@ void TestDownload::fewerCurrencies_data()
     for (const char *code : {"EUR", "BGN", "DEM", "FRF", "ITL", "ESP", "NLG", "BEF", "ATS", "PTE", "FIM", "IEP", "LUF",
                              "GRD", "SIT", "CYP", "MTL", "SKK", "EEK"})
         fixed += QByteArray("<Cube currency='") + code + "' rate='2'/>\n";
-    QTest::newRow("two of 29") << 2 << QByteArray() << QByteArray() << false;
-    QTest::newRow("14 of 29") << 14 << QByteArray() << QByteArray() << false;
-    QTest::newRow("15 of 29") << 15 << QByteArray() << QByteArray() << true;
-    QTest::newRow("two of 29 and fixed ones") << 2 << fixed << QByteArray() << false;
-    QTest::newRow("15 of 29 and a cache's fixed ones") << 15 << QByteArray() << fixed << true;
+    QTest::newRow("two of 29") << 29 << 2 << QByteArray() << QByteArray() << false;
+    QTest::newRow("14 of 29") << 29 << 14 << QByteArray() << QByteArray() << false;
+    QTest::newRow("15 of 29") << 29 << 15 << QByteArray() << QByteArray() << true;
+    // Exactly half is enough.
+    QTest::newRow("13 of 28") << 28 << 13 << QByteArray() << QByteArray() << false;
+    QTest::newRow("14 of 28") << 28 << 14 << QByteArray() << QByteArray() << true;
+    QTest::newRow("two of 29 and fixed ones") << 29 << 2 << fixed << QByteArray() << false;
+    QTest::newRow("15 of 29 and a cache's fixed ones") << 29 << 15 << QByteArray() << fixed << true;
 }
 
 // A table that lost most of the cached one's currencies is refused; one that
 // replaces the cache is all the rates in use, as in a new process.
 void TestDownload::fewerCurrencies()
 {
+    QFETCH(int, cachedRates);
     QFETCH(int, currencies);
     QFETCH(QByteArray, downloadedFixed);
     QFETCH(QByteArray, cachedFixed);
     QFETCH(bool, replaces);
 
-    const QList<QByteArray> rates = sampleRates();
-    QCOMPARE(rates.size(), 29);
+    const QList<QByteArray> sample = sampleRates();
+    QCOMPARE(sample.size(), 29);
+    const QList<QByteArray> rates = sample.mid(sample.size() - cachedRates);
     const QByteArray cached = feed(cachedFixed + rates.join('\n'));
     QVERIFY(writeCache(cached, 2 * 24 * 3600));
     const qsizetype chf = rates.indexOf("<Cube currency='CHF' rate='0.9325'/>");
@@ -590,8 +599,9 @@ void TestDownload::fewerCurrencies()
     }
     QCOMPARE(messages,
              QStringList{QStringLiteral("warning: currency conversion table with rates of %1 currencies has fewer than "
-                                        "half the 29 of the cached one, kept the cache")
-                             .arg(currencies)});
+                                        "half the %2 of the cached one, kept the cache")
+                             .arg(currencies)
+                             .arg(cachedRates)});
     QCOMPARE(readFile(cacheFilePath()), cached);
     QCOMPARE(chfFor10Eur(currency), 9.325);
     QCOMPARE(chfFor10Eur(makeCurrencyCategory()), 9.325);

@@ -118,7 +118,7 @@ void TestQuery::results_data()
     QTest::newRow("article of a name that is a unit") << "how many days in a year" << c << int(Day) << 365.0;
 
     QTest::newRow("inch, then in as connector") << "5 in in cm" << c << int(Centimeter) << 12.7;
-    QTest::newRow("in as the target") << "5 km in" << c << int(Inch) << 5000 / 0.0254;
+    QTest::newRow("in, completing a mixed amount") << "5 ft 10 in" << c << int(Meter) << 1.778;
     QTest::newRow("time, not speed") << "500 ms to s" << c << int(Second) << 0.5;
     QTest::newRow("force, not temperature") << "10 N lbf" << c << int(PoundForce)
                                             << Value(10, Newton).convertTo(PoundForce).number();
@@ -320,8 +320,10 @@ void TestQuery::errors_data()
                                               << Query::UnknownTarget << 8 << 3 << R"("m\u2067i")" << "mi";
     QTest::newRow("connector at the end") << "5 km to" << c << Query::MissingTarget << 5 << 2
                                           << "no unit follows \"to\"" << QString();
-    QTest::newRow("text after the target") << "5 km mi m" << c << Query::UnexpectedText << 8 << 1 << "\"m\""
-                                           << QString();
+    QTest::newRow("text after the target")
+        << "5 km mi 3" << c << Query::UnexpectedText << 8 << 1 << "\"3\"" << QString();
+    QTest::newRow("in, with nothing after it")
+        << "5 km in" << c << Query::MissingTarget << 5 << 2 << "no unit follows \"in\"" << QString();
     // A unit twice in a mixed target would only show a zero.
     QTest::newRow("unit twice in a mixed target")
         << "5 ft to ft ft" << c << Query::UnexpectedText << 11 << 2 << R"(unexpected "ft")" << QString();

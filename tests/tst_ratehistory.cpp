@@ -225,7 +225,7 @@ void TestRateHistory::damagedFiles()
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(compact), compact.size());
     file.close();
-    QVERIFY(HistoryTable::open(openCacheFile(path)).isNull());
+    QVERIFY(HistoryTable::open(openRegularCacheFile(path)).isNull());
 }
 
 void TestRateHistory::fileCutAfterOpening()
@@ -236,7 +236,7 @@ void TestRateHistory::fileCutAfterOpening()
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(compact), compact.size());
     file.close();
-    const HistoryTable table = HistoryTable::open(openCacheFile(path));
+    const HistoryTable table = HistoryTable::open(openRegularCacheFile(path));
     const int last = table.dayCount() - 1;
     QCOMPARE_EXACT(table.rate(last, QStringLiteral("USD")), 1.0545);
     QVERIFY(file.resize(compact.size() - 8 * table.currencyCount()));

@@ -80,6 +80,12 @@ double convert(const UnitCategory &currency, double number, UnitId from, UnitId 
     return currency.convert(Value(number, currency.unit(from)), currency.unit(to)).number();
 }
 
+// Logged once for a cache file that is no rate document read whole.
+QString noRateDocument(const QString &path)
+{
+    return QStringLiteral("the currency cache %1 is no rate document and is not read").arg(path);
+}
+
 } // namespace
 
 class TestRateTable : public QObject
@@ -230,13 +236,13 @@ void TestRateTable::days_data()
                                          << true << newest << 0.5 << 0.005;
     QTest::newRow("a currency twice in a day")
         << QByteArray("<Cube time='2026-12-18'><Cube currency='USD' rate='2'/><Cube currency='USD' rate='3'/></Cube>")
-        << false << newest << 0.5 << none;
-    QTest::newRow("a currency twice in one day given twice") << day18 + day18 << false << newest << 0.5 << none;
+        << false << newest << none << none;
+    QTest::newRow("a currency twice in one day given twice") << day18 + day18 << false << newest << none << none;
 }
 
 // The rates of a document are those of its newest day alone, in whatever
 // order its days come; a currency given twice in a day makes it malformed,
-// and the rates before that point are applied.
+// and none of its rates is applied.
 void TestRateTable::days()
 {
     QFETCH(QByteArray, days);
@@ -254,11 +260,11 @@ void TestRateTable::days()
 
     QVERIFY(writeFile(cacheFilePath(), document));
     if (!wellFormed)
-        QTest::ignoreMessage(QtCriticalMsg, rateParseFailure);
+        QTest::ignoreMessage(QtCriticalMsg, qPrintable(noRateDocument(cacheFilePath())));
     QCOMPARE(record(currency)->readConversionTable(cacheFilePath()), wellFormed);
     QCOMPARE_EXACT(multiplier(currency, Usd), usd);
     QCOMPARE_EXACT(multiplier(currency, Jpy), jpy);
-    QCOMPARE(record(currency)->conversionTableDate(), date);
+    QCOMPARE(record(currency)->conversionTableDate(), wellFormed ? date : QDate());
 }
 
 // The cache file is read before the first conversion and again before each
@@ -275,13 +281,14 @@ void TestRateTable::loadsBeforeFirstConversionUntilARead()
     QVERIFY(std::isnan(convert(currency, 10, Eur, Usd)));
     QVERIFY(!d->tableLoaded);
 
-    // Broken off after the third rate: those apply, the read counts as failed.
+    // Broken off after the third rate: none applies, the read counts as
+    // failed, and the same file is not read again.
     const QByteArray broken = document.left(document.indexOf("<Cube currency='DKK'") + 10);
     QVERIFY(writeFile(cacheFilePath(), broken));
-    QTest::ignoreMessage(QtCriticalMsg, "currency conversion fetch could not parse obtained XML, update aborted");
-    QCOMPARE(convert(currency, 10, Eur, Usd), 11.718);
-    QCOMPARE_EXACT(multiplier(currency, Czk), 1.0 / 24.301);
-    QVERIFY(std::isnan(multiplier(currency, Dkk)));
+    QTest::ignoreMessage(QtCriticalMsg, qPrintable(noRateDocument(cacheFilePath())));
+    QVERIFY(std::isnan(convert(currency, 10, Eur, Usd)));
+    QVERIFY(std::isnan(convert(currency, 10, Eur, Usd)));
+    QVERIFY(std::isnan(multiplier(currency, Czk)));
     QVERIFY(!d->tableLoaded);
 
     QVERIFY(writeFile(cacheFilePath(), document));
@@ -303,7 +310,7 @@ void TestRateTable::logMessages()
     QVERIFY(record(currency)->readConversionTable(path));
 
     QVERIFY(writeFile(path, "<not-closed>"));
-    QTest::ignoreMessage(QtCriticalMsg, "currency conversion fetch could not parse obtained XML, update aborted");
+    QTest::ignoreMessage(QtCriticalMsg, qPrintable(noRateDocument(path)));
     QVERIFY(!record(currency)->readConversionTable(path));
 
     // A file that cannot be opened fails silently.
@@ -339,7 +346,7 @@ void TestRateTable::tableDate_data()
     QTest::newRow("date not a date") << QByteArray(undated).replace("<Cube><Cube>", "<Cube><Cube time='soon'>")
                                      << QDate();
     QTest::newRow("no usable rate") << feed("<Cube currency='XYZ' rate='1.25'/>") << QDate();
-    QTest::newRow("broken off after a rate") << feed(usd).left(feed(usd).indexOf("</Cube>")) << QDate(2026, 12, 18);
+    QTest::newRow("broken off after a rate") << feed(usd).left(feed(usd).indexOf("</Cube>")) << QDate();
     // The day of the last rate applied.
     QTest::newRow("two days") << QByteArray("<Envelope><Cube><Cube time='2026-12-17'>" + usd
                                             + "</Cube><Cube time='2026-12-18'>" + usd + "</Cube></Cube></Envelope>")

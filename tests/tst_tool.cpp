@@ -35,7 +35,7 @@ void TestTool::run_data()
     QTest::newRow("case hint") << QStringList{"5", "mB", "B"} << 2 << QStringLiteral("did you mean \"MB\" or");
     QTest::newRow("unknown target") << QStringList{"5", "MB", "mB"} << 2 << QStringLiteral("did you mean \"MB\" or");
     QTest::newRow("too few arguments") << QStringList{"5"} << 2 << QStringLiteral("expected an amount, a unit");
-    QTest::newRow("too many arguments") << QStringList{"5", "km", "mi", "m"} << 2
+    QTest::newRow("too many arguments") << QStringList{"5", "km", "mi", "3"} << 2
                                         << QStringLiteral("expected an amount, a unit");
     QTest::newRow("bad precision") << QStringList{"--precision", "x", "5", "km"} << 2
                                    << QStringLiteral("the precision must be");

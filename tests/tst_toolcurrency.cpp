@@ -5,8 +5,11 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
 
 // The orvane tool converts currencies at the rates of the cached table, each
 // run a process whose first conversion reads it, and says when they are old.
@@ -17,6 +20,8 @@ class TestToolCurrency : public QObject
 private Q_SLOTS:
     void currencies_data();
     void currencies();
+    void unreadableCache_data();
+    void unreadableCache();
 };
 
 void TestToolCurrency::currencies_data()
@@ -172,6 +177,68 @@ void TestToolCurrency::currencies()
         QVERIFY2(isOneErrorLine(tool.err) && tool.err.contains(unrated) && !tool.err.contains(QStringLiteral("nan")),
                  qPrintable(tool.err));
     }
+}
+
+void TestToolCurrency::unreadableCache_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("reason"); // %1: the cache
+
+    QTest::newRow("source texts") << QString() << QStringLiteral("cannot read the rate cache %1: Permission denied");
+    QTest::newRow("de") << QStringLiteral("de")
+                        << QStringLiteral("der Zwischenspeicher der Währungskurse %1 kann nicht gelesen werden: "
+                                          "Permission denied");
+    QTest::newRow("fr") << QStringLiteral("fr")
+                        << QStringLiteral("impossible de lire le cache des taux de change %1 : Permission denied");
+    QTest::newRow("pl") << QStringLiteral("pl")
+                        << QStringLiteral("nie można odczytać pamięci podręcznej kursów walut %1: Permission denied");
+}
+
+// A cache the user may not read: the tool says so, and why, in the user's
+// language, rather than that the table lacks the currency.
+void TestToolCurrency::unreadableCache()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, reason);
+
+    QTemporaryDir dataHome;
+    QVERIFY(dataHome.isValid());
+    const QString directory = dataHome.path() + QStringLiteral("/orvane/liborvane");
+    const QString cache = directory + QStringLiteral("/currency.xml");
+    QVERIFY(QDir().mkpath(directory));
+    QFile file(cache);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<?xml version='1.0'?><Envelope><Cube><Cube time='2026-12-18'><Cube currency='USD' rate='1.25'/>"
+               "</Cube></Cube></Envelope>");
+    file.close();
+    QVERIFY(file.setPermissions(QFileDevice::WriteOwner));
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.path());
+    environment.insert(QStringLiteral("XDG_DATA_DIRS"), QStringLiteral(ORVANE_SHIPPED_TRANSLATIONS));
+    environment.remove(QStringLiteral("LC_ALL"));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    environment.insert(QStringLiteral("LANGUAGE"), language);
+    const QStringList conversion{QStringLiteral("10"), QStringLiteral("EUR"), QStringLiteral("USD")};
+    QProcess tool;
+    tool.setProcessEnvironment(environment);
+    // Root reads any file: the tool runs without that power.
+    if (geteuid() == 0) {
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        if (setpriv.isEmpty())
+            QSKIP("running as root without setpriv");
+        tool.start(setpriv,
+                   QStringList{QStringLiteral("--bounding-set"), QStringLiteral("-dac_override,-dac_read_search"),
+                               QStringLiteral(ORVANE_TOOL)}
+                       + conversion);
+    } else {
+        tool.start(QStringLiteral(ORVANE_TOOL), conversion);
+    }
+    QVERIFY(tool.waitForFinished());
+    QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(tool.exitCode(), 2);
+    QCOMPARE(QString::fromUtf8(tool.readAllStandardOutput()), QString());
+    QCOMPARE(QString::fromUtf8(tool.readAllStandardError()), QStringLiteral("orvane: %1\n").arg(reason.arg(cache)));
 }
 
 QTEST_GUILESS_MAIN(TestToolCurrency)

@@ -12,6 +12,8 @@ class TestToolPhrases : public QObject
 private Q_SLOTS:
     void run_data();
     void run();
+    void translated_data();
+    void translated();
 };
 
 void TestToolPhrases::run_data()
@@ -112,6 +114,45 @@ void TestToolPhrases::run()
         QVERIFY2(isOneErrorLine(tool.err) && tool.err.contains(output), qPrintable(tool.err));
         QVERIFY2(!tool.err.contains(QChar(0x1b)) && !tool.err.contains(QChar(0x202e)), qPrintable(tool.err));
     }
+}
+
+// The words of the user's language, read as the English ones are, in a
+// phrase and inside an expression alike.
+void TestToolPhrases::translated_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("phrase");
+    QTest::addColumn<QString>("same"); // a phrase of the same result
+
+    QTest::newRow("de: in is a connector") << "de"
+                                           << "20 Grad Celsius in Fahrenheit"
+                                           << "20 °C to °F";
+    QTest::newRow("pl: the mile, not the mil") << "pl"
+                                               << "5 kilometrów do mil"
+                                               << "5 km to mi";
+    QTest::newRow("pl: the mile inside an expression") << "pl"
+                                                       << "5 kilometrów * 1 do mil"
+                                                       << "5 km to mi";
+    QTest::newRow("pl: a prefixed watt hour") << "pl"
+                                              << "1 gigawatogodzina to MJ"
+                                              << "1 GWh to MJ";
+}
+
+void TestToolPhrases::translated()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, phrase);
+    QFETCH(QString, same);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LANGUAGE"), language);
+    environment.insert(QStringLiteral("XDG_DATA_DIRS"), QStringLiteral(ORVANE_CATALOGUES));
+    const ToolRun tool = runTool({phrase}, environment);
+    QVERIFY(tool.exitedNormally);
+    QVERIFY2(tool.exitCode == 0, qPrintable(tool.err));
+    const ToolRun expected = runTool({same}, environment);
+    QVERIFY2(expected.exitCode == 0 && !expected.out.isEmpty(), qPrintable(expected.err));
+    QCOMPARE(tool.out, expected.out);
 }
 
 QTEST_GUILESS_MAIN(TestToolPhrases)

@@ -27,7 +27,10 @@ private Q_SLOTS:
     void lines_data();
     void lines();
     void longLinesAreBounded();
+    void longLineCostsNoMemory();
     void unreadableInput();
+    void closedDescriptors_data();
+    void closedDescriptors();
     void unwritableOutput_data();
     void unwritableOutput();
     void promptOnATerminal();
@@ -201,8 +204,8 @@ void TestToolShell::lines_data()
         << QString() << 0;
     QTest::newRow("no input") << QStringList() << QByteArray() << QString() << QString() << 0;
     QTest::newRow("a line break quoted in an error stays one line")
-        << QStringList() << QByteArray("5 km \"a\rb\"\n") << QString()
-        << "orvane: line 1: unexpected \"a b\"\" after the target; expected an amount, a unit and optionally a "
+        << QStringList() << QByteArray("5 km mi 3\rb\n") << QString()
+        << "orvane: line 1: unexpected \"3 b\" after the target; expected an amount, a unit and optionally a "
            "target unit; see orvane --help\n"
         << 2;
     QTest::newRow("control characters escaped") << QStringList() << QByteArray("5 \033[31m mi\n") << QString()
@@ -238,6 +241,28 @@ void TestToolShell::longLinesAreBounded()
     }
 }
 
+// A line of 400 MiB, read by a tool whose data may not exceed 64 MiB:
+// kept whole, it took 1.2 GB.
+void TestToolShell::longLineCostsNoMemory()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("AddressSanitizer maps more than the limit for its own bookkeeping");
+#else
+    QProcess shell;
+    shell.start(QStringLiteral("bash"),
+                {QStringLiteral("-c"),
+                 QStringLiteral(R"({ printf '5 km mi\n'; head -c 419430400 /dev/zero | tr '\0' x; printf '\n1 h min\n'; } |)"
+                                R"( { ulimit -d 65536 && exec "$0"; })"),
+                 QStringLiteral(ORVANE_TOOL)});
+    QVERIFY(shell.waitForFinished(60000));
+    QCOMPARE(shell.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(QString::fromUtf8(shell.readAllStandardError()),
+             QStringLiteral("orvane: line 2: the text is longer than 1024 characters\n"));
+    QCOMPARE(QString::fromUtf8(shell.readAllStandardOutput()), QStringLiteral("3.10686 miles\n60 minutes\n"));
+    QCOMPARE(shell.exitCode(), 2);
+#endif
+}
+
 // An input that cannot be read is a failure, never an empty success.
 void TestToolShell::unreadableInput()
 {
@@ -254,6 +279,45 @@ void TestToolShell::unreadableInput()
     QCOMPARE(QString::fromUtf8(tool.readAllStandardError()),
              QStringLiteral("orvane: cannot read the standard input: Is a directory\n"));
     QCOMPARE(tool.exitCode(), 1);
+}
+
+void TestToolShell::closedDescriptors_data()
+{
+    QTest::addColumn<QString>("script"); // run by sh, with the tool as $0
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::addColumn<int>("exitCode");
+
+    // Left free, descriptor 0 went to the event loop's eventfd, which the
+    // tool read as its input ("Resource temporarily unavailable").
+    QTest::newRow("input closed") << R"("$0" <&-)" << QString()
+                                  << QStringLiteral("orvane: cannot read the standard input: Bad file descriptor\n")
+                                  << 1;
+    QTest::newRow("input closed, a phrase given")
+        << R"("$0" 5 km mi <&-)" << QStringLiteral("3.10686 miles\n") << QString() << 0;
+    QTest::newRow("errors closed") << R"("$0" 5 km mi 2>&-)" << QStringLiteral("3.10686 miles\n") << QString() << 0;
+    QTest::newRow("errors closed, a failure") << R"("$0" 5 km qqqx 2>&-)" << QString() << QString() << 2;
+}
+
+// Closed standard descriptors are never taken by files the tool opens.
+void TestToolShell::closedDescriptors()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QFETCH(int, exitCode);
+
+    QProcess shell;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8")); // the system's error text in English
+    environment.remove(QStringLiteral("LANGUAGE"));
+    shell.setProcessEnvironment(environment);
+    shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script, QStringLiteral(ORVANE_TOOL)});
+    QVERIFY(shell.waitForFinished());
+    QCOMPARE(shell.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(QString::fromUtf8(shell.readAllStandardOutput()), out);
+    QCOMPARE(QString::fromUtf8(shell.readAllStandardError()), err);
+    QCOMPARE(shell.exitCode(), exitCode);
 }
 
 void TestToolShell::unwritableOutput_data()

@@ -433,6 +433,8 @@ void TestValueType::hostileStreams_data()
     QTest::newRow("value of an unknown unit")
         << "value" << identifierAndNumber(999999, 5) << int(QDataStream::ReadCorruptData);
     QTest::newRow("value without its number") << "value" << written(qint32(Kilometer)) << int(QDataStream::ReadPastEnd);
+    QTest::newRow("value not a number") << "value" << identifierAndNumber(Kilometer, qQNaN())
+                                        << int(QDataStream::ReadCorruptData);
 }
 
 void TestValueType::hostileStreams()

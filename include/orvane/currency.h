@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QString>
 
 namespace Orvane
 {
@@ -43,6 +44,16 @@ public:
      * no date.
      */
     static QDate conversionTableDate();
+
+    /**
+     * Why the cached rate table could not be read, in the user's language:
+     * the file and the system's reason, as in "cannot read the rate cache
+     * /home/user/.local/share/app/liborvane/currency.xml: Permission
+     * denied". Reads the cached table first if no currency conversion has
+     * read it yet. Empty when it was read, when there is none, or when it
+     * holds no rate table.
+     */
+    static QString conversionTableError();
 };
 
 } // namespace Orvane

@@ -7,6 +7,8 @@
 
 #include <QDataStream>
 
+#include <cmath>
+
 #ifndef QT_NO_DATASTREAM
 
 namespace Orvane
@@ -89,6 +91,9 @@ QDataStream &operator>>(QDataStream &stream, Value &value)
     double number = 0;
     const bool known = readUnit(stream, &unit);
     stream >> number;
+    // Not a number is no quantity: such a pair is what no valid value writes.
+    if (known && !unit.isNull() && stream.status() == QDataStream::Ok && std::isnan(number))
+        markCorrupt(stream);
     value = known && !unit.isNull() && stream.status() == QDataStream::Ok ? Value(number, unit) : Value();
     return stream;
 }

@@ -11,6 +11,8 @@
 #include <QFileSystemWatcher>
 #include <QTimer>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 
 namespace Orvane
@@ -27,26 +29,6 @@ constexpr std::chrono::milliseconds settleTime{250};
 CacheWatch *running = nullptr;
 
 } // namespace
-
-FileIdentity FileIdentity::of(const QString &path)
-{
-    FileIdentity identity;
-    struct stat status;
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
-        return identity;
-    identity.valid = true;
-    identity.device = status.st_dev;
-    identity.inode = status.st_ino;
-    identity.size = status.st_size;
-    identity.modifiedNs = qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
-    return identity;
-}
-
-bool FileIdentity::operator==(const FileIdentity &other) const
-{
-    return valid == other.valid && device == other.device && inode == other.inode && size == other.size
-        && modifiedNs == other.modifiedNs;
-}
 
 CacheWatch::CacheWatch(CurrencyCategoryPrivate *category, QObject *parent)
     : QObject(parent)
@@ -74,6 +56,9 @@ void CacheWatch::start()
     connect(m_watcher, &QFileSystemWatcher::fileChanged, this, changed);
     connect(m_settle, &QTimer::timeout, this, &CacheWatch::check);
     arm();
+    // Replaced between the first read and this start, which no watch saw.
+    if (m_inUse.valid && FileIdentity::of(cacheFilePath()) != m_inUse)
+        m_settle->start();
     // Their notifiers belong to the application's event loop, which ends
     // before the process does.
     running = this;
@@ -89,13 +74,30 @@ void CacheWatch::stop()
     m_watcher = nullptr;
     delete m_settle;
     m_settle = nullptr;
+    m_directories.clear();
     running = nullptr;
 }
 
 void CacheWatch::takeInUse()
 {
-    m_inUse = FileIdentity::of(cacheFilePath());
+    m_inUse = m_category->tableFile();
+    // Another process may have replaced the file since it was read, before
+    // the watch saw it.
+    if (m_settle && !m_settle->isActive() && FileIdentity::of(cacheFilePath()) != m_inUse)
+        m_settle->start();
 }
+
+namespace
+{
+
+bool sameDirectory(const QString &path, dev_t device, ino_t inode)
+{
+    struct stat status;
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISDIR(status.st_mode)
+        && status.st_dev == device && status.st_ino == inode;
+}
+
+} // namespace
 
 void CacheWatch::arm()
 {
@@ -106,15 +108,42 @@ void CacheWatch::arm()
         m_watcher->removePaths(m_watcher->files());
     if (QFileInfo(path).isFile())
         m_watcher->addPath(path);
-    QString directory = QFileInfo(path).absolutePath();
-    while (!QFileInfo(directory).isDir() && directory != QFileInfo(directory).absolutePath())
-        directory = QFileInfo(directory).absolutePath();
-    const QStringList directories{directory};
-    if (m_watcher->directories() != directories) {
-        if (!m_watcher->directories().isEmpty())
-            m_watcher->removePaths(m_watcher->directories());
-        m_watcher->addPaths(directories);
+
+    // The cache's directory, or the nearest one above it that exists, and
+    // each one above that: a move, a deletion or a link pointed elsewhere at
+    // any level changes one of them. The watch of a directory follows the
+    // directory, not its path, so one that is no longer at its path is
+    // watched again there.
+    QStringList directories;
+    for (QString directory = QFileInfo(path).absolutePath();;) {
+        if (QFileInfo(directory).isDir() || !directories.isEmpty())
+            directories.append(directory);
+        const QString above = QFileInfo(directory).absolutePath();
+        if (above == directory)
+            break;
+        directory = above;
     }
+    bool same = directories.size() == m_directories.size();
+    for (qsizetype i = 0; same && i < directories.size(); ++i) {
+        const WatchedDirectory &watched = m_directories.at(i);
+        same = watched.path == directories.at(i) && sameDirectory(watched.path, watched.device, watched.inode);
+    }
+    QStringList watchedNow = m_watcher->directories();
+    std::sort(watchedNow.begin(), watchedNow.end());
+    QStringList wanted = directories;
+    std::sort(wanted.begin(), wanted.end());
+    if (same && watchedNow == wanted)
+        return;
+    if (!m_watcher->directories().isEmpty())
+        m_watcher->removePaths(m_watcher->directories());
+    m_directories.clear();
+    for (const QString &directory : std::as_const(directories)) {
+        struct stat status;
+        if (::stat(QFile::encodeName(directory).constData(), &status) != 0)
+            continue;
+        m_directories.append({directory, status.st_dev, status.st_ino});
+    }
+    m_watcher->addPaths(directories);
 }
 
 void CacheWatch::check()
@@ -122,16 +151,16 @@ void CacheWatch::check()
     arm();
     const QString path = cacheFilePath();
     const FileIdentity now = FileIdentity::of(path);
-    if (!now.valid || now == m_inUse)
+    if (!now.valid || now == m_inUse || now == m_refused)
         return;
     // A file still being written, or anything else that is no rate document,
-    // is left alone until it changes again.
-    if (!inspectCache(m_category->matchMap).reading.isRateDocument())
+    // applies nothing and is read again only once it changes.
+    if (!m_category->readConversionTable(path, CurrencyCategoryPrivate::TableRule::WithRates)) {
+        m_refused = now;
         return;
-    if (!m_category->readConversionTable(path))
-        return;
+    }
     m_category->tableLoaded.store(true, std::memory_order_release);
-    m_inUse = now;
+    m_inUse = m_category->tableFile();
     qCInfo(logCategory()) << "currency conversion table replaced by another process, read again";
     Q_EMIT replaced();
 }

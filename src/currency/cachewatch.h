@@ -3,6 +3,9 @@
 #ifndef ORVANE_CACHEWATCH_H
 #define ORVANE_CACHEWATCH_H
 
+#include "ratecache.h"
+
+#include <QList>
 #include <QObject>
 
 #include <sys/types.h>
@@ -15,24 +18,12 @@ namespace Orvane
 
 class CurrencyCategoryPrivate;
 
-// Which file stands at a path, and whether it was written since: two
-// identities differ when the file was replaced or rewritten.
-struct FileIdentity {
-    bool valid = false; // a regular file stands there
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    qint64 modifiedNs = 0;
-
-    static FileIdentity of(const QString &path);
-    bool operator==(const FileIdentity &other) const;
-    bool operator!=(const FileIdentity &other) const { return !(*this == other); }
-};
-
 // Follows the cache file for another process's replacement of it: the cache's
-// directory (or, until it exists, the nearest directory above it) and the
-// file are watched, and a change is looked at a moment later, so that a file
-// still being written is read only once it is a complete rate document.
+// directory (or, until it exists, the nearest directory above it), every
+// directory above it and the file are watched, and a change is looked at a
+// moment later, so that a file still being written is read only once it is a
+// complete rate document. A directory on the path that was moved, deleted or
+// reached through a link pointed elsewhere is watched afresh.
 class CacheWatch : public QObject
 {
     Q_OBJECT
@@ -42,7 +33,8 @@ public:
 
     // Begins watching; in the object's thread, with an application object.
     void start();
-    // The file now at the cache path is the one whose rates are in use.
+    // The rates of the file the category read last are in use; the file at
+    // the path is looked at soon if it is another.
     void takeInUse();
 
 Q_SIGNALS:
@@ -58,6 +50,14 @@ private:
     QFileSystemWatcher *m_watcher = nullptr;
     QTimer *m_settle = nullptr;
     FileIdentity m_inUse;
+    FileIdentity m_refused; // the file last looked at that applied nothing
+    // The directories watched, as they were when they were armed.
+    struct WatchedDirectory {
+        QString path;
+        dev_t device;
+        ino_t inode;
+    };
+    QList<WatchedDirectory> m_directories;
 };
 
 } // namespace Orvane

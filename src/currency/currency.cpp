@@ -19,12 +19,27 @@ QDateTime Currency::lastConversionTableUpdate()
     return modified;
 }
 
-QDate Currency::conversionTableDate()
+namespace
+{
+
+CurrencyCategoryPrivate *loadedCategory()
 {
     auto *currency = static_cast<CurrencyCategoryPrivate *>(
         UnitCategoryPrivate::get(Converter().category(CurrencyCategory)));
     currency->loadConversionTable();
-    return currency->conversionTableDate();
+    return currency;
+}
+
+} // namespace
+
+QDate Currency::conversionTableDate()
+{
+    return loadedCategory()->conversionTableDate();
+}
+
+QString Currency::conversionTableError()
+{
+    return loadedCategory()->tableError();
 }
 
 } // namespace Orvane

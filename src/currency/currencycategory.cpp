@@ -17,6 +17,7 @@
 #include <QByteArray>
 #include <QObject>
 
+#include <cerrno>
 #include <cmath>
 
 namespace Orvane
@@ -69,42 +70,68 @@ void CurrencyCategoryPrivate::loadConversionTable()
     // rates the loading thread applied.
     if (tableLoaded.load(std::memory_order_acquire))
         return;
-    const bool read = readConversionTable(cacheFilePath());
+    const QString path = cacheFilePath();
+    // A file that could not be read, or held no rate document, costs one
+    // look until it changes, however many conversions ask.
+    {
+        const std::lock_guard<std::mutex> lock(m_ratedMutex);
+        if (m_refused && FileIdentity::of(path) == *m_refused)
+            return;
+    }
+    const bool read = readConversionTable(path);
     tableLoaded.store(read, std::memory_order_release);
     if (read)
         RatesNotice::cacheRead();
 }
 
-bool CurrencyCategoryPrivate::readConversionTable(const QString &path)
+bool CurrencyCategoryPrivate::readConversionTable(const QString &path, TableRule rule)
 {
-    const std::unique_ptr<QFile> file = openCacheFile(path);
-    if (!file)
-        return false;
+    const CacheContent content = readCacheFile(path);
+    RateReading reading;
+    QList<std::pair<Unit, double>> rates;
+    if (content.document) {
+        reading = readRateDocument(*content.document, matchMap, [&rates](const Unit &unit, double rate) {
+            rates.append({unit, rate});
+        });
+    }
 
-    // Rates read before an error stay applied; the failed read makes the
-    // next conversion try the file again.
+    const std::lock_guard<std::mutex> lock(m_ratedMutex);
+    // A document applies whole or not at all: one cut short, damaged or too
+    // large leaves the rates in use as they were.
+    if (!reading.wellFormed || (rule == TableRule::WithRates && reading.rates == 0)) {
+        // The watch looks again only when the file changes, and a file that
+        // is still being written is no fault.
+        if (rule == TableRule::WithRates)
+            return false;
+        const bool unreadable = content.error != 0 && content.error != ENOENT && content.error != ENOTDIR;
+        const bool noDocument = content.identity.valid && content.error == 0;
+        if ((unreadable || noDocument) && (!m_refused || *m_refused != content.identity)) {
+            // The application hears why through Currency::conversionTableError().
+            if (unreadable)
+                qCDebug(logCategory(), "cannot read the currency cache %s: %s", qUtf8Printable(path),
+                        qUtf8Printable(qt_error_string(content.error)));
+            else
+                qCCritical(logCategory(), "the currency cache %s is no rate document and is not read",
+                           qUtf8Printable(path));
+        }
+        m_refused = content.identity;
+        m_refusedPath = path;
+        m_refusedError = unreadable ? content.error : 0;
+        return false;
+    }
+    m_refused.reset();
+    m_refusedError = 0;
+    m_read = content.identity;
+    // A table read whole is all the rates there are: a currency an earlier
+    // table rated and this one does not has none, as in a new process.
     QList<Unit> rated;
-    const RateReading reading = readRateDocument(file.get(), matchMap, [&rated](const Unit &unit, double rate) {
+    for (const auto &[unit, rate] : std::as_const(rates)) {
         setUnitMultiplier(unit, 1.0 / rate);
         if (unit.id() == Usd)
             setDollarRate(rate);
         rated.append(unit);
         qCDebug(logCategory()) << "currency updated:" << unit.description() << rate;
-    });
-    if (reading.rates > 0)
-        m_tableDay.store(reading.date.toJulianDay(), std::memory_order_relaxed);
-
-    const std::lock_guard<std::mutex> lock(m_ratedMutex);
-    if (!reading.wellFormed) {
-        for (const Unit &unit : std::as_const(rated)) {
-            if (!m_rated.contains(unit))
-                m_rated.append(unit);
-        }
-        qCCritical(logCategory()) << rateParseFailure;
-        return false;
     }
-    // A table read whole is all the rates there are: a currency an earlier
-    // table rated and this one does not has none, as in a new process.
     for (const Unit &unit : std::as_const(m_rated)) {
         if (!rated.contains(unit)) {
             setUnitMultiplier(unit, UnitPrivate::get(unit)->source.factor);
@@ -113,7 +140,25 @@ bool CurrencyCategoryPrivate::readConversionTable(const QString &path)
         }
     }
     m_rated = rated;
+    m_tableDay.store(reading.date.toJulianDay(), std::memory_order_relaxed);
     return true;
+}
+
+QString CurrencyCategoryPrivate::tableError()
+{
+    const std::lock_guard<std::mutex> lock(m_ratedMutex);
+    if (!m_refused || m_refusedError == 0)
+        return QString();
+    return ratesMessage(RatesMessage::CacheUnreadable)
+        .substitute(m_refusedPath)
+        .substitute(qt_error_string(m_refusedError))
+        .render();
+}
+
+FileIdentity CurrencyCategoryPrivate::tableFile()
+{
+    const std::lock_guard<std::mutex> lock(m_ratedMutex);
+    return m_read;
 }
 
 namespace

@@ -4,6 +4,7 @@
 #define ORVANE_CURRENCYCATEGORY_H
 
 #include "core/unitcategory_p.h"
+#include "ratecache.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -14,6 +15,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <optional>
 
 namespace Orvane
 {
@@ -44,11 +46,24 @@ public:
     bool hasOnlineConversionTable() const override;
     UpdateJob *syncConversionTable(std::chrono::seconds maxAge) override;
 
-    // Applies the rates of the document at path to the currencies it names;
-    // true when the file was opened and read without an error. After such a
-    // read, the currencies that an earlier table rated and this one does not
-    // are back at their catalogue factors.
-    bool readConversionTable(const QString &path);
+    // What a file must hold to be applied: a document read whole, within the
+    // size of any rate document, and for the watch at least one rate, as a
+    // file still being written may be well-formed and empty.
+    enum class TableRule { WholeDocument, WithRates };
+
+    // Applies the rates of the document at path to the currencies it names,
+    // all of them or, when the file cannot be read or does not meet the rule,
+    // none; true when it applied them. After such a read, the currencies that
+    // an earlier table rated and this one does not are back at their
+    // catalogue factors.
+    bool readConversionTable(const QString &path, TableRule rule = TableRule::WholeDocument);
+
+    // The file whose rates were applied last, as it was when it was read.
+    FileIdentity tableFile();
+
+    // Why the cache file could not be read, in the current language, when
+    // the last read failed so; empty otherwise.
+    QString tableError();
 
     // Puts a downloaded document in place of the cache file and applies it,
     // unless it is no rate document, older than the cached one (unless that
@@ -56,7 +71,8 @@ public:
     // was refused, or empty.
     QString acceptDocument(const QByteArray &document);
 
-    // Reads the cache file unless a read has succeeded, as a conversion does.
+    // Reads the cache file unless a read has succeeded, or the file is the
+    // one that failed last, as a conversion does.
     void loadConversionTable();
 
     // The day of the rates in use; invalid until a read applied one.
@@ -76,9 +92,14 @@ public:
 private:
     // As a Julian day, so that any thread may read it while another reads a table.
     std::atomic<qint64> m_tableDay{QDate().toJulianDay()};
-    // The currencies the tables read so far have rated.
+    // The currencies the tables read so far have rated, the file read last
+    // and the one refused since, if any.
     std::mutex m_ratedMutex;
     QList<Unit> m_rated;
+    FileIdentity m_read;
+    std::optional<FileIdentity> m_refused;
+    QString m_refusedPath;
+    int m_refusedError = 0; // an errno value when the refused file could not be read
 };
 
 } // namespace Orvane

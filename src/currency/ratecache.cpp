@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <utility>
 
 #include <cerrno>
@@ -56,9 +57,14 @@ QDateTime modificationTime(const struct stat &status)
     return QDateTime::fromMSecsSinceEpoch(qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000);
 }
 
+qint64 nanoseconds(const struct timespec &time)
+{
+    return qint64(time.tv_sec) * 1000000000 + time.tv_nsec;
+}
+
 // Opens path for reading when it is a regular file, following links, and
 // fills status; -1 otherwise, with special set when something else than a
-// regular file stands there.
+// regular file stands there, or errno when nothing could be opened.
 int openRegularFile(const QString &path, struct stat *status, bool *special)
 {
     *special = false;
@@ -82,26 +88,98 @@ int openRegularFile(const QString &path, struct stat *status, bool *special)
     return file.release();
 }
 
-std::unique_ptr<QFile> adopt(int fd)
+// Up to limit bytes of fd and one more, so that a longer file shows as such.
+std::optional<QByteArray> readAtMost(int fd, qint64 expected, qint64 limit, int *error)
 {
-    auto file = std::make_unique<QFile>();
-    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return nullptr;
+    QByteArray data;
+    data.resize(qsizetype(std::min(expected, limit) + 1));
+    qsizetype total = 0;
+    for (;;) {
+        if (total == data.size()) {
+            if (total > limit)
+                break;
+            data.resize(qsizetype(limit + 1));
+        }
+        const ssize_t count = ::read(fd, data.data() + total, size_t(data.size() - total));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0) {
+            *error = errno;
+            return std::nullopt;
+        }
+        if (count == 0)
+            break;
+        total += count;
     }
-    return file;
+    data.truncate(total);
+    return data;
 }
 
 } // namespace
 
-std::unique_ptr<QFile> openCacheFile(const QString &path)
+FileIdentity FileIdentity::of(const QString &path)
+{
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return FileIdentity();
+    return of(status);
+}
+
+FileIdentity FileIdentity::of(const struct stat &status)
+{
+    FileIdentity identity;
+    identity.valid = S_ISREG(status.st_mode);
+    identity.device = status.st_dev;
+    identity.inode = status.st_ino;
+    identity.size = status.st_size;
+    identity.modifiedNs = nanoseconds(status.st_mtim);
+    identity.changedNs = nanoseconds(status.st_ctim);
+    return identity;
+}
+
+bool FileIdentity::operator==(const FileIdentity &other) const
+{
+    return valid == other.valid && device == other.device && inode == other.inode && size == other.size
+        && modifiedNs == other.modifiedNs && changedNs == other.changedNs;
+}
+
+CacheContent readCacheFile(const QString &path)
+{
+    CacheContent content;
+    struct stat status;
+    bool special = false;
+    const Descriptor file(openRegularFile(path, &status, &special));
+    if (special) {
+        content.identity = FileIdentity::of(status);
+        qCCritical(logCategory(), "the currency cache %s is not a regular file and is not read", qUtf8Printable(path));
+        return content;
+    }
+    if (file.get() < 0) {
+        content.error = errno;
+        // What stands there, unreadable, is read again only once it changed.
+        content.identity = FileIdentity::of(path);
+        return content;
+    }
+    content.identity = FileIdentity::of(status);
+    std::optional<QByteArray> data = readAtMost(file.get(), status.st_size, maxRateDocumentSize, &content.error);
+    // No download is larger: such a file is no rate document, whatever it holds.
+    if (data && data->size() <= maxRateDocumentSize)
+        content.document = std::move(data);
+    return content;
+}
+
+std::unique_ptr<QFile> openRegularCacheFile(const QString &path)
 {
     struct stat status;
     bool special = false;
-    const int fd = openRegularFile(path, &status, &special);
+    Descriptor fd(openRegularFile(path, &status, &special));
     if (special)
         qCCritical(logCategory(), "the currency cache %s is not a regular file and is not read", qUtf8Printable(path));
-    return fd < 0 ? nullptr : adopt(fd);
+    auto file = std::make_unique<QFile>();
+    if (fd.get() < 0 || !file->open(fd.get(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return nullptr;
+    fd.release();
+    return file;
 }
 
 QDateTime cacheFileModified()
@@ -125,16 +203,15 @@ CacheInspection inspectCache(const QMap<QString, Unit> &currencies)
     CacheInspection inspection;
     struct stat status;
     bool special = false;
-    const int fd = openRegularFile(cacheFilePath(), &status, &special);
-    if (fd < 0)
-        return inspection;
-    const std::unique_ptr<QFile> file = adopt(fd);
-    if (!file)
+    const Descriptor file(openRegularFile(cacheFilePath(), &status, &special));
+    if (file.get() < 0)
         return inspection;
     inspection.modified = modificationTime(status);
+    int error = 0;
+    const std::optional<QByteArray> data = readAtMost(file.get(), status.st_size, maxRateDocumentSize, &error);
     // No download is larger: such a file is no rate document, whatever it holds.
-    if (status.st_size <= maxRateDocumentSize)
-        inspection.reading = readRateDocument(file.get(), currencies);
+    if (data && data->size() <= maxRateDocumentSize)
+        inspection.reading = readRateDocument(*data, currencies);
     return inspection;
 }
 

@@ -11,9 +11,31 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
+
+#include <sys/types.h>
+
+struct stat;
 
 namespace Orvane
 {
+
+// Which file stands at a path, and whether it was written since: two
+// identities differ when the file was replaced or rewritten, also in place
+// with its modification time restored.
+struct FileIdentity {
+    bool valid = false; // a regular file stands there
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    qint64 modifiedNs = 0;
+    qint64 changedNs = 0;
+
+    static FileIdentity of(const QString &path);
+    static FileIdentity of(const struct stat &status);
+    bool operator==(const FileIdentity &other) const;
+    bool operator!=(const FileIdentity &other) const { return !(*this == other); }
+};
 
 // The cache file holds the last rate document downloaded, as it came. Only a
 // regular file is ever read as the cache, also through a link; a link, pipe,
@@ -23,9 +45,24 @@ namespace Orvane
 // follows the application's data location.
 QString cacheFilePath();
 
-// The file at path opened for reading when it is a regular file; null when
-// there is none, it cannot be opened, or it is anything else, which is logged.
-std::unique_ptr<QFile> openCacheFile(const QString &path);
+// A cache file as read: what it held, when it is a regular file of at most
+// maxRateDocumentSize bytes, and the identity of the very file read, taken
+// from its descriptor before the read.
+struct CacheContent {
+    FileIdentity identity;              // invalid when nothing regular could be opened
+    std::optional<QByteArray> document; // none when unreadable, too large or not regular
+    int error = 0;                      // why it could not be opened or read, an errno value
+};
+
+// Reads the file at path, following links, when it is a regular file, with
+// ordinary reads that never wait and never more than one byte beyond
+// maxRateDocumentSize; a file that is anything else is logged.
+CacheContent readCacheFile(const QString &path);
+
+// The file at path opened for reading when it is a regular file, following
+// links and never waiting, for a reader that keeps it open; null when there
+// is none, it cannot be opened, or it is anything else, which is logged.
+std::unique_ptr<QFile> openRegularCacheFile(const QString &path);
 
 // When the regular file at the cache path was last written; invalid when
 // there is none.

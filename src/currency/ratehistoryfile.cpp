@@ -18,7 +18,7 @@ QString historyFilePath()
 HistoryTable readHistoryFile()
 {
     const QString path = historyFilePath();
-    std::unique_ptr<QFile> file = openCacheFile(path);
+    std::unique_ptr<QFile> file = openRegularCacheFile(path);
     if (!file)
         return HistoryTable();
     const HistoryTable table = HistoryTable::open(std::move(file));

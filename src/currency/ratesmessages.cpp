@@ -12,11 +12,12 @@ namespace
 {
 
 constexpr char failureContext[] = "why an update of the currency rates failed";
+constexpr char cacheContext[] = "why the cached currency rates could not be read";
 
 constexpr RatesMessage allMessages[] = {
     RatesMessage::NoRateDocument,    RatesMessage::OlderDocument,      RatesMessage::FewerCurrencies,
     RatesMessage::CacheNotReplaced,  RatesMessage::NoCompleteResponse, RatesMessage::NoProgress,
-    RatesMessage::NoCompleteHeaders, RatesMessage::BodyTooLarge,
+    RatesMessage::NoCompleteHeaders, RatesMessage::BodyTooLarge,       RatesMessage::CacheUnreadable,
 };
 
 TranslatableMessage withSeconds(RatesMessage which, qint64 milliseconds)
@@ -51,6 +52,8 @@ TranslatableMessage ratesMessage(RatesMessage which)
         return MessageText{failureContext, "no progress for %1 s"}.message();
     case RatesMessage::NoCompleteHeaders:
         return MessageText{failureContext, "no complete response headers within %1 s of the request"}.message();
+    case RatesMessage::CacheUnreadable:
+        return MessageText{cacheContext, "cannot read the rate cache %1: %2"}.message();
     case RatesMessage::BodyTooLarge:
         return MessageText{failureContext, "the response body exceeds %1 byte", "the response body exceeds %1 bytes"}
             .message();

@@ -25,6 +25,7 @@ enum class RatesMessage {
     NoProgress,         // seconds
     NoCompleteHeaders,  // seconds
     BodyTooLarge,       // bytes, selecting the plural
+    CacheUnreadable,    // the cache's path, the system's reason
 };
 
 TranslatableMessage ratesMessage(RatesMessage which);

@@ -95,7 +95,7 @@ RateReading readRateDocument(QIODevice *device, const QMap<QString, Unit> &curre
     if (haveNewest) {
         reading.rates = int(newest.rates.size());
         reading.date = newest.date;
-        if (apply) {
+        if (apply && reading.isRateDocument()) {
             for (const auto &rate : std::as_const(newest.rates))
                 apply(rate.first, rate.second);
         }
@@ -103,12 +103,13 @@ RateReading readRateDocument(QIODevice *device, const QMap<QString, Unit> &curre
     return reading;
 }
 
-RateReading readRateDocument(const QByteArray &document, const QMap<QString, Unit> &currencies)
+RateReading readRateDocument(const QByteArray &document, const QMap<QString, Unit> &currencies,
+                             const std::function<void(const Unit &, double)> &apply)
 {
     QBuffer buffer;
     buffer.setData(document);
     buffer.open(QIODevice::ReadOnly);
-    return readRateDocument(&buffer, currencies);
+    return readRateDocument(&buffer, currencies, apply);
 }
 
 } // namespace Orvane

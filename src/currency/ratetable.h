@@ -39,15 +39,16 @@ struct RateReading {
     bool isRateDocument() const { return wellFormed && rates > 0; }
 };
 
-// Reads the rate document on device and passes each usable rate of its
-// newest day, of a currency that currencies names and whose rate is not
-// fixed, to apply when given; after
-// an error, those of the newest day read before it.
+// Reads the rate document on device and, when it is one read whole, passes
+// each usable rate of its newest day, of a currency that currencies names and
+// whose rate is not fixed, to apply when given; a document cut short or
+// damaged anywhere passes none.
 RateReading readRateDocument(QIODevice *device, const QMap<QString, Unit> &currencies,
                              const std::function<void(const Unit &, double)> &apply = {});
 
 // The same for a document held in memory.
-RateReading readRateDocument(const QByteArray &document, const QMap<QString, Unit> &currencies);
+RateReading readRateDocument(const QByteArray &document, const QMap<QString, Unit> &currencies,
+                             const std::function<void(const Unit &, double)> &apply = {});
 
 } // namespace Orvane
 

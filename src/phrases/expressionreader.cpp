@@ -333,12 +333,19 @@ ExpressionReader::Result ExpressionReader::read(bool lenient)
         m_error = Result();
         m_floatingRate = false;
         if (c + 1 == count) {
-            if (m_tokens[c].kind == Token::Connector && parseExpression(0, c, &quantity)) {
+            // A connector with nothing after it, unless the word is a unit
+            // that completes an amount ("5 ft 10 in").
+            const bool amountUnit = m_tokens[c].kind != Token::Connector && m_tokens[c - 1].kind == Token::Number;
+            if (!amountUnit && parseExpression(0, c, &quantity)) {
                 fail(Query::MissingTarget, QueryMessage::MissingTarget, c, c + 1);
                 return m_error;
             }
             continue;
         }
+        // No target starts with a connector that a target follows: of
+        // "in to mi", "to" connects; of "to in", "in" is the inch.
+        if (m_tokens[c + 1].kind == Token::Connector || (m_tokens[c + 1].connectorWord && c + 2 < count))
+            continue;
         if (!parseExpression(0, c, &quantity)) {
             if (m_tokens[c].kind == Token::Connector)
                 return m_error;
@@ -346,16 +353,37 @@ ExpressionReader::Result ExpressionReader::read(bool lenient)
         }
         Result result;
         m_error = Result();
-        if (convert(quantity, c + 1, count, &result)) {
-            result.targetGiven = true;
-            result.usesRateTable = m_floatingRate;
-            result.temperatureInterval = quantity.isTemperatureInterval();
-            return result;
-        }
+        if (convert(quantity, c + 1, count, &result))
+            return converted(quantity, result);
         if (m_tokens[c].kind == Token::Connector || firstError.error == Query::NoError)
             firstError = m_error;
         if (m_tokens[c].kind == Token::Connector)
             return firstError;
+    }
+    // Without a connector, the words after a complete quantity are its
+    // target ("1 kWh J"); they multiply only into a quantity of a category
+    // when the target is of another ("2 kW h").
+    Result mismatch;
+    const bool connectorSign =
+        std::any_of(m_tokens.cbegin(), m_tokens.cend(), [](const Token &t) { return t.kind == Token::Connector; });
+    if (!connectorSign) {
+        for (int c = 2; c < count; ++c) {
+            if (!startsTarget(c))
+                continue;
+            Operand quantity;
+            m_error = Result();
+            m_floatingRate = false;
+            if (!parseExpression(0, c, &quantity))
+                continue;
+            Result result;
+            m_error = Result();
+            if (convert(quantity, c, count, &result))
+                return converted(quantity, result);
+            if (m_error.error == Query::DifferentCategories && mismatch.error == Query::NoError) {
+                mismatch = m_error;
+                mismatch.suggestions = {productText(quantity.unitFirst, count)};
+            }
+        }
     }
     Operand quantity;
     m_error = Result();
@@ -363,11 +391,47 @@ ExpressionReader::Result ExpressionReader::read(bool lenient)
     if (parseExpression(0, count, &quantity)) {
         Result result;
         finish(quantity, &result);
+        if (mismatch.error != Query::NoError && !result.unit)
+            return mismatch;
         result.usesRateTable = m_floatingRate;
         result.temperatureInterval = quantity.isTemperatureInterval();
         return result;
     }
     return firstError.error != Query::NoError ? firstError : m_error;
+}
+
+ExpressionReader::Result ExpressionReader::converted(const Operand &quantity, Result result) const
+{
+    result.targetGiven = true;
+    result.usesRateTable = m_floatingRate;
+    result.temperatureInterval = quantity.isTemperatureInterval();
+    return result;
+}
+
+bool ExpressionReader::startsTarget(int first) const
+{
+    // The quantity ends with its unit: a name, a power or a parenthesis.
+    const Token &last = m_tokens[first - 1];
+    const bool unitEnd = last.kind == Token::Name || last.kind == Token::Superscript || last.kind == Token::Close
+        || (last.kind == Token::Number && last.exponent);
+    if (!unitEnd || m_tokens[first].kind != Token::Name || m_tokens[first].start == last.end)
+        return false;
+    // Words of units: names, and operators only within a word ("km/h").
+    for (int i = first + 1; i < int(m_tokens.size()); ++i) {
+        if (m_tokens[i].kind != Token::Name && m_tokens[i].start != m_tokens[i - 1].end)
+            return false;
+    }
+    return true;
+}
+
+QString ExpressionReader::productText(int first, int end) const
+{
+    QStringList names;
+    for (int i = std::max(first, 0); i < end; ++i) {
+        if (m_tokens[i].kind == Token::Name)
+            names.append(typedText(i, i + 1));
+    }
+    return names.join(u'*');
 }
 
 bool ExpressionReader::parseExpression(int first, int end, Operand *operand)
@@ -410,10 +474,17 @@ bool ExpressionReader::sum(Operand *operand)
         isSum = true;
         Operand &left = *operand;
         const Dimension temperature = Dimension::base(Dimension::Temperature);
+        // Kelvins and Rankine taken from a temperature of another scale are
+        // an interval: "20 °C - 5 K" is 15 °C.
+        const auto absoluteScale = [](const Unit *scale) {
+            return scale && (scale->id() == Kelvin || scale->id() == Rankine);
+        };
+        const bool lessAnInterval =
+            sign < 0 && left.absolute && right.absolute && absoluteScale(right.scale) && !absoluteScale(left.scale);
         if (left.absolute && right.absolute) {
-            if (sign > 0) { // a temperature plus an interval
-                left.value += right.interval;
-                left.interval += right.interval;
+            if (sign > 0 || lessAnInterval) { // a temperature plus or less an interval
+                left.value += sign * right.interval;
+                left.interval += sign * right.interval;
             } else { // two temperatures subtract to an interval
                 left.value -= right.value;
                 left.absolute = false;
@@ -559,6 +630,19 @@ bool ExpressionReader::primary(Operand *operand)
         if (m_pos >= m_end || m_tokens[m_pos].kind != Token::Close)
             return fail(Query::InvalidExpression, QueryMessage::UnclosedParenthesis, open, open + 1);
         ++m_pos;
+        // A number in parentheses is an amount of the units after it: "(1 + 2) m".
+        if (m_pos < m_end && m_tokens[m_pos].kind == Token::Name && operand->dimension.isNumber()
+            && !operand->absolute) {
+            const double amount = operand->value;
+            const int unitFirst = m_pos;
+            bool temperature = false;
+            const Unit *scale = nullptr;
+            if (!units(operand, &temperature, &scale))
+                return false;
+            applyAmount(amount, temperature, scale, operand);
+            operand->unitFirst = unitFirst;
+            operand->unitEnd = m_pos;
+        }
         operand->first = open;
         operand->end = m_pos;
         return true;
@@ -579,7 +663,7 @@ bool ExpressionReader::primary(Operand *operand)
 bool ExpressionReader::quantity(Operand *operand)
 {
     const int first = m_pos;
-    if (currencyBefore(operand))
+    if (currencyBefore(operand) || feetAndInches(operand))
         return true;
     bool partDone = false;
     while (m_pos < m_end) {
@@ -606,25 +690,21 @@ bool ExpressionReader::quantity(Operand *operand)
                 return false;
         } else if (partDone) {
             return fail(Query::NoUnit, QueryMessage::NoUnit, amountAt, m_pos);
+        } else if (amountAt < unitFirst && m_tokens[amountAt].clockFields == 3) {
+            part = hours(); // "1:30:15" names its hours
         } else {
             part.value = 1; // a number
         }
         const bool hasUnit = m_pos > unitFirst;
         // Clock notation counts hours, or minutes, alone: "1:30 h".
-        if (amountAt < unitFirst && m_tokens[amountAt].clockFields) {
+        if (amountAt < unitFirst && m_tokens[amountAt].clockFields
+            && (hasUnit || m_tokens[amountAt].clockFields != 3)) {
             const UnitId unit = m_pos == unitFirst + 1 && scale ? scale->id() : InvalidUnit;
             if (unit != Hour && (m_tokens[amountAt].clockFields == 3 || unit != Minute))
                 return fail(Query::NoNumber, QueryMessage::NoNumber, amountAt, amountAt + 1);
         }
-        if (temperature && amountAt < unitFirst) {
-            const UnitPrivate *u = UnitPrivate::get(*scale);
-            part.absolute = true;
-            part.scale = scale;
-            part.interval = amount * part.value;
-            part.value = u->toDefault(amount) * m_words.dimensions().category(u->category).scale;
-        } else {
-            part.value *= amount;
-        }
+        if (amountAt < unitFirst)
+            applyAmount(amount, temperature, scale, &part);
         if (!partDone) {
             *operand = part;
         } else if (operand->dimension == part.dimension) {
@@ -645,6 +725,59 @@ bool ExpressionReader::quantity(Operand *operand)
     }
     operand->first = first;
     operand->end = m_pos;
+    return true;
+}
+
+void ExpressionReader::applyAmount(double amount, bool temperature, const Unit *scale, Operand *operand) const
+{
+    if (!temperature) {
+        operand->value *= amount;
+        return;
+    }
+    // A temperature on its scale, which keeps what it counts as an interval.
+    const UnitPrivate *u = UnitPrivate::get(*scale);
+    operand->absolute = true;
+    operand->scale = scale;
+    operand->interval = amount * operand->value;
+    operand->value = u->toDefault(amount) * m_words.dimensions().category(u->category).scale;
+}
+
+ExpressionReader::Operand ExpressionReader::hours() const
+{
+    const UnitMeasure measure = m_words.measure(m_names.registry().unitWithId(Hour));
+    Operand hours;
+    hours.value = measure.factor;
+    hours.dimension = measure.dimension;
+    return hours;
+}
+
+// Primes between feet and inches, as in a phrase: 5'10".
+bool ExpressionReader::feetAndInches(Operand *operand)
+{
+    const int at = m_pos;
+    if (at + 4 > m_end)
+        return false;
+    for (int i = at; i < at + 4; i += 2) {
+        if (m_tokens[i].kind != Token::Number || m_tokens[i].exponent || m_tokens[i].clockFields
+            || m_tokens[i + 1].kind != Token::Name)
+            return false;
+    }
+    const Unit foot = m_names.feetOrInches(plainText(at + 1, at + 2));
+    const Unit inch = m_names.feetOrInches(plainText(at + 3, at + 4));
+    if (foot.id() != Foot || inch.id() != Inch)
+        return false;
+    const double feet = m_unsignedNext ? std::fabs(m_tokens[at].number) : m_tokens[at].number;
+    m_unsignedNext = false;
+    const double inches = std::fabs(m_tokens[at + 2].number);
+    const UnitMeasure footMeasure = m_words.measure(m_names.registry().unitWithId(Foot));
+    const UnitMeasure inchMeasure = m_words.measure(m_names.registry().unitWithId(Inch));
+    *operand = Operand();
+    operand->value = feet * footMeasure.factor + std::copysign(inches, feet) * inchMeasure.factor;
+    operand->dimension = footMeasure.dimension;
+    operand->first = at;
+    operand->end = m_pos = at + 4;
+    operand->unitFirst = at + 3;
+    operand->unitEnd = at + 4;
     return true;
 }
 
@@ -726,7 +859,7 @@ bool ExpressionReader::atom(UnitMeasure *measure)
         if (end - first > 1 && end < m_end
             && (m_tokens[end].kind == Token::Superscript || m_tokens[end].kind == Token::Power))
             continue;
-        const UnitWords::Meanings meanings = m_words.exact(text);
+        const UnitWords::Meanings meanings = m_words.named(text, touching(first, end));
         if (meanings.isEmpty())
             continue;
         // A target keeps choosing as it does elsewhere.
@@ -743,6 +876,15 @@ bool ExpressionReader::atom(UnitMeasure *measure)
          m_target ? QueryMessage::UnknownTarget : QueryMessage::UnknownUnit, first, first + 1);
     m_error.suggestions = m_names.suggestions(word);
     return false;
+}
+
+bool ExpressionReader::touching(int first, int end) const
+{
+    for (int i = first + 1; i < end; ++i) {
+        if (m_tokens[i].start != m_tokens[i - 1].end)
+            return false;
+    }
+    return true;
 }
 
 bool ExpressionReader::encloses(int first, int end) const
@@ -782,9 +924,12 @@ bool ExpressionReader::convert(const Operand &quantity, int first, int end, Resu
         result->number = number;
         return true;
     };
+    // A target names units only: "5 °C to 2 °C" asks nothing.
+    if (m_tokens[first].kind == Token::Number && !m_tokens[first].exponent)
+        return fail(Query::UnexpectedText, QueryMessage::AmountInTarget, first, end);
 
     // One catalogue unit: today's result, in its words.
-    UnitWords::Meanings meanings = m_words.exact(plainText(first, end));
+    UnitWords::Meanings meanings = m_words.named(plainText(first, end), touching(first, end));
     if (meanings.isEmpty()) {
         UnitMeasure measure;
         if (end == first + 1 && m_tokens[first].kind == Token::Name
@@ -807,6 +952,13 @@ bool ExpressionReader::convert(const Operand &quantity, int first, int end, Resu
         return mismatch(meanings.first().dimension);
     }
 
+    if (mixedTarget(quantity, first, end, result)) {
+        const UnitPrivate *u = UnitPrivate::get(*result->unit);
+        return done(u->fromDefault(quantity.value / dimensions.category(u->category).scale));
+    }
+    if (m_error.error != Query::NoError)
+        return false;
+
     Operand target;
     m_pos = first;
     m_end = end;
@@ -824,6 +976,42 @@ bool ExpressionReader::convert(const Operand &quantity, int first, int end, Resu
         return mismatch(target.dimension);
     result->unitText = targetText;
     return done(quantity.value / target.value);
+}
+
+bool ExpressionReader::mixedTarget(const Operand &quantity, int first, int end, Result *result)
+{
+    if (end - first < 2 || quantity.absolute)
+        return false;
+    QVarLengthArray<const Unit *, 4> units;
+    for (int at = first; at < end;) {
+        if (m_tokens[at].kind != Token::Name)
+            return false;
+        // The longest run of names that is one unit of the quantity's kind.
+        const Unit *unit = nullptr;
+        int next = at;
+        for (int stop = std::min(end, at + mostNameTokens); stop > at && !unit; --stop) {
+            for (const UnitMeasure &meaning : m_words.exact(plainText(at, stop))) {
+                if (meaning.kind == UnitMeasure::Factor && meaning.dimension == quantity.dimension && meaning.unit) {
+                    unit = meaning.unit;
+                    next = stop;
+                    break;
+                }
+            }
+        }
+        if (!unit)
+            return false;
+        // A unit twice would only show a zero.
+        if (std::find_if(units.cbegin(), units.cend(), [unit](const Unit *u) { return *u == *unit; }) != units.cend())
+            return fail(Query::UnexpectedText, QueryMessage::UnexpectedText, at, next);
+        units.append(unit);
+        at = next;
+    }
+    if (units.isEmpty())
+        return false;
+    result->unit = units.first();
+    for (qsizetype i = 1; i < units.size(); ++i)
+        result->mixed.append(units[i]);
+    return true;
 }
 
 void ExpressionReader::finish(const Operand &quantity, Result *result)

@@ -13,6 +13,7 @@
 #include "querymessages.h"
 #include "unitexpression.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -38,6 +39,7 @@ public:
         // The number in the catalogue unit, or in unitText.
         double number = 0;
         const Unit *unit = nullptr;
+        QList<const Unit *> mixed; // the units after the first of a mixed target
         QString unitText; // the target as typed, or the base units
         bool targetGiven = false;
         bool usesRateTable = false; // a currency of a floating rate went into the number
@@ -91,12 +93,29 @@ private:
     bool primary(Operand *operand);
     bool quantity(Operand *operand);
     bool currencyBefore(Operand *operand);
+    bool feetAndInches(Operand *operand);
+    // An hour, for clock notation that names none.
+    Operand hours() const;
+    // The quantity of @p amount of the units that @p operand holds.
+    void applyAmount(double amount, bool temperature, const Unit *scale, Operand *operand) const;
     bool units(Operand *operand, bool *temperature, const Unit **scale);
     bool atom(UnitMeasure *measure);
     bool exponent(int *power);
+    Result converted(const Operand &quantity, Result result) const;
+    // Whether the tokens from @p first on are words of units, apart from a
+    // quantity's unit before them: a target without a connector.
+    bool startsTarget(int first) const;
+    // The names of tokens [first, end) written as a product: "km*kg".
+    QString productText(int first, int end) const;
+    // Whether tokens [first, end) are written without a space between them.
+    bool touching(int first, int end) const;
     // Whether tokens [first, end) are one parenthesis and what it holds.
     bool encloses(int first, int end) const;
     bool convert(const Operand &quantity, int first, int end, Result *result);
+    // Tokens [first, end) as catalogue units of the quantity's kind, one
+    // after another ("ft in"); false when they are not, with an error where
+    // one repeats.
+    bool mixedTarget(const Operand &quantity, int first, int end, Result *result);
     void finish(const Operand &quantity, Result *result);
 
     bool fail(Query::Error error, QueryMessage message, int first, int end, const QStringList &arguments = {});

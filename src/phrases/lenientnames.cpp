@@ -135,6 +135,8 @@ struct EverydayName {
 constexpr EverydayName everydayNames[] = {
     {"degC", DegreeCelsius},
     {"degF", DegreeFahrenheit},
+    {"deg C", DegreeCelsius},
+    {"deg F", DegreeFahrenheit},
     {"hr", Hour},
     {"sec", Second},
 };
@@ -152,12 +154,18 @@ QString lenientKey(QStringView name)
     key.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
-        if (c.isSpace())
+        if (c.isSpace()) {
+            // One space between words: names never glue across it.
+            if (!key.isEmpty() && !key.endsWith(u' '))
+                key.append(u' ');
             continue;
+        }
         if (c == u'^' && i + 1 < text.size() && text.at(i + 1).isDigit())
             continue;
         key.append(c == u'\u2212' ? QChar(u'-') : c);
     }
+    if (key.endsWith(u' '))
+        key.chop(1);
     return withCatalogueSpelling(key);
 }
 
@@ -174,8 +182,12 @@ LenientNames::LenientNames(const ConverterPrivate &registry)
         if (name.isEmpty())
             return;
         const QString key = lenientKey(name);
-        addOnce(&m_byKey[key], unit);
-        addOnce(&m_byFoldedKey[key.toCaseFolded()], unit);
+        // A name of several words is also typed as one ("l/100km"); one word
+        // never matches a name of several.
+        for (const QString &form : {key, QString(key).remove(u' ')}) {
+            addOnce(&m_byKey[form], unit);
+            addOnce(&m_byFoldedKey[form.toCaseFolded()], unit);
+        }
         if (!seen.contains(name)) {
             seen.insert(name);
             m_names.append({key.toCaseFolded(), name, UnitPrivate::get(unit)->source.registration != Plain});
@@ -226,11 +238,14 @@ QList<Unit> LenientNames::plural(const QString &key) const
 
 QList<Unit> LenientNames::matches(const QString &key) const
 {
+    // The units of one normalised name are told apart by category, as an
+    // exact name's are; a case or a plural that fits two units fits neither.
     if (const QList<Unit> units = this->units(key); !units.isEmpty())
         return units;
     if (const QList<Unit> units = unitsIgnoringCase(key); units.size() == 1)
         return units;
-    return plural(key);
+    const QList<Unit> units = plural(key);
+    return units.size() == 1 ? units : QList<Unit>();
 }
 
 QStringList LenientNames::suggestions(const QString &key, int count) const

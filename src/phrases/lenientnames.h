@@ -19,7 +19,7 @@ class ConverterPrivate;
 // What a typed name is compared as when it matches no name exactly:
 // without invisible format characters (U+200B, U+FEFF, U+2060, tags),
 // compatibility-normalised (µ and μ, Ω and the ohm sign, ℃, ²), primes as
-// the quote marks, U+2212 as a minus, "^2" as "2", without spaces, with the
+// the quote marks, U+2212 as a minus, "^2" as "2", one space between words, with the
 // British spellings metre, litre and gramme as the catalogue's (in lower
 // case; the same in any case where case is ignored).
 QString lenientKey(QStringView name);
@@ -44,7 +44,7 @@ public:
     // ("kms", "mins", "hrs"), or none.
     QList<Unit> plural(const QString &key) const;
     // What a name that is no exact one stands for, in this order: the units
-    // of its key, the one unit of its key ignoring case, the units of a
+    // of its key, the one unit of its key ignoring case, the one unit of a
     // symbol with a plural "s".
     QList<Unit> matches(const QString &key) const;
     // The names that match @p key ignoring case, then those within a small

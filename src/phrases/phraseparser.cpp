@@ -136,7 +136,7 @@ bool PhraseParser::parts(int first, ParsedPhrase *phrase)
             if (end + 1 >= m_count || !isConnectorPiece(end) || !isName(0, end))
                 continue;
             phrase->parts.append({1, {0, 0}, {0, end}, false});
-            if (targets(end + 1, true, phrase))
+            if (targets(end + 1, phrase))
                 return true;
             phrase->parts.removeLast();
         }
@@ -172,31 +172,26 @@ bool PhraseParser::tail(int first, ParsedPhrase *phrase)
         return false;
     if (startsPart(first) && parts(first, phrase))
         return true;
-    if (isConnectorPiece(first) && first + 1 < m_count && targets(first + 1, true, phrase))
-        return true;
-    if (targets(first, false, phrase))
+    // After a complete quantity a connector word connects, and what follows
+    // it, or follows the quantity without one, is the target.
+    const bool connector = isConnectorPiece(first);
+    if (targets(connector ? first + 1 : first, phrase))
         return true;
     m_failed[first] |= FailedTail;
     return false;
 }
 
-bool PhraseParser::targets(int first, bool several, ParsedPhrase *phrase)
+bool PhraseParser::targets(int first, ParsedPhrase *phrase)
 {
     if (!startsName(first))
         return false;
-    if (!several) {
-        if (nameLimit(first) != m_count || !isName(first, m_count))
-            return false;
-        phrase->targets.append({first, m_count});
-        return true;
-    }
     if (m_failed[first] & FailedTargets)
         return false;
     for (int end = nameLimit(first); end > first; --end) {
         if (!isName(first, end))
             continue;
         phrase->targets.append({first, end});
-        if (end == m_count || targets(end, true, phrase))
+        if (end == m_count || targets(end, phrase))
             return true;
         phrase->targets.removeLast();
     }
@@ -267,12 +262,12 @@ void PhraseParser::diagnoseTail(int first, ParsedPhrase *phrase)
     if (isConnectorPiece(first)) {
         if (first + 1 == m_count)
             return fail(Query::MissingTarget, first, first + 1, phrase);
-        return diagnoseTargets(first + 1, true, phrase);
+        return diagnoseTargets(first + 1, phrase);
     }
-    diagnoseTargets(first, false, phrase);
+    diagnoseTargets(first, phrase);
 }
 
-void PhraseParser::diagnoseTargets(int first, bool several, ParsedPhrase *phrase)
+void PhraseParser::diagnoseTargets(int first, ParsedPhrase *phrase)
 {
     if (!startsName(first))
         return fail(Query::UnexpectedText, first, m_count, phrase);
@@ -282,17 +277,15 @@ void PhraseParser::diagnoseTargets(int first, bool several, ParsedPhrase *phrase
             longest = end;
     }
     if (longest == 0) {
-        int end = several ? first + 1 : m_count;
+        int end = first + 1;
         ParsedPhrase rest;
-        while (end < m_count && !targets(end, true, &rest))
+        while (end < m_count && !targets(end, &rest))
             ++end;
         return fail(Query::UnknownTarget, first, unknownEnd(first, end), phrase);
     }
     if (longest == m_count)
         return; // cannot happen: the parse would have taken it
-    if (!several)
-        return fail(Query::UnexpectedText, longest, m_count, phrase);
-    diagnoseTargets(longest, true, phrase);
+    diagnoseTargets(longest, phrase);
 }
 
 } // namespace Orvane

@@ -41,8 +41,10 @@ struct ParsedPhrase {
 
 // Finds the structure of a phrase: amounts, the names after them, an
 // optional connector and the target. Where names could end at several
-// pieces, the longest that lets the rest of the phrase parse wins, so "in"
-// is a connector only between a complete quantity and a target.
+// pieces, the longest that lets the rest of the phrase parse wins. After a
+// complete quantity the words that follow are the target, one unit or a
+// mixed one, and "in" or another connector word there connects: it is the
+// inch only where it completes a mixed amount ("5 ft 10 in").
 class PhraseParser
 {
 public:
@@ -73,11 +75,12 @@ private:
 
     bool parts(int first, ParsedPhrase *phrase);
     bool tail(int first, ParsedPhrase *phrase);
-    bool targets(int first, bool several, ParsedPhrase *phrase);
+    // One target unit or a mixed target, to the end of the phrase.
+    bool targets(int first, ParsedPhrase *phrase);
 
     void diagnoseParts(int first, ParsedPhrase *phrase);
     void diagnoseTail(int first, ParsedPhrase *phrase);
-    void diagnoseTargets(int first, bool several, ParsedPhrase *phrase);
+    void diagnoseTargets(int first, ParsedPhrase *phrase);
     void fail(Query::Error error, int first, int end, ParsedPhrase *phrase);
 
     QStringView m_text;

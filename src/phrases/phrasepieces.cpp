@@ -208,6 +208,15 @@ PhrasePieces splitPhrase(QStringView text)
             ++i;
             continue;
         }
+        if (c == u'(') {
+            // A piece of its own, after which a number may start as after a
+            // space: "(½ mi)", "(-5 km)".
+            endWord(i);
+            add(i, 1, PhrasePiece::Word);
+            runStart = true;
+            ++i;
+            continue;
+        }
         if (const qsizetype length = numberLength(text, i, runStart && wordStart < 0)) {
             endWord(i);
             add(i, length, PhrasePiece::Number);

@@ -258,13 +258,24 @@ void QueryPrivate::readExpression(ExpressionReader &reader)
         return error == Query::UnknownUnit || error == Query::UnknownTarget;
     };
     if (unknownName(result.error)) {
+        // Leniently matched names read further, or not at all.
         const ExpressionReader::Result lenient = reader.read(true);
-        if (lenient.error == Query::NoError)
+        if (!unknownName(lenient.error))
             result = lenient;
+    }
+    // Units side by side multiply only into a quantity of a category (the
+    // reader's rule): "5 km kg" stays the refusal of its target, with the
+    // product written out as a hint.
+    if (!reader.hasOperators() && error == Query::DifferentCategories && result.error == Query::DifferentCategories) {
+        suggestions = result.suggestions;
+        return;
     }
     if (result.error != Query::NoError) {
         // The phrase's own reason stands unless the text is an expression,
-        // or the expression got further than the names.
+        // or the expression got further than the names; an amount in a
+        // target says what is wrong with it better than the phrase can.
+        if (result.message == QueryMessage::AmountInTarget)
+            return takeExpressionError(result);
         const bool further = !unknownName(result.error) && result.error != Query::NoUnit
             && result.error != Query::UnexpectedText && result.error != Query::MissingTarget
             && result.error != Query::InvalidExpression && result.error != Query::NoNumber;
@@ -304,8 +315,11 @@ void QueryPrivate::takeExpression(const ExpressionReader::Result &result)
     if (result.unit) {
         this->result = Value(result.number, *result.unit);
         value = this->result;
-        if (result.targetGiven)
+        if (result.targetGiven) {
             targets.append(*result.unit);
+            for (const Unit *unit : result.mixed)
+                targets.append(*unit);
+        }
     } else {
         this->result = Value();
         composed = true;

@@ -157,6 +157,9 @@ TranslatableMessage queryMessage(QueryMessage which)
     case QueryMessage::PowerNotWhole:
         text = "the power of \"%1\" is not a whole number; powers are whole numbers";
         break;
+    case QueryMessage::AmountInTarget:
+        text = "the target \"%1\" holds an amount; name only the units to convert to";
+        break;
     }
     return MessageText{errorContext, text}.message();
 }
@@ -181,7 +184,7 @@ QString readingSuggestion(const QString &unit, const QString &category)
 QList<TranslatableMessage> queryMessages()
 {
     QList<TranslatableMessage> messages;
-    for (int which = int(QueryMessage::EmptyText); which <= int(QueryMessage::PowerNotWhole); ++which)
+    for (int which = int(QueryMessage::EmptyText); which <= int(QueryMessage::AmountInTarget); ++which)
         messages.append(queryMessage(QueryMessage(which)));
     for (int which = int(SuggestionMessage::Quoted); which <= int(SuggestionMessage::Reading); ++which)
         messages.append(suggestionMessage(SuggestionMessage(which)));

@@ -36,6 +36,7 @@ enum class QueryMessage {
     BelowAbsoluteZero,
     AmbiguousName,
     PowerNotWhole,
+    AmountInTarget,
 };
 
 // The message; TextTooLong takes the length as a number, the others texts.

@@ -4,6 +4,7 @@
 
 #include "lenientnames.h"
 #include "typingunits.h"
+#include "userlanguagenames.h"
 
 #include "core/converter_p.h"
 #include "core/typedname.h"
@@ -138,6 +139,12 @@ UnitWords::Meanings UnitWords::exact(QStringView name) const
     const Unit *first = m_registry.names.first(typed);
     if (!first)
         return meanings;
+    // A word of the user's language wins over another unit's English name,
+    // as in a phrase: Polish "mil" is the mile.
+    if (const Unit *own = userLanguageUnit(m_registry, name, *first)) {
+        meanings.append(measure(*own));
+        return meanings;
+    }
     if (!isShared(m_registry, typed)) {
         meanings.append(measure(*first));
         return meanings;
@@ -149,6 +156,19 @@ UnitWords::Meanings UnitWords::exact(QStringView name) const
     }
     std::stable_sort(meanings.begin(), meanings.end(),
                      [](const UnitMeasure &a, const UnitMeasure &b) { return rank(a) < rank(b); });
+    return meanings;
+}
+
+UnitWords::Meanings UnitWords::named(QStringView name, bool oneWord) const
+{
+    Meanings meanings = exact(name);
+    if (!meanings.isEmpty() || !oneWord || name.size() < 2)
+        return meanings;
+    for (const Unit &unit : LenientNames::instance(m_registry).units(lenientKey(name))) {
+        const UnitCategoryPrivate *category = UnitPrivate::get(unit)->category;
+        if (const Unit *own = category ? category->unitWithId(unit.id()) : nullptr)
+            meanings.append(measure(*own));
+    }
     return meanings;
 }
 

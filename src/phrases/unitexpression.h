@@ -53,6 +53,10 @@ public:
     // units (N of Force, not the weight N of Mass) before the others.
     using Meanings = QVarLengthArray<UnitMeasure, 4>;
     Meanings exact(QStringView name) const;
+    // A catalogue name: exact, or written without a space (@p oneWord) as
+    // the catalogue prints it, "W/m·K" of a symbol that is typed only as
+    // "W/mK".
+    Meanings named(QStringView name, bool oneWord) const;
     // A word that is no exact name: false when nothing reads it.
     bool word(QStringView word, bool lenient, UnitMeasure *measure) const;
 

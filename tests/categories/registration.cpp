@@ -28,87 +28,42 @@ void TestCategories::registration_data()
     QTest::addColumn<QList<UnitId>>("common");
     QTest::addColumn<int>("defaultUnit");
 
+    // The lists are laid out by hand, six to a line.
+    // clang-format off
+
+    const QList<UnitId> length = {
+        Yottameter, Zettameter, Exameter, Petameter, Terameter, Gigameter,
+        Megameter, Kilometer, Hectometer, Decameter, Meter, Decimeter,
+        Centimeter, Millimeter, Micrometer, Nanometer, Angstrom, Picometer,
+        Femtometer, Attometer, Zeptometer, Yoctometer, Inch, ThousandthOfAnInch,
+        Foot, Yard, Mile, NauticalMile, LightYear, Parsec,
+        AstronomicalUnit};
     CategoryRows{LengthCategory}("registered")
-        << QStringLiteral("Length") << QStringLiteral("Length")
-        << QList<UnitId>{Yottameter, Zettameter, Exameter,           Petameter, Terameter,  Gigameter,  Megameter,
-                         Kilometer,  Hectometer, Decameter,          Meter,     Decimeter,  Centimeter, Millimeter,
-                         Micrometer, Nanometer,  Angstrom,           Picometer, Femtometer, Attometer,  Zeptometer,
-                         Yoctometer, Inch,       ThousandthOfAnInch, Foot,      Yard,       Mile,       NauticalMile,
-                         LightYear,  Parsec,     AstronomicalUnit}
+        << QStringLiteral("Length") << QStringLiteral("Length") << length
         << QList<UnitId>{Kilometer, Meter, Centimeter, Millimeter, Inch, Foot, Yard, Mile} << int(Meter);
+    const QList<UnitId> area = {
+        SquareYottameter, SquareZettameter, SquareExameter, SquarePetameter, SquareTerameter, SquareGigameter,
+        SquareMegameter, SquareKilometer, SquareHectometer, SquareDecameter, SquareMeter, SquareDecimeter,
+        SquareCentimeter, SquareMillimeter, SquareMicrometer, SquareNanometer, SquarePicometer, SquareFemtometer,
+        SquareAttometer, SquareZeptometer, SquareYoctometer, Acre, SquareFoot, SquareInch,
+        SquareMile};
     CategoryRows{AreaCategory}("registered")
-        << QStringLiteral("Area") << QStringLiteral("Area") << QList<UnitId>{SquareYottameter, SquareZettameter,
-                                                                             SquareExameter,   SquarePetameter,
-                                                                             SquareTerameter,  SquareGigameter,
-                                                                             SquareMegameter,  SquareKilometer,
-                                                                             SquareHectometer, SquareDecameter,
-                                                                             SquareMeter,      SquareDecimeter,
-                                                                             SquareCentimeter, SquareMillimeter,
-                                                                             SquareMicrometer, SquareNanometer,
-                                                                             SquarePicometer,  SquareFemtometer,
-                                                                             SquareAttometer,  SquareZeptometer,
-                                                                             SquareYoctometer, Acre,
-                                                                             SquareFoot,       SquareInch,
-                                                                             SquareMile}
+        << QStringLiteral("Area") << QStringLiteral("Area") << area
         << QList<UnitId>{SquareKilometer, SquareHectometer, SquareMeter, Acre, SquareFoot, SquareMile}
         << int(SquareMeter);
     // The cubic meter and the kiloliter both have factor 1; the kiloliter is the default.
+    const QList<UnitId> volume = {
+        CubicYottameter, CubicZettameter, CubicExameter, CubicPetameter, CubicTerameter, CubicGigameter,
+        CubicMegameter, CubicKilometer, CubicHectometer, CubicDecameter, CubicMeter, CubicDecimeter,
+        CubicCentimeter, CubicMillimeter, CubicMicrometer, CubicNanometer, CubicPicometer, CubicFemtometer,
+        CubicAttometer, CubicZeptometer, CubicYoctometer, Yottaliter, Zettaliter, Exaliter,
+        Petaliter, Teraliter, Gigaliter, Megaliter, Kiloliter, Hectoliter,
+        Decaliter, Liter, Deciliter, Centiliter, Milliliter, Microliter,
+        Nanoliter, Picoliter, Femtoliter, Attoliter, Zeptoliter, Yoctoliter,
+        CubicFoot, CubicInch, CubicMile, FluidOunce, Cup, Teaspoon,
+        Tablespoon, GallonUSLiquid, GallonImperial, PintImperial, PintUSLiquid, OilBarrel};
     CategoryRows{VolumeCategory}("registered")
-        << QStringLiteral("Volume") << QStringLiteral("Volume")
-        << QList<UnitId>{CubicYottameter,
-                         CubicZettameter,
-                         CubicExameter,
-                         CubicPetameter,
-                         CubicTerameter,
-                         CubicGigameter,
-                         CubicMegameter,
-                         CubicKilometer,
-                         CubicHectometer,
-                         CubicDecameter,
-                         CubicMeter,
-                         CubicDecimeter,
-                         CubicCentimeter,
-                         CubicMillimeter,
-                         CubicMicrometer,
-                         CubicNanometer,
-                         CubicPicometer,
-                         CubicFemtometer,
-                         CubicAttometer,
-                         CubicZeptometer,
-                         CubicYoctometer,
-                         Yottaliter,
-                         Zettaliter,
-                         Exaliter,
-                         Petaliter,
-                         Teraliter,
-                         Gigaliter,
-                         Megaliter,
-                         Kiloliter,
-                         Hectoliter,
-                         Decaliter,
-                         Liter,
-                         Deciliter,
-                         Centiliter,
-                         Milliliter,
-                         Microliter,
-                         Nanoliter,
-                         Picoliter,
-                         Femtoliter,
-                         Attoliter,
-                         Zeptoliter,
-                         Yoctoliter,
-                         CubicFoot,
-                         CubicInch,
-                         CubicMile,
-                         FluidOunce,
-                         Cup,
-                         Teaspoon,
-                         Tablespoon,
-                         GallonUSLiquid,
-                         GallonImperial,
-                         PintImperial,
-                         PintUSLiquid,
-                         OilBarrel}
+        << QStringLiteral("Volume") << QStringLiteral("Volume") << volume
         << QList<UnitId>{CubicMeter, Kiloliter, Liter,      Milliliter,     FluidOunce,
                          Cup,        Teaspoon,  Tablespoon, GallonUSLiquid, PintImperial}
         << int(Kiloliter);
@@ -123,115 +78,66 @@ void TestCategories::registration_data()
                          Mach,           SpeedOfLight,     OnTheBeaufortScale}
         << QList<UnitId>{MeterPerSecond, KilometerPerHour, MilePerHour, Knot, Mach} << int(MeterPerSecond);
     // The default is the kilogram although the gram carries factor 1 (see formulas).
+    const QList<UnitId> mass = {
+        Yottagram, Zettagram, Exagram, Petagram, Teragram, Gigagram,
+        Megagram, Kilogram, Hectogram, Decagram, Gram, Decigram,
+        Centigram, Milligram, Microgram, Nanogram, Picogram, Femtogram,
+        Attogram, Zeptogram, Yoctogram, Ton, Carat, Pound,
+        Ounce, TroyOunce, MassNewton, MassKilonewton, Stone};
     CategoryRows{MassCategory}("registered")
-        << QStringLiteral("Mass") << QStringLiteral("Mass")
-        << QList<UnitId>{Yottagram, Zettagram, Exagram,    Petagram,       Teragram,  Gigagram,  Megagram,  Kilogram,
-                         Hectogram, Decagram,  Gram,       Decigram,       Centigram, Milligram, Microgram, Nanogram,
-                         Picogram,  Femtogram, Attogram,   Zeptogram,      Yoctogram, Ton,       Carat,     Pound,
-                         Ounce,     TroyOunce, MassNewton, MassKilonewton, Stone}
+        << QStringLiteral("Mass") << QStringLiteral("Mass") << mass
         << QList<UnitId>{Kilogram, Gram, Milligram, Ton, Pound, Ounce} << int(Kilogram);
+    const QList<UnitId> pressure = {
+        Yottapascal, Zettapascal, Exapascal, Petapascal, Terapascal, Gigapascal,
+        Megapascal, Kilopascal, Hectopascal, Decapascal, Pascal, Decipascal,
+        Centipascal, Millipascal, Micropascal, Nanopascal, Picopascal, Femtopascal,
+        Attopascal, Zeptopascal, Yoctopascal, Bar, Millibar, Decibar,
+        Torr, TechnicalAtmosphere, Atmosphere, PoundForcePerSquareInch, InchesOfMercury, MillimetersOfMercury};
     CategoryRows{PressureCategory}("registered")
-        << QStringLiteral("Pressure") << QStringLiteral("Pressure")
-        << QList<UnitId>{Yottapascal,
-                         Zettapascal,
-                         Exapascal,
-                         Petapascal,
-                         Terapascal,
-                         Gigapascal,
-                         Megapascal,
-                         Kilopascal,
-                         Hectopascal,
-                         Decapascal,
-                         Pascal,
-                         Decipascal,
-                         Centipascal,
-                         Millipascal,
-                         Micropascal,
-                         Nanopascal,
-                         Picopascal,
-                         Femtopascal,
-                         Attopascal,
-                         Zeptopascal,
-                         Yoctopascal,
-                         Bar,
-                         Millibar,
-                         Decibar,
-                         Torr,
-                         TechnicalAtmosphere,
-                         Atmosphere,
-                         PoundForcePerSquareInch,
-                         InchesOfMercury,
-                         MillimetersOfMercury}
+        << QStringLiteral("Pressure") << QStringLiteral("Pressure") << pressure
         << QList<UnitId>{Megapascal, Hectopascal, Pascal, Bar, Atmosphere, PoundForcePerSquareInch, InchesOfMercury}
         << int(Pascal);
+    const QList<UnitId> energy = {
+        Yottajoule, Zettajoule, Exajoule, Petajoule, Terajoule, Gigajoule,
+        Megajoule, Kilojoule, Hectojoule, Decajoule, Joule, Decijoule,
+        Centijoule, Millijoule, Microjoule, Nanojoule, Picojoule, Femtojoule,
+        Attojoule, Zeptojoule, Yoctojoule, GuidelineDailyAmount, Electronvolt, JoulePerMole,
+        KilojoulePerMole, Rydberg, Kilocalorie, BTU, Erg, PhotonNanometer};
     CategoryRows{EnergyCategory}("registered")
-        << QStringLiteral("Energy") << QStringLiteral("Energy")
-        << QList<UnitId>{Yottajoule,
-                         Zettajoule,
-                         Exajoule,
-                         Petajoule,
-                         Terajoule,
-                         Gigajoule,
-                         Megajoule,
-                         Kilojoule,
-                         Hectojoule,
-                         Decajoule,
-                         Joule,
-                         Decijoule,
-                         Centijoule,
-                         Millijoule,
-                         Microjoule,
-                         Nanojoule,
-                         Picojoule,
-                         Femtojoule,
-                         Attojoule,
-                         Zeptojoule,
-                         Yoctojoule,
-                         GuidelineDailyAmount,
-                         Electronvolt,
-                         JoulePerMole,
-                         KilojoulePerMole,
-                         Rydberg,
-                         Kilocalorie,
-                         BTU,
-                         Erg,
-                         PhotonNanometer}
+        << QStringLiteral("Energy") << QStringLiteral("Energy") << energy
         << QList<UnitId>{Kilojoule, Joule, GuidelineDailyAmount, Kilocalorie, BTU, Erg} << int(Joule);
+    const QList<UnitId> currency = {
+        Eur, Ats, Bef, Nlg, Fim, Frf,
+        Dem, Iep, Itl, Luf, Pte, Esp,
+        Grd, Sit, Cyp, Mtl, Skk, Usd,
+        Jpy, Bgn, Czk, Dkk, Eek, Gbp,
+        Huf, Ils, Ltl, Lvl, Pln, Ron,
+        Sek, Chf, Nok, Hrk, Rub, Try,
+        Aud, Brl, Cad, Cny, Hkd, Idr,
+        Inr, Krw, Mxn, Myr, Nzd, Php,
+        Sgd, Thb, Zar, Isk, Xof, Xaf,
+        Xpf, Kmf, Cve, Bam, Stn, Aed,
+        Sar, Qar, Omr, Bhd, Jod, Bsd,
+        Pab, Bbd, Bzd, Xcd, Awg, Djf};
+    CategoryRows{CurrencyCategory}("registered") << QStringLiteral("Currency") << QStringLiteral("From ECB") << currency
+                                                 << QList<UnitId>{Eur, Usd, Jpy, Gbp, Cad} << int(Eur);
+    const QList<UnitId> power = {
+        Yottawatt, Zettawatt, Exawatt, Petawatt, Terawatt, Gigawatt,
+        Megawatt, Kilowatt, Hectowatt, Decawatt, Watt, Deciwatt,
+        Centiwatt, Milliwatt, Microwatt, Nanowatt, Picowatt, Femtowatt,
+        Attowatt, Zeptowatt, Yoctowatt, Horsepower, DecibelKilowatt, DecibelWatt,
+        DecibelMilliwatt, DecibelMicrowatt};
     CategoryRows{PowerCategory}("registered")
-        << QStringLiteral("Power") << QStringLiteral("Power") << QList<UnitId>{Yottawatt,
-                                                                               Zettawatt,
-                                                                               Exawatt,
-                                                                               Petawatt,
-                                                                               Terawatt,
-                                                                               Gigawatt,
-                                                                               Megawatt,
-                                                                               Kilowatt,
-                                                                               Hectowatt,
-                                                                               Decawatt,
-                                                                               Watt,
-                                                                               Deciwatt,
-                                                                               Centiwatt,
-                                                                               Milliwatt,
-                                                                               Microwatt,
-                                                                               Nanowatt,
-                                                                               Picowatt,
-                                                                               Femtowatt,
-                                                                               Attowatt,
-                                                                               Zeptowatt,
-                                                                               Yoctowatt,
-                                                                               Horsepower,
-                                                                               DecibelKilowatt,
-                                                                               DecibelWatt,
-                                                                               DecibelMilliwatt,
-                                                                               DecibelMicrowatt}
+        << QStringLiteral("Power") << QStringLiteral("Power") << power
         << QList<UnitId>{Kilowatt, Watt, Horsepower, DecibelMilliwatt} << int(Watt);
-    CategoryRows{TimeCategory}("registered")
-        << QStringLiteral("Time") << QStringLiteral("Time")
-        << QList<UnitId>{Yottasecond, Zettasecond, Exasecond,  Petasecond,  Terasecond, Gigasecond,  Megasecond,
-                         Kilosecond,  Hectosecond, Decasecond, Second,      Decisecond, Centisecond, Millisecond,
-                         Microsecond, Nanosecond,  Picosecond, Femtosecond, Attosecond, Zeptosecond, Yoctosecond,
-                         Minute,      Hour,        Day,        Week,        JulianYear, LeapYear,    Year}
-        << QList<UnitId>{Second, Minute, Hour, Day, Week, Year} << int(Second);
+    const QList<UnitId> time = {
+        Yottasecond, Zettasecond, Exasecond, Petasecond, Terasecond, Gigasecond,
+        Megasecond, Kilosecond, Hectosecond, Decasecond, Second, Decisecond,
+        Centisecond, Millisecond, Microsecond, Nanosecond, Picosecond, Femtosecond,
+        Attosecond, Zeptosecond, Yoctosecond, Minute, Hour, Day,
+        Week, JulianYear, LeapYear, Year};
+    CategoryRows{TimeCategory}("registered") << QStringLiteral("Time") << QStringLiteral("Time") << time
+                                             << QList<UnitId>{Second, Minute, Hour, Day, Week, Year} << int(Second);
     const QList<UnitId> fuel = {LitersPer100Kilometers, MilePerUSGallon, MilePerImperialGallon, KilometerPerLiter};
     CategoryRows{FuelEfficiencyCategory}("registered")
         << QStringLiteral("Fuel Efficiency") << QStringLiteral("Fuel Efficiency") << fuel << fuel
@@ -253,21 +159,23 @@ void TestCategories::registration_data()
     CategoryRows{AngleCategory}("registered") << QStringLiteral("Angle") << QStringLiteral("Angle")
                                               << QList<UnitId>{Degree, Radian, Gradian, ArcMinute, ArcSecond}
                                               << QList<UnitId>{Degree, Radian, ArcMinute, ArcSecond} << int(Degree);
+    const QList<UnitId> frequency = {
+        Yottahertz, Zettahertz, Exahertz, Petahertz, Terahertz, Gigahertz,
+        Megahertz, Kilohertz, Hectohertz, Decahertz, Hertz, Decihertz,
+        Centihertz, Millihertz, Microhertz, Nanohertz, Picohertz, Femtohertz,
+        Attohertz, Zeptohertz, Yoctohertz, RevolutionPerMinute};
     CategoryRows{FrequencyCategory}("registered")
-        << QStringLiteral("Frequency") << QStringLiteral("Frequency")
-        << QList<UnitId>{Yottahertz, Zettahertz, Exahertz,   Petahertz,          Terahertz, Gigahertz,
-                         Megahertz,  Kilohertz,  Hectohertz, Decahertz,          Hertz,     Decihertz,
-                         Centihertz, Millihertz, Microhertz, Nanohertz,          Picohertz, Femtohertz,
-                         Attohertz,  Zeptohertz, Yoctohertz, RevolutionPerMinute}
+        << QStringLiteral("Frequency") << QStringLiteral("Frequency") << frequency
         << QList<UnitId>{Gigahertz, Megahertz, Kilohertz, Hertz, RevolutionPerMinute} << int(Hertz);
     // Registration order: the kilonewton comes before the default unit.
-    CategoryRows{ForceCategory}("registered")
-        << QStringLiteral("Force") << QStringLiteral("Force")
-        << QList<UnitId>{Yottanewton, Zettanewton, Exanewton,  Petanewton,  Teranewton, Giganewton,  Meganewton,
-                         Kilonewton,  Hectonewton, Decanewton, Newton,      Decinewton, Centinewton, Millinewton,
-                         Micronewton, Nanonewton,  Piconewton, Femtonewton, Attonewton, Zeptonewton, Yoctonewton,
-                         Dyne,        Kilopond,    PoundForce, Poundal}
-        << QList<UnitId>{Kilonewton, Newton} << int(Newton);
+    const QList<UnitId> force = {
+        Yottanewton, Zettanewton, Exanewton, Petanewton, Teranewton, Giganewton,
+        Meganewton, Kilonewton, Hectonewton, Decanewton, Newton, Decinewton,
+        Centinewton, Millinewton, Micronewton, Nanonewton, Piconewton, Femtonewton,
+        Attonewton, Zeptonewton, Yoctonewton, Dyne, Kilopond, PoundForce,
+        Poundal};
+    CategoryRows{ForceCategory}("registered") << QStringLiteral("Force") << QStringLiteral("Force") << force
+                                              << QList<UnitId>{Kilonewton, Newton} << int(Newton);
 
     // Every thermal unit is offered first.
     const QList<UnitId> conductivity = {WattPerMeterKelvin, BtuPerFootHourDegreeFahrenheit,
@@ -300,13 +208,17 @@ void TestCategories::registration_data()
     const QList<UnitId> permeability = {Darcy, MilliDarcy, MicrometerSquared};
     CategoryRows{PermeabilityCategory}("registered") << QStringLiteral("Permeability") << QStringLiteral("Permeability")
                                                      << permeability << permeability << int(Darcy);
+    const QList<UnitId> binaryData = {
+        Yobibyte, Yobibit, Yottabyte, Yottabit, Zebibyte, Zebibit,
+        Zettabyte, Zettabit, Exbibyte, Exbibit, Exabyte, Exabit,
+        Pebibyte, Pebibit, Petabyte, Petabit, Tebibyte, Tebibit,
+        Terabyte, Terabit, Gibibyte, Gibibit, Gigabyte, Gigabit,
+        Mebibyte, Mebibit, Megabyte, Megabit, Kibibyte, Kibibit,
+        Kilobyte, Kilobit, Byte, Bit};
     CategoryRows{BinaryDataCategory}("registered")
-        << QStringLiteral("Binary Data") << QStringLiteral("Binary Data Size")
-        << QList<UnitId>{Yobibyte, Yobibit,  Yottabyte, Yottabit, Zebibyte, Zebibit,  Zettabyte, Zettabit, Exbibyte,
-                         Exbibit,  Exabyte,  Exabit,    Pebibyte, Pebibit,  Petabyte, Petabit,   Tebibyte, Tebibit,
-                         Terabyte, Terabit,  Gibibyte,  Gibibit,  Gigabyte, Gigabit,  Mebibyte,  Mebibit,  Megabyte,
-                         Megabit,  Kibibyte, Kibibit,   Kilobyte, Kilobit,  Byte,     Bit}
+        << QStringLiteral("Binary Data") << QStringLiteral("Binary Data Size") << binaryData
         << QList<UnitId>{Tebibyte, Terabyte, Terabit,  Gibibyte, Gigabyte, Gigabit, Mebibyte,
                          Megabyte, Megabit,  Kibibyte, Kilobyte, Kilobit,  Byte,    Bit}
         << int(Bit);
+    // clang-format on
 }

@@ -263,6 +263,13 @@ void TestCategories::renderings_data()
     speed("km/h") << 2.5 << int(KilometerPerHour) << QStringLiteral("kilometers per hour")
                   << QStringLiteral("2.5 kilometers per hour") << QStringLiteral("2.5 km/h");
 
+    const CategoryRows currency(CurrencyCategory);
+    currency("Italian lira") << 2.0 << int(Itl) << QString() << QStringLiteral("2 Italian lira") << QString();
+    currency("1 litas") << 1.0 << int(Ltl) << QString() << QStringLiteral("1 litas") << QString();
+    currency("2 litai") << 2.0 << int(Ltl) << QString() << QStringLiteral("2 litai") << QString();
+    currency("Icelandic kronar") << 1.5 << int(Isk) << QString() << QStringLiteral("1.5 Icelandic kronar") << QString();
+    currency("EUR") << 1.5 << int(Eur) << QString() << QString() << QStringLiteral("1.5 EUR");
+
     const CategoryRows fuelEfficiency(FuelEfficiencyCategory);
     // The default unit has one text for both integer forms.
     fuelEfficiency("l/100 km") << 1.0 << int(LitersPer100Kilometers) << QString()

@@ -253,6 +253,28 @@ void TestCategories::typedNames_data()
     energy("MJ") << QStringLiteral("MJ") << int(Megajoule);
     energy("j") << QStringLiteral("j") << int(InvalidUnit);
 
+    const CategoryRows currency(CurrencyCategory);
+    currency("$") << QStringLiteral("$") << int(Usd);
+    currency("€") << QStringLiteral("€") << int(Eur);
+    currency("¥") << QStringLiteral("¥") << int(Jpy);
+    currency("£") << QStringLiteral("£") << int(Gbp);
+    // Shared synonyms belong to the currency registered last.
+    currency("franc") << QStringLiteral("franc") << int(Chf);
+    currency("francs") << QStringLiteral("francs") << int(Chf);
+    currency("koruna") << QStringLiteral("koruna") << int(Czk);
+    currency("korunas") << QStringLiteral("korunas") << int(Czk);
+    currency("lira") << QStringLiteral("lira") << int(Try);
+    currency("liras") << QStringLiteral("liras") << int(Itl);
+    currency("code") << QStringLiteral("ISK") << int(Isk);
+    currency("territory") << QStringLiteral("Israel") << int(Ils);
+    currency("pegged currency's territory") << QStringLiteral("Saudi Arabia") << int(Sar);
+    currency("pegged currency's name") << QStringLiteral("dirhams") << int(Aed);
+    currency("name") << QStringLiteral("Swiss Franc") << int(Chf);
+    currency("lower-case code") << QStringLiteral("usd") << int(InvalidUnit);
+    currency("mixed-case code") << QStringLiteral("Usd") << int(InvalidUnit);
+    currency("lower-case territory") << QStringLiteral("japan") << int(InvalidUnit);
+    currency("empty") << QString() << int(InvalidUnit);
+
     const CategoryRows power(PowerCategory);
     for (const char *name : {"dBm", "dBmW", "dB(mW)"})
         power(name) << QString::fromUtf8(name) << int(DecibelMilliwatt);

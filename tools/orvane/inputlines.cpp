@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -13,7 +14,26 @@ namespace
 
 constexpr qsizetype bufferSize = 64 * 1024;
 
+void holdClosed(int fd, int flags)
+{
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+        return;
+    const int null = open("/dev/null", flags);
+    if (null >= 0 && null != fd) {
+        dup2(null, fd);
+        close(null);
+    }
+}
+
 } // namespace
+
+void holdClosedStandardInputAndError()
+{
+    // Open for writing only, /dev/null fails every read as a closed
+    // descriptor does.
+    holdClosed(STDIN_FILENO, O_WRONLY);
+    holdClosed(STDERR_FILENO, O_WRONLY);
+}
 
 InputLines::InputLines(int fd, qsizetype maxBytes, std::function<void()> beforeWaiting)
     : m_fd(fd)

@@ -7,6 +7,13 @@
 
 #include <functional>
 
+// Puts a descriptor on which every read fails with EBADF in the place of a
+// closed standard input, and /dev/null in that of a closed standard error:
+// left free, the next file the process opens (the event loop's eventfd, a
+// file being written) would take their numbers, to be read as the input or
+// written with the messages. Called first thing in main().
+void holdClosedStandardInputAndError();
+
 // Reads a file descriptor line by line, keeping at most maxBytes of a line:
 // the rest up to its end is read and dropped, so no line costs more memory.
 // Before a read that would wait for input, calls beforeWaiting (to flush the

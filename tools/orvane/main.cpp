@@ -3,6 +3,7 @@
 // orvane: converts a quantity phrase between units from the command line.
 
 #include "completion.h"
+#include "inputlines.h"
 #include "listing.h"
 #include "options.h"
 #include "phraselines.h"
@@ -108,6 +109,7 @@ int written(QTextStream &out, int code)
 
 int main(int argc, char *argv[])
 {
+    holdClosedStandardInputAndError();
     holdClosedStandardOutput();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("orvane"));

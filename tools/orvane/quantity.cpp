@@ -16,12 +16,15 @@ using namespace Orvane;
 namespace
 {
 
-// A currency converts only once a rate table has named it.
+// A currency converts only once a rate table has named it, or the cache that
+// holds one can be read.
 QString unratedCurrency(const Query &query)
 {
     const Unit from = query.value().unit();
     const Unit to = query.targetUnits().isEmpty() ? from.category().defaultUnit() : query.targetUnits().first();
     const Unit unrated = std::isnan(from.toDefault(1.0)) ? from : to;
+    if (const QString unreadable = Currency::conversionTableError(); !unreadable.isEmpty())
+        return unreadable;
     if (!Currency::lastConversionTableUpdate().isValid()) {
         const QString how = toolText(qEnvironmentVariableIsSet("ORVANE_NO_DOWNLOAD") ? ToolMessage::RatesForbidden
                                                                                       : ToolMessage::RatesByUpdate);
@@ -45,6 +48,7 @@ Conversion convertPhrase(const QString &phrase)
     case Query::UnknownUnit:
     case Query::UnknownTarget:
     case Query::AmbiguousUnit:
+    case Query::DifferentCategories: // units side by side, and their product written out
         if (query.suggestions().isEmpty())
             break;
         return {query, toolText(ToolMessage::WithSuggestion).arg(query.errorString(), query.suggestionString())};
