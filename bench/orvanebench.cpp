@@ -190,6 +190,10 @@ const QTemporaryDir &historyDataHome()
         if (!document.open(QIODevice::WriteOnly) || document.write(historyDocument()) < 0)
             qFatal("cannot write the history");
         document.close();
+        // The daily rates too, for the tool's conversion at today's rates.
+        const QString daily = directory.filePath(QStringLiteral("orvane/liborvane/currency.xml"));
+        if (!QDir().mkpath(QFileInfo(daily).absolutePath()) || !QFile::copy(QStringLiteral(ORVANE_SAMPLE_RATES), daily))
+            qFatal("cannot store the daily rates");
         // For the children of this program and for the tool.
         for (const QString &application : {QCoreApplication::applicationName(), QStringLiteral("orvane")}) {
             QProcess store;
@@ -389,7 +393,9 @@ double wholeProcessSeconds(const QString &program, const QStringList &arguments,
     const bool ok =
         process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
     const Clock::time_point end = Clock::now();
-    if (!ok || process.readAllStandardOutput() != expected)
+    const QByteArray output = process.readAllStandardOutput();
+    // An expected text that ends in a line break is the whole output, any other its end.
+    if (!ok || (expected.endsWith('\n') ? output != expected : !output.endsWith(expected + '\n')))
         return -1;
     return std::chrono::duration<double>(end - start).count();
 }
@@ -399,6 +405,28 @@ QProcessEnvironment toolEnvironment(const QTemporaryDir &dataHome)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.path());
     return environment;
+}
+
+// The tool converting currencies, at today's rates or at a past day's, as a
+// whole process, in the data location of the generated history.
+void toolCurrencyProcess(benchmark::State &state, bool pastDayRates)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), historyDataHome().path());
+    environment.insert(QStringLiteral("ORVANE_NO_DOWNLOAD"), QString());
+    QStringList arguments = {QStringLiteral("100"), QStringLiteral("USD"), QStringLiteral("EUR")};
+    if (pastDayRates)
+        arguments << QStringLiteral("on") << pastDay.toString(Qt::ISODate);
+    // The sample's dollar at 1.1718; the generated history's rate of the day.
+    const QByteArray expected = pastDayRates ? QByteArray("euros") : QByteArray("85.3388 euros\n");
+    for (auto _ : state) {
+        const double seconds = wholeProcessSeconds(QStringLiteral(ORVANE_TOOL), arguments, environment, expected);
+        if (seconds < 0) {
+            state.SkipWithError("the process failed or printed something else");
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
 }
 
 // The bare tool's times, each measured next to a run of the tool in the
@@ -864,6 +892,17 @@ void registerBenchmarks(Registrar &r)
     r.row("first conversion at a past day's rates (history of 30 currencies, 7000 days), fresh process / first "
           "currency conversion",
           "ours/first past-day conversion", "ours/first currency conversion", TableRow::RatioAtMost, 1.5);
+    r.add("ours/orvane 100 USD EUR", toolCurrencyProcess, false)
+        ->UseManualTime()
+        ->Iterations(r.smoke() ? 1 : 50)
+        ->Unit(benchmark::kMillisecond);
+    r.add("ours/orvane 100 USD EUR on 2020-03-16", toolCurrencyProcess, true)
+        ->UseManualTime()
+        ->Iterations(r.smoke() ? 1 : 50)
+        ->Unit(benchmark::kMillisecond);
+    r.row("orvane 100 USD EUR on 2020-03-16 (history of 30 currencies, 7000 days) / orvane 100 USD EUR, whole "
+          "processes",
+          "ours/orvane 100 USD EUR on 2020-03-16", "ours/orvane 100 USD EUR", TableRow::RatioAtMost, 1.5);
     r.add("ours/past-day heap", pastDayProcessTime, "ours-history-heap")->Iterations(1);
     r.row("heap taken by the first past-day conversion (the history in use)", "ours/past-day heap", "",
           TableRow::BytesBelow, 4 * 1024 * 1024);

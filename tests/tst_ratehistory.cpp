@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 // SPDX-FileCopyrightText: 2026 The Orvane developers
 #include <orvane/converter.h>
+#include <orvane/query.h>
 #include <orvane/ratehistory.h>
 #include <orvane/value.h>
 
@@ -33,6 +34,8 @@ private Q_SLOTS:
     void rates();
     void conversions_data();
     void conversions();
+    void queries_data();
+    void queries();
     void refusedDocuments_data();
     void refusedDocuments();
     void damagedFiles_data();
@@ -85,6 +88,9 @@ void TestRateHistory::withoutHistory()
     const Value result = history->convert(Value(1, Usd), Converter().unit(Eur), QDate(2022, 12, 30));
     QVERIFY(!result.isNull());
     QVERIFY(qIsNaN(result.number()));
+    const Query query(QStringLiteral("100 USD to EUR on 2022-12-30"));
+    QCOMPARE(query.error(), Query::NoRateHistory);
+    QCOMPARE(query.date(), QDate(2022, 12, 30));
 
     // Written as a download writes it: from now on the process reads it.
     const HistoryTable table = HistoryTable::fromDocument(fixture());
@@ -92,6 +98,8 @@ void TestRateHistory::withoutHistory()
     QVERIFY(replaceHistoryFile(table));
     QCOMPARE(history->firstDay(), QDate(2005, 1, 3));
     QCOMPARE(history->lastDay(), QDate(2023, 1, 3));
+    // The compact form that the tests of the QML module store.
+    QCOMPARE(table.compact(), readFile(QStringLiteral(TEST_DATA_DIR "/eurofxref-hist-sample.bin")));
 }
 
 void TestRateHistory::rates_data()
@@ -173,6 +181,77 @@ void TestRateHistory::conversions()
     QCOMPARE_EXACT(result.number(), expected);
     // Other units are no currencies.
     QVERIFY(RateHistory::instance()->convert(Value(1, Kilometer), Converter().unit(UnitId(to)), day).isNull());
+}
+
+void TestRateHistory::queries_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<double>("number"); // when valid
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QDate>("ratesDate");
+    QTest::addColumn<QString>("errorString"); // when not valid, empty to leave unchecked
+
+    const QLocale c = QLocale::c();
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QDate friday(2022, 12, 30);
+    QTest::newRow("on a working day") << QStringLiteral("100 USD to EUR on 2022-12-30") << c << int(Query::NoError)
+                                      << 100 / 1.0666 << friday << friday << QString();
+    QTest::newRow("at a holiday") << QStringLiteral("100 USD EUR at 2022-12-26") << c << int(Query::NoError)
+                                  << 100 / 1.0622 << QDate(2022, 12, 26) << QDate(2022, 12, 23) << QString();
+    QTest::newRow("connector in any case") << QStringLiteral("100 USD to EUR ON 2022-12-30") << c
+                                           << int(Query::NoError) << 100 / 1.0666 << friday << friday << QString();
+    QTest::newRow("the locale's short date") << QStringLiteral("100 USD in EUR on 30.12.2022") << german
+                                             << int(Query::NoError) << 100 / 1.0666 << friday << friday << QString();
+    QTest::newRow("to the default unit") << QStringLiteral("10 GBP on 2023-01-02") << c << int(Query::NoError)
+                                         << 10 / 0.88550 << QDate(2023, 1, 2) << QDate(2023, 1, 2) << QString();
+    QTest::newRow("former currency before its euro day")
+        << QStringLiteral("1 CYP to EUR on 2005-01-03") << c << int(Query::NoError) << 1 / 0.5823
+        << QDate(2005, 1, 3) << QDate(2005, 1, 3) << QString();
+    QTest::newRow("former currency after it")
+        << QStringLiteral("1 CYP to EUR on 2009-01-05") << c << int(Query::NoError) << 1 / 0.585274
+        << QDate(2009, 1, 5) << QDate(2005, 1, 3) << QString();
+    QTest::newRow("ended currency") << QStringLiteral("1 RUB to EUR on 2022-03-02") << c << int(Query::NoRateOnDay)
+                                    << 0.0 << QDate(2022, 3, 2) << QDate()
+                                    << QStringLiteral("the rate history has no rate for RUB on 2022-03-02");
+    QTest::newRow("after the history") << QStringLiteral("1 USD to EUR on 2023-01-04") << c
+                                       << int(Query::DayOutOfHistory) << 0.0 << QDate(2023, 1, 4) << QDate()
+                                       << QStringLiteral("the rate history covers 2005-01-03 to 2023-01-03, not "
+                                                         "2023-01-04");
+    QTest::newRow("no currency") << QStringLiteral("5 km to mi on 2022-12-30") << c
+                                 << int(Query::DayWithoutCurrencies) << 0.0 << friday << QDate()
+                                 << QStringLiteral("only currencies convert at the rates of a day, as \"on "
+                                                   "2022-12-30\" asks");
+    QTest::newRow("phrase before the day at fault") << QStringLiteral("100 XYZ to EUR on 2022-12-30") << c
+                                                    << int(Query::UnknownUnit) << 0.0 << friday << QDate()
+                                                    << QString();
+    // Not a day: the phrase as it stands, whose target is then more than a unit.
+    QTest::newRow("a two-digit year") << QStringLiteral("100 USD in EUR on 30.12.22") << german
+                                      << int(Query::UnknownTarget) << 0.0 << QDate() << QDate() << QString();
+    QTest::newRow("no such day") << QStringLiteral("100 USD to EUR on 2022-02-30") << c
+                                 << int(Query::UnknownTarget) << 0.0 << QDate() << QDate() << QString();
+}
+
+void TestRateHistory::queries()
+{
+    QFETCH(QString, text);
+    QFETCH(QLocale, locale);
+    QFETCH(int, error);
+    QFETCH(double, number);
+    QFETCH(QDate, date);
+    QFETCH(QDate, ratesDate);
+    QFETCH(QString, errorString);
+    const Query query(text, locale);
+    QVERIFY2(query.error() == Query::Error(error), qPrintable(query.errorString()));
+    QCOMPARE(query.date(), date);
+    QCOMPARE(query.ratesDate(), ratesDate);
+    if (error == Query::NoError) {
+        QCOMPARE_EXACT(query.result().number(), number);
+        QVERIFY(!query.usesRateTable());
+    } else if (!errorString.isEmpty()) {
+        QCOMPARE(query.errorString(), errorString);
+    }
 }
 
 void TestRateHistory::refusedDocuments_data()

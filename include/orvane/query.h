@@ -7,6 +7,7 @@
 #include <orvane/unit.h>
 #include <orvane/value.h>
 
+#include <QDate>
 #include <QList>
 #include <QLocale>
 #include <QMetaType>
@@ -55,6 +56,9 @@ class QueryPrivate;
  * a target the result goes to the category of its dimension, or to the
  * default units of the bases.
  *
+ * A phrase of currencies may end in the day whose rates it converts at
+ * ("100 USD to EUR on 2020-03-16"): see date().
+ *
  * Queries are implicitly shared and immutable: copies are cheap and may be
  * used on any thread. Constructing one builds the unit registry if nothing
  * has yet.
@@ -93,6 +97,10 @@ public:
         OutOfRange,         ///< An amount, the sum of the parts or the result is beyond the range of a double.
         BelowAbsoluteZero,  ///< The temperature is below absolute zero.
         AmbiguousUnit,      ///< Without a target, a name is known to several categories and has no everyday sense.
+        DayWithoutCurrencies, ///< The phrase ends in a day, but converts no currency into a currency.
+        NoRateHistory,      ///< The phrase ends in a day, and no rate history is stored (RateHistory).
+        DayOutOfHistory,    ///< The day is before the first or after the last of the rate history.
+        NoRateOnDay,        ///< The rate history has no rate of a currency on that day.
     };
     Q_ENUM(Error)
 
@@ -171,6 +179,24 @@ public:
      * fixed rates ("100 DEM to EUR"), for other units and invalid queries.
      */
     bool usesRateTable() const;
+
+    /**
+     * The day a phrase of currencies ends in, whose rates it converts at:
+     * "100 USD to EUR on 2020-03-16", also after "at" or the connectors of
+     * the user's language ("am", "le", "dnia"), written in ISO form or in the
+     * locale's short form with the year in full ("16.03.2020" in German).
+     * The conversion takes the rates of RateHistory; without a stored
+     * history, before or after its days, or for a currency without a rate
+     * that day, the query is not valid. An invalid date for a phrase
+     * without a day.
+     */
+    QDate date() const;
+
+    /**
+     * The day whose rates converted a phrase on a day: the day itself, or on
+     * a weekend or holiday the last working day before. Invalid otherwise.
+     */
+    QDate ratesDate() const;
 
     /** Why the query is not valid, or NoError. */
     Error error() const;

@@ -106,6 +106,10 @@ bool isMark(QStringView name)
 QueryPrivate::QueryPrivate(const QString &text, const QLocale &locale)
     : text(text)
 {
+    if (const std::optional<PhraseDay> day = phraseDay(text, locale)) {
+        readOnDay(*day, locale);
+        return;
+    }
     // No name ends in a question mark: such a text is read as the question
     // alone, which costs one reading, not two.
     const bool asks = text.size() <= Query::maximumLength && QStringView(text).trimmed().endsWith(u'?');
@@ -625,6 +629,16 @@ bool Query::usesRateTable() const
     return d->usesRateTable;
 }
 
+QDate Query::date() const
+{
+    return d->day;
+}
+
+QDate Query::ratesDate() const
+{
+    return d->ratesDay;
+}
+
 Query::Error Query::error() const
 {
     return d->error;
@@ -634,8 +648,8 @@ QString Query::errorString() const
 {
     if (isValid())
         return QString();
-    TranslatableMessage message = queryMessage(d->message);
-    if (d->message == QueryMessage::TextTooLong)
+    TranslatableMessage message = d->dayMessage ? dayMessage(*d->dayMessage) : queryMessage(d->message);
+    if (!d->dayMessage && d->message == QueryMessage::TextTooLong)
         message = message.substitute(Query::maximumLength);
     for (const QString &argument : d->messageArguments)
         message = message.substitute(argument);

@@ -10,6 +10,7 @@
 #include "core/translatablemessage.h"
 #include "currency/historymessages.h"
 #include "currency/ratesmessages.h"
+#include "phrases/queryday.h"
 #include "phrases/querymessages.h"
 #include "toolmessages.h"
 
@@ -121,6 +122,7 @@ int main(int argc, char *argv[])
     for (const CategoryBuilder build : categoryBuilders())
         build();
     queryMessages();
+    dayMessages();
     ratesMessages();
     historyMessages();
     QList<MessageRecorder::Entry> messages = recorder.entries();

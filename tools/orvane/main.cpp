@@ -178,7 +178,12 @@ int main(int argc, char *argv[])
     if (positional.isEmpty())
         return convertLines(style);
 
-    const Conversion conversion = convertPhrase(positional.join(QLatin1Char(' ')));
+    // As if the phrase ended in the day.
+    const bool onDate = parser.isSet(options.date);
+    const Conversion conversion = convertPhrase(positional.join(QLatin1Char(' '))
+                                                + (onDate ? QStringLiteral(" on ") + parser.value(options.date) : QString()));
+    if (onDate && !conversion.query.date().isValid())
+        return fail(toolText(ToolMessage::BadDate).arg(parser.value(options.date)));
     if (!conversion.error.isEmpty())
         return fail(conversion.error);
     out << answerText(conversion.query, style) << '\n';

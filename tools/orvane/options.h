@@ -27,6 +27,7 @@ struct ToolOptions {
     QCommandLineOption update;
     QCommandLineOption maxAge;
     QCommandLineOption history;
+    QCommandLineOption date;
     QCommandLineOption complete;     // internal: what the bash completion asks for
     QList<QCommandLineOption> added; // help and version, as the parser made them
 };

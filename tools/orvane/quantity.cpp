@@ -56,6 +56,8 @@ Conversion convertPhrase(const QString &phrase)
         if (query.value().unit().category().hasOnlineConversionTable())
             return {query, unratedCurrency(query)};
         break;
+    case Query::NoRateHistory:
+        return {query, toolText(ToolMessage::NoHistory)};
     default:
         break;
     }

@@ -120,6 +120,19 @@ ToolMessageText messageText(ToolMessage which)
         return {ratesContext, "Rate history of %1 to %2 is recent enough.", nullptr};
     case ToolMessage::HistoryDownloaded:
         return {ratesContext, "Rate history of %1 to %2 downloaded.", nullptr};
+    case ToolMessage::DateOption:
+        return {helpContext,
+                "Convert currencies at the rates of this day, from the history that --update-rates --history "
+                "downloads: YYYY-MM-DD, or the short date of the locale.",
+                nullptr};
+    case ToolMessage::DateValue:
+        return {helpContext, "DAY", nullptr};
+    case ToolMessage::BadDate:
+        return {errorContext, "\"%1\" is no day; write it as YYYY-MM-DD", nullptr};
+    case ToolMessage::NoHistory:
+        return {errorContext, "no rate history is stored; orvane --update-rates --history downloads it", nullptr};
+    case ToolMessage::RatesOfDay:
+        return {ratesContext, "rates of %1", nullptr};
     case ToolMessage::Prompt:
         return {inputContext, "quantity> ", nullptr};
     }

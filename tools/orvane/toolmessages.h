@@ -57,6 +57,12 @@ enum class ToolMessage {
     HistoryWithoutUpdate,
     HistoryRecent,
     HistoryDownloaded,
+    // conversions at the rates of a past day
+    DateOption,
+    DateValue,
+    BadDate,
+    NoHistory,
+    RatesOfDay,
     // standard input
     Prompt,
 };

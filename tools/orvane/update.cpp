@@ -160,6 +160,9 @@ bool updateHistory(std::chrono::seconds maxAge, QTextStream &out, QTextStream &e
 
 void reportOldRates(const Query &query, QTextStream &err)
 {
+    // A day the bank published nothing on takes the rates of the working day before.
+    if (query.ratesDate().isValid() && query.ratesDate() != query.date())
+        err << "orvane: " << toolText(ToolMessage::RatesOfDay).arg(query.ratesDate().toString(Qt::ISODate)) << '\n';
     // The euro and the fixed rates of the former euro currencies never age.
     if (!query.usesRateTable())
         return;

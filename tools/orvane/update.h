@@ -25,7 +25,8 @@ bool updateHistory(std::chrono::seconds maxAge, QTextStream &out, QTextStream &e
 
 // After a conversion that used rates of the rate table, tells on err when
 // they are more than a few days old or dated in the future, and how to
-// update them.
+// update them; after one at the rates of a day the bank published nothing
+// on, which day's rates it took.
 void reportOldRates(const Orvane::Query &query, QTextStream &err);
 
 #endif
