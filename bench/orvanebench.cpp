@@ -328,6 +328,8 @@ QProcessEnvironment childEnvironment(Language language, const QTemporaryDir &dat
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dataHome.path());
+    environment.remove(QStringLiteral("ORVANE_UNITS"));
     setLanguage(environment, language);
     return environment;
 }
@@ -400,11 +402,101 @@ double wholeProcessSeconds(const QString &program, const QStringList &arguments,
     return std::chrono::duration<double>(end - start).count();
 }
 
+// Without a definitions file of the user's: the default path, where none is.
 QProcessEnvironment toolEnvironment(const QTemporaryDir &dataHome)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dataHome.path());
+    environment.remove(QStringLiteral("ORVANE_UNITS"));
     return environment;
+}
+
+// A definitions file of 1,000 units of several categories, a tenth of them
+// money in a floating currency, every line read, written into dir; the
+// environment that names it.
+QProcessEnvironment withThousandDefinitions(QProcessEnvironment environment, const QTemporaryDir &dir)
+{
+    const char *const quantities[] = {"1.5 m", "2 g", "3 s",  "4 km/h", "5 l",
+                                      "6 kWh", "7 W", "8 Pa", "9 m^2",  "0.5 USD"};
+    QByteArray definitions = "# 1,000 definitions\n";
+    for (int i = 0; i < 1000; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        definitions += "zu" + n + ", zunit" + n + ", zunits" + n + " = " + quantities[i % std::size(quantities)] + '\n';
+    }
+    const QString path = dir.filePath(QStringLiteral("units"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(definitions) != definitions.size())
+        return QProcessEnvironment();
+    environment.insert(QStringLiteral("ORVANE_UNITS"), path);
+    return environment;
+}
+
+// The times of the tool without a definitions file, each measured next to a
+// run with 1,000 definitions, for the benchmark without to report.
+std::deque<double> &withoutBesideUserUnits()
+{
+    static std::deque<double> seconds;
+    return seconds;
+}
+
+void toolWithUserUnits(benchmark::State &state)
+{
+    const QTemporaryDir dataHome;
+    const QProcessEnvironment without = toolEnvironment(dataHome);
+    const QProcessEnvironment with = withThousandDefinitions(without, dataHome);
+    const QStringList arguments = {QStringLiteral("5"), QStringLiteral("km"), QStringLiteral("mi")};
+    bool withFirst = false;
+    for (auto _ : state) {
+        withFirst = !withFirst;
+        double plain = withFirst ? 0 : wholeProcessSeconds(QStringLiteral(ORVANE_TOOL), arguments, without);
+        const double seconds = with.isEmpty() ? -1 : wholeProcessSeconds(QStringLiteral(ORVANE_TOOL), arguments, with);
+        if (withFirst)
+            plain = wholeProcessSeconds(QStringLiteral(ORVANE_TOOL), arguments, without);
+        if (plain < 0 || seconds < 0) {
+            state.SkipWithError("the process failed or printed something else");
+            break;
+        }
+        withoutBesideUserUnits().push_back(plain);
+        state.SetIterationTime(seconds);
+    }
+}
+
+void toolWithoutUserUnits(benchmark::State &state)
+{
+    const QTemporaryDir dataHome;
+    const QProcessEnvironment environment = toolEnvironment(dataHome);
+    const QStringList arguments = {QStringLiteral("5"), QStringLiteral("km"), QStringLiteral("mi")};
+    std::deque<double> &measured = withoutBesideUserUnits();
+    for (auto _ : state) {
+        double seconds;
+        if (measured.empty()) {
+            seconds = wholeProcessSeconds(QStringLiteral(ORVANE_TOOL), arguments, environment);
+        } else {
+            seconds = measured.front();
+            measured.pop_front();
+        }
+        if (seconds < 0) {
+            state.SkipWithError("the process failed or printed something else");
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
+}
+
+// The first use of the library, the registry's build, with 1,000 definitions.
+void buildWithUserUnits(benchmark::State &state)
+{
+    const QTemporaryDir dataHome;
+    const QProcessEnvironment environment = withThousandDefinitions(childEnvironment(SourceTexts, dataHome), dataHome);
+    for (auto _ : state) {
+        const double seconds = environment.isEmpty() ? -1 : childMeasurement("ours-build", environment);
+        if (seconds < 0) {
+            state.SkipWithError("the child process failed");
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
 }
 
 // The tool converting currencies, at today's rates or at a past day's, as a
@@ -724,6 +816,14 @@ void queryWorstPhrase(benchmark::State &state, int which)
         benchmark::DoNotOptimize(Query(text).error());
 }
 
+// A phrase that needs no peer to agree with: questions, errors, sums.
+void queryText(benchmark::State &state, const char *phrase)
+{
+    const QString text = QString::fromUtf8(phrase);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Query(text, QLocale::c()).error());
+}
+
 void peerPhrase(benchmark::State &state, const char *phrase)
 {
     loadQalculate();
@@ -760,6 +860,12 @@ public:
     void wholeProcess(const std::string &name, void (*function)(benchmark::State &, Language), Language language)
     {
         add(name, function, language)->UseManualTime()->Iterations(m_smoke ? 1 : 50)->Unit(benchmark::kMillisecond);
+    }
+
+    // A benchmark of whole processes without a language, fifty of them.
+    void processes(const std::string &name, void (*function)(benchmark::State &))
+    {
+        add(name, function)->UseManualTime()->Iterations(m_smoke ? 1 : 50)->Unit(benchmark::kMillisecond);
     }
 
     // A benchmark of whole processes that each take a second or more.
@@ -816,6 +922,14 @@ void registerBenchmarks(Registrar &r)
     r.wholeProcess("floor/bare QCoreApplication tool", floorProcess, SourceTexts);
     r.row("orvane 5 km mi, whole process / a bare QCoreApplication tool printing one line", "ours/orvane 5 km mi",
           "floor/bare QCoreApplication tool", TableRow::RatioAtMost, 1.25);
+    r.processes("ours/orvane 5 km mi, 1,000 user definitions", toolWithUserUnits);
+    r.processes("ours/orvane 5 km mi, beside 1,000 user definitions", toolWithoutUserUnits);
+    r.row("orvane 5 km mi with 1,000 user definitions / without a definitions file, whole process",
+          "ours/orvane 5 km mi, 1,000 user definitions", "ours/orvane 5 km mi, beside 1,000 user definitions",
+          TableRow::RatioAtMost, 1.3);
+    r.processes("ours/registry build, 1,000 user definitions", buildWithUserUnits);
+    r.row("registry build with 1,000 user definitions (fresh process) / without",
+          "ours/registry build, 1,000 user definitions", "ours/registry build");
     r.wholeProcess("ours/orvane 5 km mi, LANGUAGE=pl", toolProcess, Polish);
     r.wholeProcess("floor/bare QCoreApplication tool, beside LANGUAGE=pl", floorProcess, Polish);
     r.row("LANGUAGE=pl orvane 5 km mi, whole process / a bare QCoreApplication tool printing one line",
@@ -865,6 +979,20 @@ void registerBenchmarks(Registrar &r)
               std::string("ours/Query expression ") + phrase, std::string("peer/qalculate expression ") + phrase,
               TableRow::RatioAtMost, 0.02);
     }
+    // Beside the plain phrase: a question costs the phrase it asks, an
+    // unknown name its suggestions once, an expression a reading of its own.
+    r.add("ours/Query mile to feet", queryText, "mile to feet");
+    r.add("ours/Query question", queryText, "how many feet in a mile");
+    r.row("Query(\"how many feet in a mile\") / Query(\"mile to feet\")", "ours/Query question",
+          "ours/Query mile to feet", TableRow::RatioAtMost, 10);
+    r.add("ours/Query unknown unit", queryText, "5 furlongz to m");
+    r.row("Query(\"5 furlongz to m\"), suggestions included / Query(\"5 km to mi\")", "ours/Query unknown unit",
+          "ours/Query phrase", TableRow::RatioAtMost, 30);
+    r.row("Query(\"7.8 g/cm3 to lb/ft3\") / Query(\"5 km to mi\")", "ours/Query expression 7.8 g/cm3 to lb/ft3",
+          "ours/Query phrase", TableRow::RatioAtMost, 5);
+    r.add("ours/Query sum", queryText, "5 km + 300 m to mi");
+    r.row("Query(\"5 km + 300 m to mi\") / Query(\"5 km to mi\")", "ours/Query sum", "ours/Query phrase",
+          TableRow::RatioAtMost, 5);
     for (const int which : {0, 1, 2, 3}) {
         const std::string name = "ours/Query worst phrase " + std::to_string(which);
         r.add(name, queryWorstPhrase, which);

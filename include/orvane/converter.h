@@ -36,6 +36,14 @@ class ConverterPrivate;
 class ORVANE_EXPORT Converter
 {
 public:
+    /** A line of the user's definitions file that was not read, and why. */
+    struct UserUnitError {
+        /** The line's number, from 1; 0 when the whole file was refused. */
+        int line = 0;
+        /** Why, in the current language. */
+        QString reason;
+    };
+
     /** A handle on the process-wide registry, built by this call if it does not exist yet. */
     Converter();
     /** Another handle on the same registry. */
@@ -67,6 +75,21 @@ public:
     Unit unit(const QString &unitString) const;
     /** The unit with identifier @p unitId, or a null unit. */
     Unit unit(UnitId unitId) const;
+
+    /**
+     * The user's definitions file that the registry read its own units from:
+     * @c $XDG_CONFIG_HOME/orvane/units, or the file that the environment
+     * variable @c ORVANE_UNITS names when it is set (none when it is empty).
+     * Empty when no file was read. An application that names its own file
+     * sets @c ORVANE_UNITS before it first uses the library.
+     */
+    QString userUnitsFile() const;
+    /**
+     * The lines of userUnitsFile() that were not read, by ascending line
+     * number, each with its reason; every other line was read. Empty when
+     * every line was read.
+     */
+    QList<UserUnitError> userUnitErrors() const;
 
     /**
      * @p value converted within its own category to the unit typed as

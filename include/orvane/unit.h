@@ -650,6 +650,14 @@ enum UnitId : int {
 };
 Q_ENUM_NS(UnitId)
 
+/**
+ * The first identifier of the units of the user's definitions file, above
+ * every identifier of the catalogue. The unit of line @e n of the file has
+ * FirstUserUnit + @e n - 1, stable while the file keeps its lines; a file has
+ * at most 1 MiB, so every such identifier is below FirstUserUnit + 1048576.
+ */
+inline constexpr UnitId FirstUserUnit = UnitId(1000000);
+
 class UnitCategory;
 class UnitPrivate;
 

@@ -69,8 +69,38 @@ const Unit &ConverterPrivate::unitNamed(const QString &unitString) const
     return unit ? *unit : nullUnit();
 }
 
+const Unit &ConverterPrivate::addUserUnit(UnitCategoryPrivate *category, const StoredUnit &row, const QString &symbol,
+                                          const QString &matchString, const WrittenNames *written, const Unit *follows)
+{
+    const QString description = written->singular;
+    auto *u = new UnitPrivate(category->id, row, symbol, description, matchString);
+    u->category = category;
+    u->written = written;
+    if (follows) {
+        u->follows = UnitPrivate::get(*follows);
+        u->formula = &followingUnit;
+    }
+    const Unit unit(u);
+    units.append(unit);
+    userUnits.append(unit);
+    names.addUserUnit(quint32(units.size() - 1));
+    return userUnits.constLast();
+}
+
+void ConverterPrivate::finishUserUnits()
+{
+    for (const Unit &unit : std::as_const(userUnits))
+        UnitPrivate::get(unit)->category->appendUserUnit(unit);
+    complete = true;
+}
+
 const Unit &ConverterPrivate::unitWithId(UnitId unitId) const
 {
+    if (unitId >= FirstUserUnit) {
+        const auto it = std::lower_bound(userUnits.cbegin(), userUnits.cend(), unitId,
+                                         [](const Unit &unit, UnitId id) { return unit.id() < id; });
+        return it != userUnits.cend() && it->id() == unitId ? *it : nullUnit();
+    }
     const qsizetype block = unitId / identifierBlock;
     if (unitId >= 0 && block < m_categoryByBlock.size() && m_categoryByBlock.at(block)) {
         const Unit *unit = m_categoryByBlock.at(block)->unitWithId(unitId);
@@ -97,6 +127,7 @@ ConverterPrivate *registry()
     static ConverterPrivate *const instance = [] {
         ConverterPrivate *d = ConverterPrivate::fromImage();
         d->ref.ref(); // its own reference, never released
+        addUserUnits(*d);
         return d;
     }();
     return instance;
@@ -166,6 +197,16 @@ Unit Converter::unit(const QString &unitString) const
 Unit Converter::unit(UnitId unitId) const
 {
     return d->unitWithId(unitId);
+}
+
+QString Converter::userUnitsFile() const
+{
+    return d->userUnitsFile;
+}
+
+QList<Converter::UserUnitError> Converter::userUnitErrors() const
+{
+    return d->userUnitErrors;
 }
 
 namespace

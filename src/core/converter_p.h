@@ -15,6 +15,8 @@
 #include <QList>
 #include <QSharedData>
 
+#include <deque>
+
 namespace Orvane
 {
 
@@ -39,15 +41,43 @@ public:
     const Unit &unitNamed(const QString &unitString) const;
     const Unit &unitWithId(UnitId unitId) const;
 
+    // Registers a unit of the user's definitions, of row in category (whose
+    // record is the registry's), with its texts as written: findable by its
+    // names and identifier at once, listed in its category by
+    // finishUserUnits(). Only while the registry is completed.
+    const Unit &addUserUnit(UnitCategoryPrivate *category, const StoredUnit &row, const QString &symbol,
+                            const QString &matchString, const WrittenNames *written, const Unit *follows);
+    // Lists the user's units in their categories, after the catalogue's, and
+    // marks the registry complete.
+    void finishUserUnits();
+
     const QList<UnitCategory> categories; // by ascending identifier
-    const QList<Unit> units; // theirs, category after category
-    const NameIndex names;
+    // Theirs, category after category, then the user's units; read-only
+    // once complete.
+    QList<Unit> units;
+    NameIndex names;
+    // The user's units by ascending identifier, the file they come from and
+    // the lines that were refused.
+    QList<Unit> userUnits;
+    std::deque<StoredUnit> userRows; // what their records refer to
+    std::deque<WrittenNames> userNames;
+    QString userUnitsFile;
+    QList<Converter::UserUnitError> userUnitErrors;
+    // False only while the user's units are being added: what is built of
+    // every unit of the registry waits for it.
+    bool complete = true;
 
 private:
     // Each category owns a block of a thousand identifiers: for each block,
     // the lowest category with a unit in it.
     QList<const UnitCategoryPrivate *> m_categoryByBlock;
 };
+
+// Completes the process's registry with the user's units before any other
+// thread sees it: reads the user's definitions file, whose quantities the
+// phrase grammar reads, and registers what it defines through addUserUnit.
+// Defined above the phrases; core only calls it.
+void addUserUnits(ConverterPrivate &registry);
 
 // The category a value converts in: its unit's; none for a null value or a
 // unit that was never registered.

@@ -23,6 +23,11 @@ namespace
 {
 
 constexpr qint32 nullIdentifier = -1;
+// A unit of the user's definitions travels as this, then its symbol: its
+// identifier follows its line, which the file may move.
+constexpr qint32 userUnitByName = -2;
+// No name of a definitions file is longer than its line.
+constexpr qsizetype longestUserName = 1024;
 
 void markCorrupt(QDataStream &stream)
 {
@@ -41,7 +46,16 @@ bool readUnit(QDataStream &stream, Unit *unit)
         return false;
     if (id == nullIdentifier)
         return true;
-    *unit = Converter().unit(UnitId(id));
+    if (id == userUnitByName) {
+        QString symbol;
+        stream >> symbol;
+        if (stream.status() != QDataStream::Ok)
+            return false;
+        if (symbol.size() <= longestUserName)
+            *unit = Converter().unit(symbol);
+    } else {
+        *unit = Converter().unit(UnitId(id));
+    }
     if (unit->isNull()) {
         markCorrupt(stream);
         return false;
@@ -53,6 +67,8 @@ bool readUnit(QDataStream &stream, Unit *unit)
 
 QDataStream &operator<<(QDataStream &stream, const Unit &unit)
 {
+    if (unit.id() >= FirstUserUnit)
+        return stream << userUnitByName << unit.symbol();
     return stream << qint32(unit.isNull() ? nullIdentifier : unit.id());
 }
 

@@ -12,12 +12,19 @@ namespace Orvane
 
 const QMap<QString, Unit> &MatchMap::map() const
 {
-    std::call_once(m_made, [this] {
-        for (const Unit &unit : m_category->units) {
-            for (const QStringView name : qTokenize(UnitPrivate::get(unit)->matchString, u';', Qt::SkipEmptyParts))
-                m_map.insert(name.toString(), unit);
+    const auto addFrom = [this](qsizetype first) {
+        const QList<Unit> &units = m_category->units;
+        for (qsizetype i = first; i < units.size(); ++i) {
+            for (const QStringView name :
+                 qTokenize(UnitPrivate::get(units.at(i))->matchString, u';', Qt::SkipEmptyParts))
+                m_map.insert(name.toString(), units.at(i));
         }
-    });
+        m_mapped = units.size();
+    };
+    std::call_once(m_made, addFrom, 0);
+    // A map made while the user's units were read lacks them.
+    if (m_hasUserUnits)
+        std::call_once(m_userUnitsAdded, [&] { addFrom(m_mapped); });
     return m_map;
 }
 

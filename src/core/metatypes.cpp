@@ -12,11 +12,11 @@ namespace
 // Registered when the library loads: a QVariant read back by name (a value
 // kept in QSettings, read in a fresh process) finds the type only once it
 // is registered.
-[[maybe_unused]] const bool registered = [] {
+[[gnu::constructor]] void registerHandleTypes()
+{
     qRegisterMetaType<Orvane::Value>();
     qRegisterMetaType<Orvane::Unit>();
     qRegisterMetaType<Orvane::UnitCategory>();
-    return true;
-}();
+}
 
 } // namespace

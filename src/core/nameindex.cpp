@@ -128,9 +128,22 @@ NameIndex::NameIndex(const QList<Unit> &units, const Data *image)
     }
 }
 
+void NameIndex::addUserUnit(quint32 position)
+{
+    const UnitPrivate *u = UnitPrivate::get(m_units.at(position));
+    forEachName(u->matchString, [&](QStringView text) {
+        const TypedName name(text);
+        if (m_user.find(name, nullptr, m_units)) // listed twice on its line
+            return;
+        m_user.insert({name.hash(), position, quint32(text.data() - u->matchString.constData()), quint32(text.size())});
+    });
+}
+
 const Unit *NameIndex::first(const TypedName &name) const
 {
     const Entry *entry = m_first.find(name, nullptr, m_units);
+    if (!entry)
+        entry = m_user.find(name, nullptr, m_units);
     return entry ? &m_units.at(entry->unit) : nullptr;
 }
 
@@ -139,6 +152,8 @@ const Unit *NameIndex::inCategory(const TypedName &name, const UnitCategoryPriva
     const Entry *entry = m_first.find(name, category, m_units);
     if (!entry)
         entry = m_elsewhere.find(name, category, m_units);
+    if (!entry)
+        entry = m_user.find(name, category, m_units);
     return entry ? &m_units.at(entry->unit) : nullptr;
 }
 

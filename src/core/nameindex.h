@@ -59,6 +59,11 @@ public:
 
     Data data() const { return {m_first.data(), m_elsewhere.data()}; }
 
+    // Indexes the names of the unit at that position of units, a unit of the
+    // user's definitions, none of whose names the index holds yet; while the
+    // registry is completed, before any other thread can see it.
+    void addUserUnit(quint32 position);
+
     // The registry's unit for the name, or null.
     const Unit *first(const TypedName &name) const;
     // The unit the category gives the name, or null.
@@ -94,6 +99,7 @@ private:
     const QList<Unit> &m_units;
     Table m_first;
     Table m_elsewhere;
+    Table m_user; // the names of the user's units, each of one unit only
 };
 
 } // namespace Orvane

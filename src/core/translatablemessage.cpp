@@ -90,6 +90,11 @@ TranslatableMessage TranslatableMessage::created(const QByteArray &domain, const
     return m;
 }
 
+TranslatableMessage writtenMessage(const QByteArray &singular, const QByteArray &plural)
+{
+    return TranslatableMessage::created(QByteArray(), QByteArray(), singular, plural, true);
+}
+
 TranslatableMessage message(const QByteArray &domain, const QByteArray &text)
 {
     return TranslatableMessage::created(domain, QByteArray(), text, QByteArray(), false);
@@ -140,7 +145,9 @@ QString TranslatableMessage::render() const
     if (m_text.isEmpty()) // an empty msgid would look up the catalogue header
         return fillPlaceholders(QString(), m_arguments);
     QString text;
-    if (m_isPlural) {
+    if (m_domain.isEmpty()) { // shown as written; the English rule of plurals
+        text = QString::fromUtf8(m_isPlural && m_count != 1 && m_count != -1 ? m_plural : m_text);
+    } else if (m_isPlural) {
         text = translatePlural(m_domain, m_context, m_text, m_plural, m_count);
         if (text.isNull())
             text = QString::fromUtf8(m_count == 1 ? m_text : m_plural);

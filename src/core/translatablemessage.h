@@ -34,6 +34,7 @@ public:
 private:
     friend TranslatableMessage message(const QByteArray &, const QByteArray &);
     friend TranslatableMessage messageWithContext(const QByteArray &, const QByteArray &, const QByteArray &);
+    friend TranslatableMessage writtenMessage(const QByteArray &, const QByteArray &);
     friend TranslatableMessage pluralMessage(const QByteArray &, const QByteArray &, const QByteArray &,
                                              const QByteArray &);
 
@@ -81,6 +82,9 @@ private:
 };
 
 TranslatableMessage message(const QByteArray &domain, const QByteArray &text);
+// A text of no domain, shown as written: the singular for a count of 1 or -1,
+// else the plural.
+TranslatableMessage writtenMessage(const QByteArray &singular, const QByteArray &plural);
 TranslatableMessage messageWithContext(const QByteArray &domain, const QByteArray &context, const QByteArray &text);
 TranslatableMessage pluralMessage(const QByteArray &domain, const QByteArray &context, const QByteArray &singular,
                                   const QByteArray &plural);

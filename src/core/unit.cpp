@@ -87,6 +87,10 @@ UnitPrivate::UnitPrivate(CategoryId categoryId, const StoredUnit &source, const 
     formula = source.formula;
 }
 
+// Never called: UnitPrivate reads follows first.
+const Formula followingUnit = {"following", [](double value, double factor) { return value * factor; },
+                               [](double value, double factor) { return value / factor; }, FormulaShape::Scale};
+
 TranslatableMessage UnitPrivate::symbolString() const
 {
     return category->source->message(source.valueSymbol).message();
@@ -94,11 +98,16 @@ TranslatableMessage UnitPrivate::symbolString() const
 
 TranslatableMessage UnitPrivate::realString() const
 {
+    // The name is an argument, never a text that placeholders are read in.
+    if (written)
+        return writtenMessage("%3 %2", "%3 %2").substitute(written->singular).substitute(written->plural);
     return category->source->message(source.real).message();
 }
 
 TranslatableMessage UnitPrivate::integerString() const
 {
+    if (written)
+        return writtenMessage("%3 %1", "%3 %2").substitute(written->singular).substitute(written->plural);
     return category->source->message(source.integer).message();
 }
 

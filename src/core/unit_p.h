@@ -18,6 +18,13 @@ namespace Orvane
 
 class UnitCategoryPrivate;
 
+// The names of a unit of the user's definitions, shown as written in every
+// language.
+struct WrittenNames {
+    QString singular;
+    QString plural;
+};
+
 // The record behind a Unit, made from its catalogue row and never copied.
 // The texts rendered at the registry build are kept; the amount messages are
 // made from the row when a value is rendered.
@@ -31,10 +38,14 @@ public:
 
     double toDefault(double value) const
     {
+        if (follows)
+            return follows->toDefault(value * multiplier());
         return unitFormula() ? unitFormula()->toDefault(value, multiplier()) : value * multiplier();
     }
     double fromDefault(double value) const
     {
+        if (follows)
+            return follows->fromDefault(value) / multiplier();
         return unitFormula() ? unitFormula()->fromDefault(value, multiplier()) : value / multiplier();
     }
 
@@ -61,7 +72,17 @@ public:
     const QString description;
     const QString matchString;
     UnitCategoryPrivate *category = nullptr; // set once, at registration; not owning
+    // Of a unit of the user's definitions: its names as written, for its
+    // amounts; null for the catalogue's units.
+    const WrittenNames *written = nullptr;
+    // A user's currency that follows a floating one: its factor counts in
+    // that currency. Null otherwise.
+    const UnitPrivate *follows = nullptr;
 };
+
+// What Unit::toDefault reads for a unit that follows another: a formula, so
+// that the inline conversion asks the record.
+extern const Formula followingUnit;
 
 // Rewrites a unit's factor in place, seen through every handle at once. Used
 // only for currency rates.

@@ -7,6 +7,7 @@
 #include "unitcategory_p.h"
 #include "value_p.h"
 
+#include <algorithm>
 
 namespace Orvane
 {
@@ -94,8 +95,23 @@ const Unit *UnitCategoryPrivate::find(const QString &text) const
     return names->inCategory(TypedName(text), this);
 }
 
+void UnitCategoryPrivate::appendUserUnit(const Unit &unit)
+{
+    if (m_firstUserUnit < 0)
+        m_firstUserUnit = units.size();
+    units.append(unit);
+    matchMap.addUserUnits();
+}
+
 const Unit *UnitCategoryPrivate::unitWithId(UnitId unitId) const
 {
+    if (unitId >= FirstUserUnit) {
+        if (m_firstUserUnit < 0)
+            return nullptr;
+        const auto it = std::lower_bound(units.cbegin() + m_firstUserUnit, units.cend(), unitId,
+                                         [](const Unit &unit, UnitId id) { return unit.id() < id; });
+        return it != units.cend() && it->id() == unitId ? &*it : nullptr;
+    }
     const qsizetype offset = qsizetype(unitId) - m_firstId;
     if (offset < 0 || offset >= m_positionsById.size() || m_positionsById.at(offset) < 0)
         return nullptr;

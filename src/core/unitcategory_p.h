@@ -51,6 +51,10 @@ public:
     // The same with the texts given, rendered before.
     Unit addUnit(const StoredUnit &row, const QString &symbol, const QString &description, const QString &matchString);
 
+    // Appends a unit of the user's definitions, registered in the registry
+    // already, after every unit of the catalogue.
+    void appendUserUnit(const Unit &unit);
+
     // The unit registered under exactly that text, or null: the one lookup
     // behind unit(), hasUnit() and conversions by name.
     const Unit *find(const QString &text) const;
@@ -86,6 +90,8 @@ private:
     // Positions in units by identifier, from m_firstId on; -1 where none.
     QList<qint16> m_positionsById;
     int m_firstId = 0;
+    // Where the user's units start in units, by ascending identifier.
+    qsizetype m_firstUserUnit = -1;
 };
 
 // Inline: every conversion between units ends here.

@@ -367,14 +367,20 @@ ExpressionReader::Result ExpressionReader::read(bool lenient)
     const bool connectorSign =
         std::any_of(m_tokens.cbegin(), m_tokens.cend(), [](const Token &t) { return t.kind == Token::Connector; });
     if (!connectorSign) {
-        for (int c = 2; c < count; ++c) {
+        // No target is longer than the longest name: a bound on the splits.
+        for (int c = std::max(2, count - mostNameTokens); c < count; ++c) {
             if (!startsTarget(c))
                 continue;
             Operand quantity;
             m_error = Result();
             m_floatingRate = false;
-            if (!parseExpression(0, c, &quantity))
+            if (!parseExpression(0, c, &quantity)) {
+                // A fault further before the split than a name reaches is
+                // every later split's too.
+                if (m_error.position + m_error.length <= m_tokens[std::max(0, c - mostNameTokens)].start)
+                    break;
                 continue;
+            }
             Result result;
             m_error = Result();
             if (convert(quantity, c, count, &result))
@@ -868,10 +874,16 @@ bool ExpressionReader::atom(UnitMeasure *measure)
         return true;
     }
     const QStringView word = plainText(first, first + 1);
-    if (m_words.word(word, m_lenient && !m_tokens[first].connectorWord, measure)) { // as the parser's names
+    // Each split of the phrase asks again; a word that reads as nothing is
+    // worked out once per pass.
+    const bool lenient = m_lenient && !m_tokens[first].connectorWord; // as the parser's names
+    const bool known = !m_unknownWords.contains(first * 2 + int(lenient));
+    if (known && m_words.word(word, lenient, measure)) {
         ++m_pos;
         return true;
     }
+    if (known)
+        m_unknownWords.append(first * 2 + int(lenient));
     fail(m_target ? Query::UnknownTarget : Query::UnknownUnit,
          m_target ? QueryMessage::UnknownTarget : QueryMessage::UnknownUnit, first, first + 1);
     m_error.suggestions = m_names.suggestions(word);

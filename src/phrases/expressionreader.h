@@ -146,6 +146,8 @@ private:
     const Unit *m_unrated = nullptr;
     bool m_floatingRate = false; // in the split under way
     Result m_error;
+    // Tokens whose word reads as no unit, twice their index plus one when leniently.
+    QVarLengthArray<int, 4> m_unknownWords;
 };
 
 } // namespace Orvane

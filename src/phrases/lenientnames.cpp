@@ -9,6 +9,7 @@
 
 #include <QSet>
 #include <QVarLengthArray>
+#include <QtAlgorithms>
 
 #include <algorithm>
 
@@ -57,6 +58,22 @@ int editDistance(QStringView a, QStringView b, int limit)
         current = oldest;
     }
     return std::min(previous[columns - 1], limit + 1);
+}
+
+// The characters of a text as bits of a set, several to a bit: a name with
+// more characters outside the typed one's set than the edits allowed is
+// further from it, and its distance is not worked out.
+quint64 characterSet(QStringView text)
+{
+    quint64 set = 0;
+    for (const QChar c : text)
+        set |= quint64(1) << (c.unicode() % 64);
+    return set;
+}
+
+int outside(quint64 set, quint64 other)
+{
+    return qPopulationCount(set & ~other);
 }
 
 // Short names are near too many others for an edit to say anything.
@@ -171,6 +188,11 @@ QString lenientKey(QStringView name)
 
 const LenientNames &LenientNames::instance(const ConverterPrivate &registry)
 {
+    // Made of every unit, the user's too: while those are read, none.
+    if (!registry.complete) {
+        static const LenientNames none;
+        return none;
+    }
     static const LenientNames names(registry);
     return names;
 }
@@ -190,7 +212,8 @@ LenientNames::LenientNames(const ConverterPrivate &registry)
         }
         if (!seen.contains(name)) {
             seen.insert(name);
-            m_names.append({key.toCaseFolded(), name, UnitPrivate::get(unit)->source.registration != Plain});
+            const QString folded = key.toCaseFolded();
+            m_names.append({folded, name, UnitPrivate::get(unit)->source.registration != Plain, characterSet(folded)});
         }
     };
     for (const UnitCategory &category : registry.categories) {
@@ -270,8 +293,11 @@ QStringList LenientNames::suggestions(const QString &key, int count) const
     if (!folded.isEmpty() && folded.size() <= 64) {
         const auto first = std::lower_bound(m_names.cbegin(), m_names.cend(), folded.size() - limit,
                                             [](const Name &name, qsizetype size) { return name.folded.size() < size; });
+        const quint64 characters = characterSet(folded);
         for (auto it = first; it != m_names.cend() && it->folded.size() <= folded.size() + limit; ++it) {
             const Name &name = *it;
+            if (outside(characters, name.characters) > limit || outside(name.characters, characters) > limit)
+                continue;
             const int distance = name.folded == folded ? 0 : editDistance(folded, name.folded, limit);
             if (distance <= limit)
                 near.append({distance, name.folded.isEmpty() || name.folded.front() != folded.front(),

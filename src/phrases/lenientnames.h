@@ -54,12 +54,14 @@ public:
     QStringList suggestions(const QString &key, int count) const;
 
 private:
+    LenientNames() = default;
     explicit LenientNames(const ConverterPrivate &registry);
 
     struct Name {
         QString folded; // lenient key, case-folded
         QString name;
         bool common; // of a unit that menus show first
+        quint64 characters; // see characterSet()
     };
 
     QHash<QString, QList<Unit>> m_byKey;

@@ -133,7 +133,13 @@ Unit PhraseNames::feetOrInches(QStringView name) const
 
 QStringList PhraseNames::suggestions(QStringView name) const
 {
-    return LenientNames::instance(m_registry).suggestions(lenientKey(name), 5);
+    for (const Suggested &suggested : m_suggested) {
+        if (suggested.name == name)
+            return suggested.names;
+    }
+    QStringList names = LenientNames::instance(m_registry).suggestions(lenientKey(name), 5);
+    m_suggested.append({name.toString(), names});
+    return names;
 }
 
 } // namespace Orvane

@@ -44,7 +44,8 @@ public:
     Meanings meanings(QStringView name) const;
     // The foot and inch that ' and " stand for between feet and inches, or a null unit.
     Unit feetOrInches(QStringView name) const;
-    // Names the user probably meant by an unknown one.
+    // Names the user probably meant by an unknown one; worked out once per
+    // name, however often the readings of one phrase fail at it.
     QStringList suggestions(QStringView name) const;
 
 private:
@@ -56,8 +57,14 @@ private:
     };
     static constexpr qsizetype lookedCapacity = 8;
 
+    struct Suggested {
+        QString name;
+        QStringList names;
+    };
+
     const ConverterPrivate &m_registry;
     mutable QVarLengthArray<Looked, lookedCapacity> m_looked;
+    mutable QVarLengthArray<Suggested, 2> m_suggested;
 };
 
 } // namespace Orvane

@@ -14,6 +14,9 @@ namespace
 
 // No name of the catalogue takes more pieces ("liters per 100 kilometers" takes four).
 constexpr int maximumNamePieces = 12;
+// A mixed target without a connector takes no more pieces: six units of
+// four pieces ("h min s ms").
+constexpr int maximumBareTargetPieces = 24;
 
 } // namespace
 
@@ -136,7 +139,7 @@ bool PhraseParser::parts(int first, ParsedPhrase *phrase)
             if (end + 1 >= m_count || !isConnectorPiece(end) || !isName(0, end))
                 continue;
             phrase->parts.append({1, {0, 0}, {0, end}, false});
-            if (targets(end + 1, phrase))
+            if (targets(end + 1, false, phrase))
                 return true;
             phrase->parts.removeLast();
         }
@@ -175,28 +178,32 @@ bool PhraseParser::tail(int first, ParsedPhrase *phrase)
     // After a complete quantity a connector word connects, and what follows
     // it, or follows the quantity without one, is the target.
     const bool connector = isConnectorPiece(first);
-    if (targets(connector ? first + 1 : first, phrase))
+    if (targets(connector ? first + 1 : first, !connector, phrase))
         return true;
     m_failed[first] |= FailedTail;
     return false;
 }
 
-bool PhraseParser::targets(int first, ParsedPhrase *phrase)
+bool PhraseParser::targets(int first, bool bare, ParsedPhrase *phrase)
 {
-    if (!startsName(first))
-        return false;
-    if (m_failed[first] & FailedTargets)
+    const quint8 failed = bare ? FailedBareTargets : FailedTargets;
+    if (!startsName(first) || (m_failed[first] & failed) || (bare && tooFarForTargets(first)))
         return false;
     for (int end = nameLimit(first); end > first; --end) {
         if (!isName(first, end))
             continue;
         phrase->targets.append({first, end});
-        if (end == m_count || targets(end, phrase))
+        if (end == m_count || targets(end, bare, phrase))
             return true;
         phrase->targets.removeLast();
     }
-    m_failed[first] |= FailedTargets;
+    m_failed[first] |= failed;
     return false;
+}
+
+bool PhraseParser::tooFarForTargets(int first) const
+{
+    return m_count - first > maximumBareTargetPieces;
 }
 
 int PhraseParser::unknownEnd(int first, int end) const
@@ -264,6 +271,8 @@ void PhraseParser::diagnoseTail(int first, ParsedPhrase *phrase)
             return fail(Query::MissingTarget, first, first + 1, phrase);
         return diagnoseTargets(first + 1, phrase);
     }
+    if (tooFarForTargets(first))
+        return fail(Query::UnexpectedText, first, m_count, phrase);
     diagnoseTargets(first, phrase);
 }
 
@@ -279,7 +288,7 @@ void PhraseParser::diagnoseTargets(int first, ParsedPhrase *phrase)
     if (longest == 0) {
         int end = first + 1;
         ParsedPhrase rest;
-        while (end < m_count && !targets(end, &rest))
+        while (end < m_count && !targets(end, false, &rest))
             ++end;
         return fail(Query::UnknownTarget, first, unknownEnd(first, end), phrase);
     }

@@ -75,8 +75,10 @@ private:
 
     bool parts(int first, ParsedPhrase *phrase);
     bool tail(int first, ParsedPhrase *phrase);
-    // One target unit or a mixed target, to the end of the phrase.
-    bool targets(int first, ParsedPhrase *phrase);
+    // One target unit or a mixed target, to the end of the phrase; @p bare
+    // when no connector stands before it, which bounds how far it may run.
+    bool targets(int first, bool bare, ParsedPhrase *phrase);
+    bool tooFarForTargets(int first) const;
 
     void diagnoseParts(int first, ParsedPhrase *phrase);
     void diagnoseTail(int first, ParsedPhrase *phrase);
@@ -91,7 +93,7 @@ private:
     bool m_lenient = false;
     // Positions known not to parse, per rule, for the pass under way: each
     // is tried once, which bounds the work by pieces times name length.
-    enum Failed : quint8 { FailedParts = 1, FailedTail = 2, FailedTargets = 4 };
+    enum Failed : quint8 { FailedParts = 1, FailedTail = 2, FailedTargets = 4, FailedBareTargets = 8 };
     QVarLengthArray<quint8, 32> m_failed;
 };
 

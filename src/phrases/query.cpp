@@ -19,6 +19,7 @@
 #include "visibletext.h"
 
 #include "core/converter_p.h"
+#include "core/translationdomain.h"
 #include "core/unitcategory_p.h"
 #include "currency/currencycategory.h"
 
@@ -106,28 +107,35 @@ bool isMark(QStringView name)
 QueryPrivate::QueryPrivate(const QString &text, const QLocale &locale)
     : text(text)
 {
+    // Whether the translation domain has a catalogue is asked once for
+    // every text that the query looks up.
+    const BindingCheckedOnce bindingChecked;
     if (const std::optional<PhraseDay> day = phraseDay(text, locale)) {
         readOnDay(*day, locale);
         return;
     }
-    // No name ends in a question mark: such a text is read as the question
-    // alone, which costs one reading, not two.
-    const bool asks = text.size() <= Query::maximumLength && QStringView(text).trimmed().endsWith(u'?');
-    if (asks && readQuestion(locale))
+    const std::optional<QuestionPhrase> question =
+        text.size() <= Query::maximumLength ? questionPhrase(text) : std::nullopt;
+    if (!question) {
+        read(locale);
         return;
-    read(locale);
-    if (!asks && error != Query::NoError && error != Query::TextTooLong && error != Query::EmptyText)
-        readQuestion(locale);
-}
-
-bool QueryPrivate::readQuestion(const QLocale &locale)
-{
-    const std::optional<QuestionPhrase> question = questionPhrase(text);
-    if (!question)
-        return false;
+    }
+    // A question first: what matches a question reads as nothing else, and
+    // costs one reading. One that does not read keeps its reason, unless the
+    // text reads as a phrase; no name ends in a question mark.
     QueryPrivate asked;
     asked.text = question->phrase;
     asked.read(locale);
+    if (asked.error != Query::NoError && !QStringView(text).trimmed().endsWith(u'?')) {
+        read(locale);
+        if (error == Query::NoError)
+            return;
+    }
+    takeQuestion(asked, *question);
+}
+
+void QueryPrivate::takeQuestion(const QueryPrivate &asked, const QuestionPhrase &question)
+{
     value = asked.value;
     result = asked.result;
     targets = asked.targets;
@@ -135,20 +143,20 @@ bool QueryPrivate::readQuestion(const QLocale &locale)
     message = asked.message;
     messageArguments = asked.messageArguments;
     suggestions = asked.suggestions;
+    usesRateTable = asked.usesRateTable;
     composed = asked.composed;
     composedNumber = asked.composedNumber;
     composedUnit = asked.composedUnit;
     if (error == Query::NoError) {
         errorPosition = -1;
         errorLength = 0;
-        return true;
+        return;
     }
     // The target comes first in "how many feet in a mile": a span of both is all between them.
-    const int start = question->textPosition(asked.errorPosition);
-    const int end = question->textPosition(asked.errorPosition + std::max(1, asked.errorLength) - 1) + 1;
+    const int start = question.textPosition(asked.errorPosition);
+    const int end = question.textPosition(asked.errorPosition + std::max(1, asked.errorLength) - 1) + 1;
     errorPosition = std::min(start, end - 1);
     errorLength = std::max(start + 1, end) - errorPosition;
-    return true;
 }
 
 void QueryPrivate::read(const QLocale &locale)
@@ -200,6 +208,8 @@ void QueryPrivate::read(const QLocale &locale)
 void QueryPrivate::readPhrase(PhraseParser &parser, const ParsedPhrase &phrase, const PhrasePieces &pieces,
                               const PhraseNames &names, QStringView plain)
 {
+    if (phrase.error == Query::NoError && phrase.parts.isEmpty()) // a diagnosis that found no fault
+        return setError(Query::UnexpectedText, QueryMessage::UnexpectedText, 0, int(text.size()), {shown(text)});
     if (phrase.error == Query::NoError) {
         resolve(phrase, pieces, names, plain);
         ParsedPhrase lenient;

@@ -25,6 +25,7 @@ namespace Orvane
 
 class PhraseNames;
 class PhraseParser;
+struct QuestionPhrase;
 struct ParsedPhrase;
 
 // The record behind a Query: the phrase, what it resolved to, or why not.
@@ -59,9 +60,8 @@ private:
     QueryPrivate() = default;
     // The text as a phrase, not as a question.
     void read(const QLocale &locale);
-    // The phrase that the text asks for as a question, where it reads as
-    // nothing else; false when it asks nothing.
-    bool readQuestion(const QLocale &locale);
+    // The reading of the phrase that the text asks for as a question.
+    void takeQuestion(const QueryPrivate &asked, const QuestionPhrase &question);
     // The phrase as a quantity of catalogue units, parsed or not.
     void readPhrase(PhraseParser &parser, const ParsedPhrase &phrase, const PhrasePieces &pieces,
                     const PhraseNames &names, QStringView plain);

@@ -8,9 +8,9 @@ namespace
 {
 
 // Registered when the library loads, as core's handles are (metatypes.cpp).
-[[maybe_unused]] const bool registered = [] {
+[[gnu::constructor]] void registerQueryType()
+{
     qRegisterMetaType<Orvane::Query>();
-    return true;
-}();
+}
 
 } // namespace

@@ -58,6 +58,20 @@ QList<Pattern> patternsOf(const QStringList &texts)
     return patterns;
 }
 
+// The literal words that patterns start with; none when a pattern starts
+// with a placeholder, which any word may start.
+QStringList patternFirstWords(const QList<Pattern> &patterns)
+{
+    QStringList words;
+    for (const Pattern &pattern : patterns) {
+        if (pattern.first().startsWith(QLatin1Char('%')))
+            return {};
+        if (!words.contains(pattern.first(), Qt::CaseInsensitive))
+            words.append(pattern.first());
+    }
+    return words;
+}
+
 struct Match {
     Word quantity{0, 0};
     Word target{0, 0};
@@ -112,6 +126,14 @@ std::optional<QuestionPhrase> questionPhrase(QStringView text)
 
     QStringView asked = text.trimmed();
     const bool questionMark = asked.endsWith(u'?');
+    // Most texts ask nothing: a word that starts no pattern says so at once.
+    static const QStringList firstWords = patternFirstWords(patterns);
+    if (!questionMark && !firstWords.isEmpty()) {
+        const qsizetype space =
+            std::find_if(asked.begin(), asked.end(), [](QChar c) { return c.isSpace(); }) - asked.begin();
+        if (!firstWords.contains(asked.left(space), Qt::CaseInsensitive))
+            return std::nullopt;
+    }
     if (questionMark)
         asked = asked.chopped(1).trimmed();
     const int offset = int(asked.data() - text.data());

@@ -71,15 +71,16 @@ bool sameFactor(double a, double b)
 // name has one meaning, the one NameIndex::first gives.
 std::vector<size_t> sharedNames(const ConverterPrivate &registry)
 {
+    // From the units' match strings: the categories' maps of names are made
+    // only when something asks for them.
     std::vector<size_t> hashes;
-    for (const UnitCategory &category : registry.categories) {
-        const UnitCategoryPrivate *c = UnitCategoryPrivate::get(category);
-        const QMap<QString, Unit> &names = c->matchMap;
-        for (auto it = names.cbegin(); it != names.cend(); ++it) {
-            const TypedName name(it.key());
-            const Unit *first = registry.names.first(name);
-            if (first && UnitPrivate::get(*first)->category != c)
-                hashes.push_back(name.hash());
+    for (const Unit &unit : registry.units) {
+        const UnitPrivate *u = UnitPrivate::get(unit);
+        for (const QStringView name : QStringView(u->matchString).tokenize(u';', Qt::SkipEmptyParts)) {
+            const TypedName typed(name);
+            const Unit *first = registry.names.first(typed);
+            if (first && UnitPrivate::get(*first)->category != u->category)
+                hashes.push_back(typed.hash());
         }
     }
     std::sort(hashes.begin(), hashes.end());
@@ -198,7 +199,7 @@ const Unit *UnitWords::prefixedUnit(const Unit &unit, const Prefix &prefix) cons
     // A catalogue unit takes the prefixes its category puts on it: "kohm"
     // and "kiloohm" are the kiloohm, "mB" is nothing.
     const UnitPrivate *u = UnitPrivate::get(unit);
-    const QString name = QString::fromUtf16(prefix.symbol) + u->symbol;
+    const QString name = prefix.symbol.toString() + u->symbol;
     const Unit *found = m_registry.names.inCategory(TypedName(name), u->category);
     if (!found || !found->isValid())
         return nullptr;
@@ -212,7 +213,7 @@ const Unit *UnitWords::prefixedUnit(const Unit &unit, const Prefix &prefix) cons
 bool UnitWords::prefixed(QStringView word, UnitMeasure *measure) const
 {
     for (const Prefix *prefix = std::begin(prefixes); prefix != std::end(prefixes); ++prefix) {
-        for (const QStringView form : {QStringView(prefix->name), QStringView(prefix->symbol)}) {
+        for (const QStringView form : {prefix->name, prefix->symbol}) {
             if (word.size() <= form.size() || !word.startsWith(form))
                 continue;
             const QStringView rest = word.mid(form.size());

@@ -17,8 +17,8 @@ class ConverterPrivate;
 
 // A prefix of the SI, or a binary one.
 struct Prefix {
-    const char16_t *symbol;
-    const char16_t *name;
+    QStringView symbol;
+    QStringView name;
     double factor;
     bool binary;
 };

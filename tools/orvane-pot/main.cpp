@@ -13,6 +13,7 @@
 #include "phrases/queryday.h"
 #include "phrases/querymessages.h"
 #include "toolmessages.h"
+#include "userunits/userunitsmessages.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -125,6 +126,7 @@ int main(int argc, char *argv[])
     dayMessages();
     ratesMessages();
     historyMessages();
+    userUnitsMessages();
     QList<MessageRecorder::Entry> messages = recorder.entries();
     for (const ToolMessageText &text : toolMessageTexts())
         messages.append({text.context, text.text, text.plural ? QByteArray(text.plural) : QByteArray()});

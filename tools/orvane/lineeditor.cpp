@@ -109,8 +109,9 @@ LineEditor::LineEditor(const QString &prompt, HistoryFile history, Words words)
     el_set(m_editor, EL_SIGNAL, 1); // the terminal restored on Ctrl-C, redrawn on a resize
     el_wset(m_editor, EL_PROMPT, &LineEditor::prompt);
     el_wset(m_editor, EL_HIST, history_w, m_history);
-    el_set(m_editor, EL_ADDFN, "orvane-complete", "Complete a unit name", &LineEditor::complete);
-    el_set(m_editor, EL_BIND, "^I", "orvane-complete", nullptr);
+    // The wide form keeps these static texts; the narrow one copies them and never frees the copies.
+    el_wset(m_editor, EL_ADDFN, L"orvane-complete", L"Complete a unit name", &LineEditor::complete);
+    el_wset(m_editor, EL_BIND, L"^I", L"orvane-complete", nullptr);
     el_source(m_editor, nullptr); // the user's ~/.editrc, as every libedit program reads it
 }
 

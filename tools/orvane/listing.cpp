@@ -61,6 +61,35 @@ UnitCategory categoryNamed(const QString &name)
     return UnitCategory();
 }
 
+bool listRefusedUserUnits(QTextStream &out)
+{
+    const Converter converter;
+    const QString file = converter.userUnitsFile();
+    const QList<Converter::UserUnitError> errors = converter.userUnitErrors();
+    for (const Converter::UserUnitError &error : errors) {
+        if (error.line > 0)
+            out << toolText(ToolMessage::RefusedUserLine).arg(file, QString::number(error.line), error.reason);
+        else
+            out << toolText(ToolMessage::RefusedUserFile).arg(file, error.reason);
+        out << '\n';
+    }
+    return errors.isEmpty();
+}
+
+void reportRefusedUserUnits(QTextStream &err)
+{
+    const Converter converter;
+    const QList<Converter::UserUnitError> errors = converter.userUnitErrors();
+    if (errors.isEmpty())
+        return;
+    const QString file = converter.userUnitsFile();
+    err << "orvane: "
+        << (errors.size() == 1 && errors.first().line == 0
+                ? toolText(ToolMessage::RefusedUserFile).arg(file, errors.first().reason)
+                : toolText(ToolPluralMessage::UnreadUserLines, errors.size()).arg(QString::number(errors.size()), file))
+        << Qt::endl;
+}
+
 void listCategories(QTextStream &out)
 {
     for (const UnitCategory &category : Converter().categories()) {
@@ -96,10 +125,14 @@ bool listCategory(QTextStream &out, const QString &categoryName)
         out << category.name() << '\n';
     else
         out << toolText(ToolMessage::CategoryHeading).arg(category.name(), description) << '\n';
+    const QString yours = toolText(ToolMessage::UserUnitMark);
     for (const Unit &unit : category.units()) {
         out << "  " << unit.symbol().leftJustified(symbolWidth) << "  "
             << unit.description().leftJustified(descriptionWidth) << "  "
-            << names.value(unit.id()).join(QStringLiteral(", ")) << '\n';
+            << names.value(unit.id()).join(QStringLiteral(", "));
+        if (unit.id() >= FirstUserUnit)
+            out << "  " << yours;
+        out << '\n';
     }
     return true;
 }

@@ -21,6 +21,12 @@ Orvane::UnitCategory categoryNamed(const QString &name);
 // from it), number of units and default unit.
 void listCategories(QTextStream &out);
 
+// Prints each line of the user's definitions that was not read, as
+// "FILE:LINE: reason"; false when there is one.
+bool listRefusedUserUnits(QTextStream &out);
+// Prints one line to err when lines of the user's definitions were not read.
+void reportRefusedUserUnits(QTextStream &err);
+
 // Writes the units of the category categoryNamed() finds, one per line, with
 // symbol, description and the names they can be typed as. False if none.
 bool listCategory(QTextStream &out, const QString &categoryName);

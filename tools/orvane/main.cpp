@@ -23,7 +23,7 @@
 namespace
 {
 
-enum ExitCode { Success = 0, UpdateFailed = 1, OutputFailed = 1, UsageError = 2 };
+enum ExitCode { Success = 0, UpdateFailed = 1, OutputFailed = 1, UserUnitsRefused = 1, UsageError = 2 };
 
 // One line whatever the arguments quoted in the message hold: scripts read
 // an error as the last line of stderr.
@@ -158,6 +158,9 @@ int main(int argc, char *argv[])
     if (parser.isSet(options.history))
         return fail(toolText(ToolMessage::HistoryWithoutUpdate));
 
+    if (parser.isSet(options.checkUnits))
+        return listRefusedUserUnits(out) ? Success : UserUnitsRefused;
+
     if (parser.isSet(options.list)) {
         if (positional.isEmpty()) {
             listCategories(out);
@@ -175,6 +178,10 @@ int main(int argc, char *argv[])
         return fail(toolText(ToolMessage::BadPrecision).arg(parser.value(options.precision)));
 
     const AnswerStyle style{precision, parser.isSet(options.symbol), parser.isSet(options.terse)};
+    {
+        QTextStream err(stderr);
+        reportRefusedUserUnits(err);
+    }
     if (positional.isEmpty())
         return convertLines(style);
 

@@ -39,6 +39,7 @@ ToolOptions::ToolOptions(bool described)
     , history(QStringLiteral("history"), description(described, ToolMessage::HistoryOption))
     , date(QStringLiteral("date"), description(described, ToolMessage::DateOption),
            valueName(described, ToolMessage::DateValue))
+    , checkUnits(QStringLiteral("check-units"), description(described, ToolMessage::CheckUnitsOption))
     , complete(hidden(QCommandLineOption(QStringLiteral("complete"), QString(), QStringLiteral("KIND"))))
 {
 }
@@ -47,7 +48,7 @@ void ToolOptions::addTo(QCommandLineParser &parser)
 {
     parser.setApplicationDescription(description(described, ToolMessage::Description));
     added = {parser.addHelpOption(), parser.addVersionOption()};
-    parser.addOptions({symbol, terse, precision, list, update, maxAge, history, date, complete});
+    parser.addOptions({symbol, terse, precision, list, update, maxAge, history, date, checkUnits, complete});
     parser.addPositionalArgument(description(described, ToolMessage::QuantityArgument),
                                  description(described, ToolMessage::QuantityDescription));
     parser.addPositionalArgument(description(described, ToolMessage::TargetArgument),
@@ -59,7 +60,7 @@ QStringList ToolOptions::words() const
 {
     QStringList words;
     for (const QCommandLineOption &option :
-         added + QList<QCommandLineOption>{symbol, terse, precision, list, update, maxAge, history, date}) {
+         added + QList<QCommandLineOption>{symbol, terse, precision, list, update, maxAge, history, date, checkUnits}) {
         for (const QString &name : option.names())
             words.append((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name);
     }

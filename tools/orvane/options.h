@@ -28,6 +28,7 @@ struct ToolOptions {
     QCommandLineOption maxAge;
     QCommandLineOption history;
     QCommandLineOption date;
+    QCommandLineOption checkUnits;
     QCommandLineOption complete;     // internal: what the bash completion asks for
     QList<QCommandLineOption> added; // help and version, as the parser made them
 };

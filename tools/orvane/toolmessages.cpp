@@ -12,6 +12,7 @@ namespace
 constexpr char helpContext[] = "orvane tool: its --help";
 constexpr char errorContext[] = "orvane tool: an error, after \"orvane: \"";
 constexpr char listContext[] = "orvane tool: --list";
+constexpr char userUnitsContext[] = "orvane tool: the lines of the user's unit definitions that were not read";
 constexpr char ratesContext[] = "orvane tool: --update-rates and the age of the currency rates";
 constexpr char inputContext[] = "orvane tool: phrases read from standard input";
 
@@ -97,6 +98,14 @@ ToolMessageText messageText(ToolMessage which)
         return {listContext, "%1 [%2]", nullptr};
     case ToolMessage::CategoryHeading:
         return {listContext, "%1: %2", nullptr};
+    case ToolMessage::UserUnitMark:
+        return {listContext, "(yours)", nullptr};
+    case ToolMessage::CheckUnitsOption:
+        return {helpContext, "List the lines of your unit definitions that are not read.", nullptr};
+    case ToolMessage::RefusedUserLine:
+        return {userUnitsContext, "%1:%2: %3", nullptr};
+    case ToolMessage::RefusedUserFile:
+        return {userUnitsContext, "%1: %2", nullptr};
     case ToolMessage::RatesOf:
         return {ratesContext, "Rates of %1", nullptr};
     case ToolMessage::RatesOfUnknownDay:
@@ -148,6 +157,9 @@ ToolMessageText messageText(ToolPluralMessage which)
         return {listContext, "%1 (%2 unit)", "%1 (%2 units)"};
     case ToolPluralMessage::RatedCurrencies:
         return {ratesContext, "%1 of %2 currencies has a rate", "%1 of %2 currencies have a rate"};
+    case ToolPluralMessage::UnreadUserLines:
+        return {userUnitsContext, "%1 line of %2 was not read; orvane --check-units lists it",
+                "%1 lines of %2 were not read; orvane --check-units lists them"};
     case ToolPluralMessage::StaleRates:
         return {ratesContext, "the currency rates are of %1, %2 day ago; orvane --update-rates downloads new ones",
                 "the currency rates are of %1, %2 days ago; orvane --update-rates downloads new ones"};

@@ -46,6 +46,11 @@ enum class ToolMessage {
     // --list
     NameAndIdentifier,
     CategoryHeading,
+    UserUnitMark,
+    // the user's units
+    CheckUnitsOption,
+    RefusedUserLine,
+    RefusedUserFile,
     // --update-rates
     RatesOf,
     RatesOfUnknownDay,
@@ -72,6 +77,7 @@ enum class ToolPluralMessage {
     CategoryLine,
     CategoryLineWithoutDefault,
     RatedCurrencies,
+    UnreadUserLines,
     StaleRates,
 };
 

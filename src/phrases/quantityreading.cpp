@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+// SPDX-FileCopyrightText: 2026 The Orvane developers
+#include "quantityreading.h"
+
+#include "amountreader.h"
+#include "expressionreader.h"
+#include "phrasenames.h"
+#include "phrasepieces.h"
+#include "unitexpression.h"
+
+#include "core/converter_p.h"
+
+#include <QLocale>
+
+namespace Orvane
+{
+
+QuantityReading readQuantity(const ConverterPrivate &registry, QStringView text)
+{
+    QuantityReading reading;
+    const PhrasePieces pieces = splitPhrase(text);
+    if (pieces.isEmpty() || text.size() > Query::maximumLength)
+        return reading;
+    const QLocale c = QLocale::c();
+    const AmountReader amounts(text, pieces, c);
+    const PhraseNames names(registry);
+    const UnitWords words(registry);
+    ExpressionReader expression(text, text, pieces, amounts, names, words);
+    if (!expression.isQuantity() || expression.hasConnector())
+        return reading;
+    const ExpressionReader::Result result = expression.read(false);
+    switch (result.error) {
+    case Query::NoError:
+        break;
+    case Query::FormulaInExpression:
+        reading.outcome = QuantityReading::Formula;
+        return reading;
+    case Query::NoResult:
+        reading.outcome = result.unrated ? QuantityReading::Unrated : QuantityReading::NotRead;
+        reading.unrated = result.unrated;
+        return reading;
+    default:
+        return reading;
+    }
+    if (!result.unit) {
+        reading.outcome = QuantityReading::NoCategory;
+        return reading;
+    }
+    reading.outcome = QuantityReading::Read;
+    reading.number = result.number;
+    reading.category = UnitPrivate::get(*result.unit)->category;
+    return reading;
+}
+
+} // namespace Orvane
