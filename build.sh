@@ -118,10 +118,8 @@ lint)
     packages+=(clang-tidy-14 clang-format-14 git)
     install_missing_packages
     build build
-    # Clang does not know the one GCC-only flag of the build.
     mkdir -p build/tidy
-    sed 's/ -mtls-dialect=gnu2//' build/compile_commands.json >build/tidy/compile_commands.json
-    run-clang-tidy-14 -p build/tidy -quiet "^$PWD/(src|tools|tests)/" >build/tidy/report.txt 2>&1 || {
+    run-clang-tidy-14 -p build -quiet "^$PWD/(src|tools|tests)/" >build/tidy/report.txt 2>&1 || {
         grep -E '(error|warning):' build/tidy/report.txt | sort -u
         echo "build.sh: clang-tidy reported the findings above" >&2
         exit 1

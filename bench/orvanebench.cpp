@@ -960,8 +960,8 @@ void registerBenchmarks(Registrar &r)
         r.row(label + " by UnitIds", "ours/by UnitIds " + label, "");
         r.add("ours/by Units " + label, convertByUnits, pair);
         r.add("peer/resolved " + label, peerConvertResolved, pair);
-        r.row(label + " Value between Units / cv_convert_double", "ours/by Units " + label,
-              "peer/resolved " + label, TableRow::RatioAtMost, 10);
+        r.row(label + " Value between Units / cv_convert_double", "ours/by Units " + label, "peer/resolved " + label,
+              TableRow::RatioAtMost, 8);
         r.add("ours/raw " + label, convertRaw, pair);
         r.row(label + " fromDefault(toDefault(x)) / cv_convert_double", "ours/raw " + label,
               "peer/resolved " + label, TableRow::RatioAtMost, 1.0);
@@ -1061,8 +1061,13 @@ int main(int argc, char *argv[])
     benchmark::RunSpecifiedBenchmarks(&table);
     benchmark::Shutdown();
 
-    if (!smoke)
-        table.print();
-    std::printf("\nbench: %d passed, %d failed\n", table.passed(), table.failed());
-    return table.failed() == 0 ? 0 : 1;
+    // Once, each benchmark is timed too briefly to judge a target.
+    if (smoke) {
+        std::printf("\nbench: %d passed, %d failed\n", table.passed(), table.failed());
+        return table.failed() == 0 ? 0 : 1;
+    }
+    table.print();
+    std::printf("\nbench: %d passed, %d failed; %d of %d targets missed\n", table.passed(), table.failed(),
+                table.missedTargets(), table.targets());
+    return table.failed() == 0 && table.missedTargets() == 0 ? 0 : 1;
 }

@@ -112,46 +112,61 @@ std::string ResultTable::cell(const std::string &name) const
     return duration(fastest(result->seconds));
 }
 
+ResultTable::Verdict ResultTable::verdict(const TableRow &row) const
+{
+    Verdict v;
+    const Result *ours = find(row.ours);
+    const Result *peer = row.peer.empty() ? nullptr : find(row.peer);
+    if (ours && peer) {
+        if (ours->bytes >= 0)
+            v.ratio = ours->bytes / peer->bytes;
+        else if (ours->allocations >= 0)
+            v.ratio = ours->allocations / peer->allocations;
+        else
+            v.ratio = fastest(ours->seconds) / fastest(peer->seconds);
+    }
+    if (row.target == TableRow::RatioAtMost) {
+        v.target = formatted("ratio ≤ %g%s", row.bound, "");
+        if (v.ratio >= 0)
+            v.met = v.ratio <= row.bound ? "yes" : "no";
+        if (row.secondsBelow > 0) {
+            v.target += ", < " + duration(row.secondsBelow);
+            if (ours && fastest(ours->seconds) >= row.secondsBelow)
+                v.met = "no";
+        }
+    } else if (row.target == TableRow::SecondsAtMost) {
+        v.target = "≤ " + duration(row.bound);
+        if (ours)
+            v.met = fastest(ours->seconds) <= row.bound ? "yes" : "no";
+    } else if (row.target == TableRow::BytesBelow) {
+        v.target = "< " + size(row.bound);
+        if (ours)
+            v.met = ours->bytes < row.bound ? "yes" : "no";
+    }
+    return v;
+}
+
+int ResultTable::targets() const
+{
+    return int(
+        std::count_if(m_rows.begin(), m_rows.end(), [this](const TableRow &row) { return verdict(row).met != "—"; }));
+}
+
+int ResultTable::missedTargets() const
+{
+    return int(
+        std::count_if(m_rows.begin(), m_rows.end(), [this](const TableRow &row) { return verdict(row).met == "no"; }));
+}
+
 void ResultTable::print() const
 {
     std::printf("\nMachine: %s, %d logical CPUs\n\n", cpuModel().c_str(), m_cpus);
     std::printf("| operation | ours | peer | ours ÷ peer | target | met |\n");
     std::printf("|---|---:|---:|---:|---|---|\n");
     for (const TableRow &row : m_rows) {
-        const Result *ours = find(row.ours);
-        const Result *peer = row.peer.empty() ? nullptr : find(row.peer);
-        double ratio = -1;
-        if (ours && peer) {
-            if (ours->bytes >= 0)
-                ratio = ours->bytes / peer->bytes;
-            else if (ours->allocations >= 0)
-                ratio = ours->allocations / peer->allocations;
-            else
-                ratio = fastest(ours->seconds) / fastest(peer->seconds);
-        }
-
-        std::string target = "—";
-        std::string met = "—";
-        if (row.target == TableRow::RatioAtMost) {
-            target = formatted("ratio ≤ %g%s", row.bound, "");
-            if (ratio >= 0)
-                met = ratio <= row.bound ? "yes" : "no";
-            if (row.secondsBelow > 0) {
-                target += ", < " + duration(row.secondsBelow);
-                if (ours && fastest(ours->seconds) >= row.secondsBelow)
-                    met = "no";
-            }
-        } else if (row.target == TableRow::SecondsAtMost) {
-            target = "≤ " + duration(row.bound);
-            if (ours)
-                met = fastest(ours->seconds) <= row.bound ? "yes" : "no";
-        } else if (row.target == TableRow::BytesBelow) {
-            target = "< " + size(row.bound);
-            if (ours)
-                met = ours->bytes < row.bound ? "yes" : "no";
-        }
+        const Verdict v = verdict(row);
         std::printf("| %s | %s | %s | %s | %s | %s |\n", row.operation.c_str(), cell(row.ours).c_str(),
                     row.peer.empty() ? "—" : cell(row.peer).c_str(),
-                    ratio >= 0 ? formatted("%.3g%s", ratio, "").c_str() : "—", target.c_str(), met.c_str());
+                    v.ratio >= 0 ? formatted("%.3g%s", v.ratio, "").c_str() : "—", v.target.c_str(), v.met.c_str());
     }
 }

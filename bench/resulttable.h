@@ -40,6 +40,10 @@ public:
 
     // The rows as a Markdown table, headed by the machine they ran on.
     void print() const;
+    // Rows with a target, and those of them that missed it; a row counts once
+    // its benchmarks ran.
+    int targets() const;
+    int missedTargets() const;
 
 private:
     struct Result {
@@ -48,6 +52,15 @@ private:
         double bytes = -1;
         double allocations = -1;
     };
+
+    // A row's ratio (ours ÷ peer, -1 without one), its target as text and
+    // whether it was met: "yes", "no", or "—" without a target or a result.
+    struct Verdict {
+        double ratio = -1;
+        std::string target = "—";
+        std::string met = "—";
+    };
+    Verdict verdict(const TableRow &row) const;
 
     std::string cell(const std::string &name) const;
     int count(bool failed) const;

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 // SPDX-FileCopyrightText: 2026 The Orvane developers
 #include <orvane/converter.h>
+#include <orvane/currency.h>
+#include <orvane/query.h>
 #include <orvane/unitcategory.h>
 #include <orvane/value.h>
 
 #include "catalogue/catalogue.h"
 #include "core/unit_p.h"
+#include "currency/ratecache.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,6 +69,9 @@ private Q_SLOTS:
     void conversions_data();
     void conversions();
     void translatedTexts();
+    void withoutRate_data();
+    void withoutRate();
+    void withoutRateInTheTable(); // last: writes the cache
 
 private:
     QTemporaryDir m_dataHome;
@@ -226,6 +233,71 @@ void TestCurrency::translatedTexts()
     QCOMPARE(yen.symbol(), QStringLiteral("JPY"));
     QCOMPARE(yen.description(), QStringLiteral("zz-Yen"));
     QCOMPARE(UnitPrivate::get(yen)->matchString, QStringLiteral("yen;JPY;¥;Japan;zz-Yen"));
+}
+
+// What converts now, and a phrase that needs a rate nothing has given yet:
+// its own error, naming the currency.
+void TestCurrency::withoutRate_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Query::Error>("error"); // NoError: it converts
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("to a currency without rate")
+        << "20 EUR in USD" << Query::NoExchangeRate << 10 << 3 << QStringLiteral("no exchange rate for USD yet");
+    QTest::newRow("from one, by its sign")
+        << "$20 to EUR" << Query::NoExchangeRate << 0 << 1 << QStringLiteral("no exchange rate for USD yet");
+    QTest::newRow("without a target") << "20 JPY" << Query::NoExchangeRate << 3 << 3
+                                      << QStringLiteral("no exchange rate for JPY yet");
+    QTest::newRow("the first of two parts")
+        << "5 USD 3 DEM to EUR" << Query::NoExchangeRate << 2 << 3 << QStringLiteral("no exchange rate for USD yet");
+    QTest::newRow("in an expression") << "20 EUR * 2 to GBP" << Query::NoExchangeRate << 0 << 10
+                                      << QStringLiteral("no exchange rate for GBP yet");
+    QTest::newRow("fixed rates") << "100 DEM to ATS" << Query::NoError << -1 << 0 << QString();
+}
+
+void TestCurrency::withoutRate()
+{
+    QFETCH(QString, text);
+    QFETCH(Query::Error, error);
+    QFETCH(int, position);
+    QFETCH(int, length);
+    QFETCH(QString, message);
+
+    const Query query(text, QLocale::c());
+    QCOMPARE(query.error(), error);
+    QCOMPARE(query.errorString(), message);
+    QCOMPARE(query.errorPosition(), position);
+    QCOMPARE(query.errorLength(), length);
+
+    QVERIFY(Currency::hasRate(Eur));
+    QVERIFY(Currency::hasRate(Dem)); // a fixed rate
+    QVERIFY(Currency::hasRate(Bgn));
+    QVERIFY(!Currency::hasRate(Usd));
+    QVERIFY(!Currency::hasRate(Kilometer));
+    QVERIFY(!Currency::hasRate(InvalidUnit));
+}
+
+// A table read, which rates the dollar but not the yen: the dollar converts
+// at once, the yen still has no rate.
+void TestCurrency::withoutRateInTheTable()
+{
+    QByteArray document = sampleFeed();
+    QVERIFY(document.contains("currency='JPY'"));
+    document.replace("currency='JPY'", "currency='XXX'");
+    QVERIFY(QDir().mkpath(QFileInfo(cacheFilePath()).absolutePath()));
+    QFile cache(cacheFilePath());
+    QVERIFY(cache.open(QIODevice::WriteOnly) && cache.write(document) == document.size());
+    cache.close();
+
+    QVERIFY(Currency::hasRate(Usd));
+    QVERIFY(!Currency::hasRate(Jpy));
+    QVERIFY(Query(QStringLiteral("20 EUR in USD")).isValid());
+    const Query yen(QStringLiteral("20 EUR in JPY"));
+    QCOMPARE(yen.error(), Query::NoExchangeRate);
+    QCOMPARE(yen.errorString(), QStringLiteral("no exchange rate for JPY yet"));
 }
 
 QTEST_GUILESS_MAIN(TestCurrency)

@@ -2,8 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Orvane developers
 // CurrencyRates: ratesChanged on the first read of the cache, on a download
 // of this process from any of its starts, and when another process replaces
-// the cache file; none, and the reason, for a failed or refused download; a
-// download from the main thread after the thread of the first has ended.
+// the cache file; none, and the reason and its code, for a failed or refused
+// download and for one that cannot start; a download from the main thread
+// after the thread of the first has ended.
 
 #include <orvane/converter.h>
 #include <orvane/currency.h>
@@ -12,8 +13,10 @@
 #include <orvane/updatejob.h>
 
 #include <QLocale>
+#include <QNetworkReply>
 #include <QPointer>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -24,7 +27,9 @@
 
 #include "currency/currencycategory.h"
 #include "currency/download.h"
+#include "currency/downloadmodule.h"
 #include "downloadfixture.h"
+#include "messagelog.h"
 #include "testfiles.h"
 
 using namespace Orvane;
@@ -109,6 +114,8 @@ private Q_SLOTS:
     void download();
     void refusedDownload_data();
     void refusedDownload();
+    void updateNotStarted_data();
+    void updateNotStarted();
     void anotherProcessReplacesTheCache();
     void fileCompletedLater();
     void replacedRightAfterTheFirstRead();
@@ -208,6 +215,8 @@ void TestCurrencyRates::refusedDownload_data()
     QTest::addColumn<int>("held"); // the server never answers, and this bound is short
     QTest::addColumn<QByteArray>("language");
     QTest::addColumn<QString>("reason");
+    QTest::addColumn<CurrencyRates::Error>("error");
+    QTest::addColumn<int>("networkError");
 
     const QByteArray noRates = httpResponse(200, "OK", "<html>Log in</html>");
     const QByteArray older = httpResponse(200, "OK", laterFeed("2026-12-01", "1.5"));
@@ -218,55 +227,73 @@ void TestCurrencyRates::refusedDownload_data()
 
     // Qt words its own errors; the library's follow the language of the moment.
     QTest::newRow("server error") << httpResponse(503, "Service Unavailable", "busy") << int(NotHeld) << QByteArray()
-                                  << QStringLiteral("Service Unavailable");
+                                  << QStringLiteral("Service Unavailable")
+        << CurrencyRates::NetworkError << int(QNetworkReply::ServiceUnavailableError);
     QTest::newRow("no rate document") << noRates << int(NotHeld) << QByteArray()
-                                      << QStringLiteral("currency conversion fetch could not parse obtained XML");
+                                      << QStringLiteral("currency conversion fetch could not parse obtained XML")
+        << CurrencyRates::NotRateDocument << 0;
     QTest::newRow("no rate document, de")
-        << noRates << int(NotHeld) << QByteArray("de") << QStringLiteral("konnten nicht als XML gelesen werden");
+        << noRates << int(NotHeld) << QByteArray("de") << QStringLiteral("konnten nicht als XML gelesen werden")
+        << CurrencyRates::NotRateDocument << 0;
     QTest::newRow("no rate document, pl")
-        << noRates << int(NotHeld) << QByteArray("pl") << QStringLiteral("nie można odczytać XML");
+        << noRates << int(NotHeld) << QByteArray("pl") << QStringLiteral("nie można odczytać XML")
+        << CurrencyRates::NotRateDocument << 0;
     QTest::newRow("older rates") << older << int(NotHeld) << QByteArray()
                                  << QStringLiteral("currency conversion table of 2026-12-01 is older than the cached "
-                                                   "one of 2026-12-21, kept the cache");
+                                                   "one of 2026-12-21, kept the cache")
+        << CurrencyRates::OlderThanCache << 0;
     QTest::newRow("older rates, fr") << older << int(NotHeld) << QByteArray("fr")
                                      << QStringLiteral("la table des taux du 2026-12-01 est plus ancienne que celle "
-                                                       "du 2026-12-21 en cache, le cache est conservé");
+                                                       "du 2026-12-21 en cache, le cache est conservé")
+                                     << CurrencyRates::OlderThanCache << 0;
     QTest::newRow("fewer currencies")
         << httpResponse(200, "OK", fewer) << int(NotHeld) << QByteArray()
         << QStringLiteral("currency conversion table with rates of 1 currency has fewer than half the 29 of the "
-                          "cached one, kept the cache");
+                          "cached one, kept the cache")
+        << CurrencyRates::FewerCurrencies << 0;
     QTest::newRow("fewer currencies, pl")
         << httpResponse(200, "OK", fewer) << int(NotHeld) << QByteArray("pl")
-        << QStringLiteral("tabela kursów ma kursy 1 waluty, mniej niż połowę z 29 w pamięci podręcznej");
+        << QStringLiteral("tabela kursów ma kursy 1 waluty, mniej niż połowę z 29 w pamięci podręcznej")
+        << CurrencyRates::FewerCurrencies << 0;
     const QString limit = QStringLiteral("1048576"); // C numbers: no group separators
     QTest::newRow("body too large") << large << int(NotHeld) << QByteArray()
-                                    << QStringLiteral("the response body exceeds %1 bytes").arg(limit);
+                                    << QStringLiteral("the response body exceeds %1 bytes").arg(limit)
+        << CurrencyRates::TooLarge << 0;
     QTest::newRow("body too large, de") << large << int(NotHeld) << QByteArray("de")
-                                        << QStringLiteral("der Antwortinhalt übersteigt %1 Byte").arg(limit);
+                                        << QStringLiteral("der Antwortinhalt übersteigt %1 Byte").arg(limit)
+        << CurrencyRates::TooLarge << 0;
     QTest::newRow("no headers in time") << QByteArray() << int(HeldForHeaders) << QByteArray()
-                                        << QStringLiteral("no complete response headers within 0.25 s of the request");
+                                        << QStringLiteral("no complete response headers within 0.25 s of the request")
+        << CurrencyRates::TimedOut << 0;
     QTest::newRow("no headers in time, fr")
         << QByteArray() << int(HeldForHeaders) << QByteArray("fr")
-        << QStringLiteral("aucun en-tête de réponse complet dans les 0.25 s suivant la requête");
+        << QStringLiteral("aucun en-tête de réponse complet dans les 0.25 s suivant la requête")
+        << CurrencyRates::TimedOut << 0;
     QTest::newRow("no progress") << QByteArray() << int(HeldStalled) << QByteArray()
-                                 << QStringLiteral("no progress for 0.25 s");
+                                 << QStringLiteral("no progress for 0.25 s")
+        << CurrencyRates::TimedOut << 0;
     QTest::newRow("no progress, de") << QByteArray() << int(HeldStalled) << QByteArray("de")
-                                     << QStringLiteral("kein Fortschritt seit 0.25 s");
+                                     << QStringLiteral("kein Fortschritt seit 0.25 s")
+        << CurrencyRates::TimedOut << 0;
     QTest::newRow("no complete response in time")
-        << QByteArray() << int(HeldInAll) << QByteArray() << QStringLiteral("no complete response within 0.3 s");
+        << QByteArray() << int(HeldInAll) << QByteArray() << QStringLiteral("no complete response within 0.3 s")
+        << CurrencyRates::TimedOut << 0;
     QTest::newRow("no complete response in time, de")
         << QByteArray() << int(HeldInAll) << QByteArray("de")
-        << QStringLiteral("keine vollständige Antwort innerhalb von 0.3 s");
+        << QStringLiteral("keine vollständige Antwort innerhalb von 0.3 s")
+        << CurrencyRates::TimedOut << 0;
 }
 
 // Why an update failed is in the language current when it failed, with the
-// shipped catalogues; the job and CurrencyRates say the same.
+// shipped catalogues; the job and CurrencyRates say the same, with its code.
 void TestCurrencyRates::refusedDownload()
 {
     QFETCH(QByteArray, response);
     QFETCH(int, held);
     QFETCH(QByteArray, language);
     QFETCH(QString, reason);
+    QFETCH(CurrencyRates::Error, error);
+    QFETCH(int, networkError);
     QVERIFY(writeCache(laterFeed("2026-12-21", "1.25"), 3600));
     TestServer server(m_fixture.certificate);
     QVERIFY(server.listen());
@@ -290,29 +317,130 @@ void TestCurrencyRates::refusedDownload()
     const double before = usdPerEur();
     QSignalSpy changed(rates, &CurrencyRates::ratesChanged);
     QSignalSpy updating(rates, &CurrencyRates::updatingChanged);
-    QSignalSpy error(rates, &CurrencyRates::errorStringChanged);
+    QSignalSpy errorChanged(rates, &CurrencyRates::errorStringChanged);
     QPointer<UpdateJob> job = rates->update(-1s);
     QVERIFY(job);
     QVERIFY(rates->isUpdating());
     QString jobError;
-    connect(job, &UpdateJob::finished, this, [&] { jobError = job->errorString(); });
+    CurrencyRates::Error jobCode = CurrencyRates::NoError;
+    int jobNetworkError = -1;
+    connect(job, &UpdateJob::finished, this, [&] {
+        jobError = job->errorString();
+        jobCode = job->error();
+        jobNetworkError = job->networkError();
+    });
     QTRY_COMPARE_WITH_TIMEOUT(updating.size(), 2, timeout);
     QVERIFY(!rates->isUpdating());
     QVERIFY2(jobError.contains(reason), qPrintable(jobError + "|" + reason));
+    QCOMPARE(jobCode, error);
+    QCOMPARE(jobNetworkError, networkError);
     QCOMPARE(rates->errorString(), jobError);
-    QCOMPARE(error.size(), 1);
+    QCOMPARE(rates->error(), error);
+    QCOMPARE(rates->networkError(), networkError);
+    QCOMPARE(errorChanged.size(), 1);
     QTest::qWait(500);
     QCOMPARE(changed.size(), 0);
     QCOMPARE(usdPerEur(), before);
     QCOMPARE(rates->date(), QDate(2026, 12, 21));
 
-    // A download that succeeds clears the reason.
+    // The next download clears the reason as it starts, and one that succeeds
+    // leaves it so.
     server.setResponse(httpResponse(200, "OK", laterFeed("2026-12-23", "1.3")));
     server.release();
     QVERIFY(rates->update(-1s));
+    QCOMPARE(errorChanged.size(), 2);
+    QCOMPARE(rates->errorString(), QString());
+    QCOMPARE(rates->error(), CurrencyRates::NoError);
+    QCOMPARE(rates->networkError(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(changed.size(), 1, timeout);
     QCOMPARE(rates->errorString(), QString());
-    QCOMPARE(error.size(), 2);
+    QCOMPARE(errorChanged.size(), 2);
+}
+
+void TestCurrencyRates::updateNotStarted_data()
+{
+    QTest::addColumn<QByteArray>("noDownload"); // null: not set
+    QTest::addColumn<QByteArray>("address");    // null: the fixture's
+    QTest::addColumn<bool>("network");
+    QTest::addColumn<bool>("silentModule"); // returns no reply and no reason
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<CurrencyRates::Error>("error");
+    QTest::addColumn<int>("networkError");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("logged");
+
+    const QString forbidden = QStringLiteral("info: currency conversion table update not started: "
+                                             "ORVANE_NO_DOWNLOAD is set, which forbids downloads");
+    QTest::newRow("downloads forbidden") << QByteArray("1") << QByteArray() << true << false << QByteArray()
+                                         << CurrencyRates::DownloadsForbidden << 0
+                                         << QStringLiteral("ORVANE_NO_DOWNLOAD is set, which forbids downloads")
+                                         << forbidden;
+    QTest::newRow("downloads forbidden, de")
+        << QByteArray("") << QByteArray() << true << false << QByteArray("de") << CurrencyRates::DownloadsForbidden << 0
+        << QStringLiteral("ORVANE_NO_DOWNLOAD ist gesetzt und verbietet Downloads") << forbidden;
+    QTest::newRow("http address") << QByteArray() << QByteArray("http://127.0.0.1:1/rates.xml") << true << false
+                                  << QByteArray() << CurrencyRates::AddressRefused << 0
+                                  << QStringLiteral("currency conversion table address refused, only https is "
+                                                    "accepted: http://127.0.0.1:1/rates.xml")
+                                  << QStringLiteral("warning: currency conversion table address refused, only https "
+                                                    "is accepted: \"http://127.0.0.1:1/rates.xml\"");
+    QTest::newRow("no network, fr")
+        << QByteArray() << QByteArray() << false << false << QByteArray("fr") << CurrencyRates::NetworkError
+        << int(QNetworkReply::NetworkSessionFailedError)
+        << QStringLiteral("la mise à jour de la table des taux n'a pas de connexion réseau, mise à jour abandonnée")
+        << QStringLiteral("info: currency conversion table update has no network connection, abort update");
+    QTest::newRow("module starts nothing")
+        << QByteArray() << QByteArray() << true << true << QByteArray() << CurrencyRates::NetworkError << 0
+        << QStringLiteral("currency conversion table update failed: the download module started no download")
+        << QStringLiteral("warning: currency conversion table update failed: the download module started no "
+                          "download");
+}
+
+// An update that cannot start returns no job, and says why in place of the
+// last reason, and in the log.
+void TestCurrencyRates::updateNotStarted()
+{
+    QFETCH(QByteArray, noDownload);
+    QFETCH(QByteArray, address);
+    QFETCH(bool, network);
+    QFETCH(bool, silentModule);
+    QFETCH(QByteArray, language);
+    QFETCH(CurrencyRates::Error, error);
+    QFETCH(int, networkError);
+    QFETCH(QString, reason);
+    QFETCH(QString, logged);
+
+    CurrencyRates *rates = CurrencyRates::instance();
+    // An earlier reason, which the new one replaces.
+    qputenv("ORVANE_RATES_URL", "http://127.0.0.1:2/earlier.xml");
+    {
+        MessageLog quiet;
+        QVERIFY(!rates->update(-1s));
+    }
+    QCOMPARE(rates->error(), CurrencyRates::AddressRefused);
+
+    qputenv("ORVANE_RATES_URL",
+            address.isNull() ? QByteArray("https://127.0.0.1:1/stats/eurofxref/eurofxref-daily.xml") : address);
+    if (!noDownload.isNull())
+        qputenv("ORVANE_NO_DOWNLOAD", noDownload);
+    if (!network)
+        setInterfaceFlagsSource([] { return QList<QNetworkInterface::InterfaceFlags>(); });
+    if (silentModule)
+        setLinkedDownloadEntry(
+            [](CurrencyCategoryPrivate *, const DownloadHost &) -> QNetworkReply * { return nullptr; });
+    const auto linked = qScopeGuard([] { setLinkedDownloadEntry(nullptr); });
+    qputenv("LANGUAGE", language);
+    QSignalSpy errorChanged(rates, &CurrencyRates::errorStringChanged);
+    QSignalSpy updating(rates, &CurrencyRates::updatingChanged);
+    MessageLog log;
+    QVERIFY(!rates->update(-1s));
+    QCOMPARE(withoutDebug(log.messages()), QStringList{logged});
+    QCOMPARE(errorChanged.size(), 1);
+    QCOMPARE(rates->errorString(), reason);
+    QCOMPARE(rates->error(), error);
+    QCOMPARE(rates->networkError(), networkError);
+    QCOMPARE(updating.size(), 0);
+    QVERIFY(!rates->isUpdating());
 }
 
 // As another process does: a new file renamed over the cache, also where no

@@ -345,6 +345,8 @@ void TestDownload::gates_data()
     const QStringList started{QStringLiteral("debug: currency conversion table sync started")};
     const QStringList noNetwork{
         QStringLiteral("info: currency conversion table update has no network connection, abort update")};
+    const QStringList forbidden{QStringLiteral("info: currency conversion table update not started: "
+                                               "ORVANE_NO_DOWNLOAD is set, which forbids downloads")};
     const auto refused = [](const QString &address) {
         return QStringList{QStringLiteral("warning: currency conversion table address refused, only https is "
                                           "accepted: \"%1\"")
@@ -361,14 +363,19 @@ void TestDownload::gates_data()
     QTest::newRow("stale cache") << qint64(3700) << 3600 << QByteArray() << int(EthernetUp) << QString() << true
                                  << started;
     QTest::newRow("cache up to an hour ahead")
-        << qint64(-3600) << 0 << QByteArray() << int(EthernetUp) << QString() << false << QStringList();
+        << qint64(-3600) << 60 << QByteArray() << int(EthernetUp) << QString() << false << QStringList();
+    // No cache is recent enough for an age of 0, also one of this second.
+    QTest::newRow("cache just written, age 0")
+        << qint64(0) << 0 << QByteArray() << int(EthernetUp) << QString() << true << started;
+    QTest::newRow("cache ahead, age 0") << qint64(-60) << 0 << QByteArray() << int(EthernetUp) << QString() << true
+                                        << started;
     QTest::newRow("cache three days ahead")
         << qint64(-3 * 24 * 3600) << 24 * 3600 << QByteArray() << int(EthernetUp) << QString() << true << started;
     const qint64 until2099 = QDateTime::currentDateTime().secsTo(QDateTime(QDate(2099, 1, 1), QTime(0, 0)));
     QTest::newRow("cache of 2099, negative age")
         << -until2099 << -1 << QByteArray() << int(EthernetUp) << QString() << true << started;
-    QTest::newRow("downloads forbidden, empty") << none << 3600 << QByteArray("") << int(EthernetUp) << QString()
-                                                << false << noNetwork;
+    QTest::newRow("downloads forbidden, empty")
+        << none << 3600 << QByteArray("") << int(EthernetUp) << QString() << false << forbidden;
     QTest::newRow("fresh cache, downloads forbidden") << qint64(60) << 3600 << QByteArray("1") << int(EthernetUp)
                                                       << QString() << false << QStringList();
     QTest::newRow("only loopback up") << none << 3600 << QByteArray() << int(LoopbackOnly) << QString() << false
@@ -377,8 +384,8 @@ void TestDownload::gates_data()
                                    << noNetwork;
     QTest::newRow("no interface") << none << 3600 << QByteArray() << int(NoInterface) << QString() << false
                                   << noNetwork;
-    QTest::newRow("forbidden before the address") << none << 3600 << QByteArray("") << int(EthernetUp) << http
-                                                  << false << noNetwork;
+    QTest::newRow("forbidden before the address")
+        << none << 3600 << QByteArray("") << int(EthernetUp) << http << false << forbidden;
     QTest::newRow("http address") << none << 3600 << QByteArray() << int(EthernetUp) << http << false
                                   << refused(http);
     QTest::newRow("address without scheme") << none << 3600 << QByteArray() << int(EthernetUp) << noScheme << false

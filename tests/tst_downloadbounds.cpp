@@ -232,7 +232,7 @@ void TestDownloadBounds::repeatedSyncCalls_data()
     QTest::newRow("fresh cache") << int(FreshCache) << false << QString();
     QTest::newRow("downloads forbidden")
         << int(DownloadsForbidden) << false
-        << QStringLiteral("^currency conversion table update has no network connection, abort update$");
+        << QStringLiteral("^currency conversion table update not started: ORVANE_NO_DOWNLOAD is set");
     QTest::newRow("not found") << int(NotFound) << true
                                << QStringLiteral("^currency conversion table network error \".*Not Found.*\"$");
     QTest::newRow("portal page") << int(PortalPage) << true

@@ -86,6 +86,11 @@ void TestPhraseGrammar::readings_data()
                                                         << "16414 feet 0.503937 inches";
     QTest::newRow("parentheses around a target") << "how many ((((feet)))) in a mile"
                                                  << "5280 feet";
+    // One unit by either spelling, as the catalogue writes it apart.
+    QTest::newRow("square micrometers as one word") << "2 squaremicrometers"
+                                                    << "2e-12 square meters";
+    QTest::newRow("square micrometers as two words") << "2 square micrometers"
+                                                     << "2e-12 square meters";
     // Temperatures in expressions.
     QTest::newRow("two temperatures add") << "5 °C + 10 °C"
                                           << "15 degrees Celsius";

@@ -318,6 +318,16 @@ void TestQuery::errors_data()
                                              << Query::UnknownUnit << 2 << 3 << R"("k\u202Em")" << "km";
     QTest::newRow("bidi isolate in a target") << QStringLiteral("5 km to m") + QChar(0x2067) + QStringLiteral("i") << c
                                               << Query::UnknownTarget << 8 << 3 << R"("m\u2067i")" << "mi";
+    // Invisible: quoted raw, "zq" and the rest looked like a name typed right.
+    QTest::newRow("zero-width space in a unit") << QStringLiteral("5 zq") + QChar(0x200b) + QStringLiteral("xv to m")
+                                                << c << Query::UnknownUnit << 2 << 5 << R"("zq\u200Bxv")" << QString();
+    QTest::newRow("byte order mark in a unit") << QStringLiteral("5 zq") + QChar(0xfeff) + QStringLiteral("xv to m")
+                                               << c << Query::UnknownUnit << 2 << 5 << R"("zq\uFEFFxv")" << QString();
+    QTest::newRow("word joiner in a unit") << QStringLiteral("5 zq") + QChar(0x2060) + QStringLiteral("xv to m") << c
+                                           << Query::UnknownUnit << 2 << 5 << R"("zq\u2060xv")" << QString();
+    QTest::newRow("tag character in a unit")
+        << QStringLiteral("5 zq") + QString::fromUcs4(U"\U000E0041") + QStringLiteral("xv to m") << c
+        << Query::UnknownUnit << 2 << 6 << R"("zq\U000E0041xv")" << QString();
     QTest::newRow("connector at the end") << "5 km to" << c << Query::MissingTarget << 5 << 2
                                           << "no unit follows \"to\"" << QString();
     QTest::newRow("text after the target")
@@ -558,7 +568,7 @@ void TestQuery::currencySigns()
     if (unit == Eur)
         QCOMPARE(query.result(), Value(20, Eur).convertTo(Dem));
     else
-        QVERIFY(query.isValid() || query.error() == Query::NoResult);
+        QVERIFY(query.isValid() || query.error() == Query::NoExchangeRate);
 }
 
 void TestQuery::otherCategoriesOfAName()

@@ -34,6 +34,7 @@ private Q_SLOTS:
     void onlineTable();
     void laterRegistrationOwnsASharedSynonym();
     void registrationKinds();
+    void valuesHoldUnitsOutsideTheRegistryOnly();
 };
 
 void TestRegistry::categoriesAscend()
@@ -220,6 +221,45 @@ void TestRegistry::registrationKinds()
     CatalogueBuilder other(LengthCategory, "Fixture", "Fixture", "%1 %2", "fixture symbol");
     other.add(UnitRow{Meter, "m", 1, Default, "meter", "meters"}.synonyms("meter"));
     QVERIFY(!other.category().hasUnit(QStringLiteral("m")));
+}
+
+// A value on a registry unit takes no reference on it, since the registry
+// keeps every unit alive; one on a unit of a category built on its own holds
+// the unit for as long as the value exists.
+void TestRegistry::valuesHoldUnitsOutsideTheRegistryOnly()
+{
+    const Converter converter;
+    const Unit km = converter.unit(Kilometer);
+    const Unit mi = converter.unit(Mile);
+    const int kmReferences = UnitPrivate::get(km)->ref.loadRelaxed();
+    const int miReferences = UnitPrivate::get(mi)->ref.loadRelaxed();
+    {
+        QList<Value> values;
+        for (int i = 0; i < 40; ++i) // alternating units: reused records change unit
+            values.append(Value(i, i % 2 ? km : mi).convertTo(i % 2 ? mi : km));
+        values.append(Value(1, Kilometer));
+        values.append(Value(1, QStringLiteral("mi")));
+        QCOMPARE(UnitPrivate::get(km)->ref.loadRelaxed(), kmReferences);
+        QCOMPARE(UnitPrivate::get(mi)->ref.loadRelaxed(), miReferences);
+        QCOMPARE(values.at(1).unit(), mi);
+        QCOMPARE(values.at(2).unit(), km);
+        Value rounded = values.at(1);
+        rounded.round(0); // detaches: the copy points at the same registry handle
+        QCOMPARE(rounded.unit(), mi);
+    }
+
+    Value outlives;
+    {
+        CatalogueBuilder b(LengthCategory, "Fixture", "Fixture", "%1 value, %2 unit symbol (fixture)",
+                           "fixture symbol");
+        const Unit own = b.add(UnitRow{Meter, "own", 1, Default, "own", "owns"});
+        outlives = Value(2, own);
+        Value copy = outlives;
+        copy.round(0);
+        QCOMPARE(copy.unit().symbol(), QStringLiteral("own"));
+    }
+    QCOMPARE(outlives.unit().symbol(), QStringLiteral("own"));
+    QCOMPARE(outlives.unit().id(), Meter);
 }
 
 QTEST_GUILESS_MAIN(TestRegistry)

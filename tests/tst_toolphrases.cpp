@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Orvane developers
 #include "toolrun.h"
 
+#include <QFileInfo>
 #include <QTest>
 
 // The orvane tool given phrases, as a user types them, in the user's locale.
@@ -12,6 +13,8 @@ class TestToolPhrases : public QObject
 private Q_SLOTS:
     void run_data();
     void run();
+    void ownPhrasing_data();
+    void ownPhrasing();
     void translated_data();
     void translated();
 };
@@ -113,6 +116,71 @@ void TestToolPhrases::run()
         QVERIFY(tool.out.isEmpty());
         QVERIFY2(isOneErrorLine(tool.err) && tool.err.contains(output), qPrintable(tool.err));
         QVERIFY2(!tool.err.contains(QChar(0x1b)) && !tool.err.contains(QChar(0x202e)), qPrintable(tool.err));
+    }
+}
+
+// People's own phrasing under their locale, as the build tree generates it,
+// with the shipped catalogues.
+void TestToolPhrases::ownPhrasing_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("phrase");
+    QTest::addColumn<QString>("output"); // the whole of stdout, or a part of stderr where it starts "orvane: "
+
+    const QString de = QStringLiteral("de_DE.UTF-8");
+    QTest::newRow("de: sind in") << de << "wie viele Meter sind in einer Meile" << "1.609,34 Meter\n";
+    QTest::newRow("de: wieviel") << de << "wieviel Gramm sind 3 Unzen" << "85,0486 Gramm\n";
+    QTest::newRow("de: dative plural") << de << "5 Fuß in Metern" << "1,524 Meter\n";
+    QTest::newRow("de: dative plural of a prefixed unit") << de << "1 l in Millilitern" << "1.000 Milliliter\n";
+    QTest::newRow("de: Tagen") << de << "2 Wochen in Tagen" << "14 Tage\n";
+    QTest::newRow("de: degrees") << de << "20 Grad Celsius in Fahrenheit" << "68 Grad Fahrenheit\n";
+    QTest::newRow("de: area, not permeability") << de << "5 Quadratmikrometer in µm²" << "5 Quadratmikrometer\n";
+    QTest::newRow("de: own names suggested, no English beside them")
+        << de << "5 kilomter"
+        << "orvane: unbekannte Einheit „kilomter“; meinten Sie „Kilometer“ oder „Kiloliter“ oder „Kilometern“?\n";
+    QTest::newRow("de: English where no own name is near")
+        << de << "5 milez" << "orvane: unbekannte Einheit „milez“; meinten Sie „miles“";
+    const QString fr = QStringLiteral("fr_FR.UTF-8");
+    QTest::newRow("fr: elided d'") << fr << "combien d'onces dans une livre" << "16 onces\n";
+    QTest::newRow("fr: elided d’") << fr << "combien d’onces dans une livre" << "16 onces\n";
+    QTest::newRow("fr: y a-t-il") << fr << "combien y a-t-il de mètres dans un mile" << "1\u202f609,34 mètres\n";
+    QTest::newRow("fr: aux 100 km") << fr << "5 litres aux 100 km en miles par gallon"
+                                    << "47,0429 miles par gallon américain\n";
+    QTest::newRow("fr: area, not permeability") << fr << "5 micromètres carrés en µm²"
+                                                << "5 micromètres carrés\n";
+    const QString pl = QStringLiteral("pl_PL.UTF-8");
+    QTest::newRow("pl: ile wynosi, locative") << pl << "ile wynosi 5 stóp w metrach" << "1,524 metra\n";
+    QTest::newRow("pl: locative quantity") << pl << "ile litrów w galonie" << "3,78541 litra\n";
+    QTest::newRow("pl: w before a target") << pl << "20 stopni Celsjusza w stopniach Fahrenheita"
+                                           << "68 stopni Fahrenheita\n";
+    QTest::newRow("pl: ile to jest, before ile %2 w") << pl << "ile to jest 5 km w milach" << "3,10686 mili\n";
+    QTest::newRow("pl: area, not permeability") << pl << "5 mikrometrów kwadratowych na µm²"
+                                                << "5 mikrometrów kwadratowych\n";
+}
+
+void TestToolPhrases::ownPhrasing()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, phrase);
+    QFETCH(QString, output);
+    QVERIFY2(QFileInfo::exists(QStringLiteral(ORVANE_LOCALE_DIR "/") + locale),
+             "the build generates the locales it names");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("LC_ALL"));
+    environment.remove(QStringLiteral("LANGUAGE"));
+    environment.insert(QStringLiteral("LANG"), locale);
+    environment.insert(QStringLiteral("LOCPATH"), QStringLiteral(ORVANE_LOCALE_DIR));
+    environment.insert(QStringLiteral("XDG_DATA_DIRS"), QStringLiteral(ORVANE_CATALOGUES));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), QStringLiteral(ORVANE_LOCALE_DIR "/no-data-home"));
+    const ToolRun tool = runTool({phrase}, environment);
+    QVERIFY(tool.exitedNormally);
+    if (output.startsWith(QLatin1String("orvane: "))) {
+        QCOMPARE(tool.exitCode, 2);
+        QVERIFY2(tool.err.startsWith(output), qPrintable(tool.err));
+    } else {
+        QCOMPARE(tool.err, QString());
+        QCOMPARE(tool.out, output);
+        QCOMPARE(tool.exitCode, 0);
     }
 }
 

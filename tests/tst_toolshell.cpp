@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
+#include <termios.h>
 #include <unistd.h>
 
 // The tool in a shell: phrases from standard input, and the words it gives
@@ -123,13 +124,24 @@ public:
         m_tool.setStandardOutputFile(device);
         m_tool.setStandardErrorFile(device);
         m_tool.start(QStringLiteral(ORVANE_TOOL), QStringList());
+        m_tool.waitForStarted();
     }
 
-    // Types keys once the tool shows the prompt again.
+    // Types keys once the tool shows the prompt again and reads keys one by
+    // one: libedit shows the prompt before it leaves the line-by-line mode,
+    // in which the terminal itself would take a Ctrl-D for the end of input.
     bool type(const QByteArray &keys)
     {
         if (!m_prompted && !waitFor(prompt))
             return false;
+        QElapsedTimer timer;
+        timer.start();
+        termios mode{};
+        while (tcgetattr(m_terminal, &mode) == 0 && (mode.c_lflag & ICANON)) {
+            if (timer.hasExpired(10000))
+                return false;
+            usleep(1000);
+        }
         m_prompted = false;
         m_shown.clear();
         return write(m_terminal, keys.constData(), size_t(keys.size())) == ssize_t(keys.size());
@@ -162,9 +174,24 @@ public:
 
     const QString &before() const { return m_before; }
 
+    // The exit code, reading what the tool still shows meanwhile, as a
+    // terminal does: restoring the terminal's mode waits for its output to
+    // be read.
     int exitCode()
     {
-        return m_tool.waitForFinished() && m_tool.exitStatus() == QProcess::NormalExit ? m_tool.exitCode() : -1;
+        QElapsedTimer timer;
+        timer.start();
+        while (m_tool.state() != QProcess::NotRunning && !m_tool.waitForFinished(50)) {
+            if (timer.hasExpired(30000))
+                return -1;
+            pollfd ready{m_terminal, POLLIN, 0};
+            char buffer[4096];
+            if (poll(&ready, 1, 0) > 0) {
+                const ssize_t got = read(m_terminal, buffer, sizeof buffer); // shown last, checked by none
+                Q_UNUSED(got);
+            }
+        }
+        return m_tool.exitStatus() == QProcess::NormalExit ? m_tool.exitCode() : -1;
     }
 
 private:

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 // SPDX-FileCopyrightText: 2026 The Orvane developers
+#include <orvane/translator.h>
+
+#include <QCoreApplication>
 #include <QNetworkInterface>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 
 #include "downloadfixture.h"
@@ -52,11 +56,15 @@ private Q_SLOTS:
 
 private:
     DownloadFixture m_fixture;
+    Orvane::Translator m_translator;
 };
 
 void TestToolUpdate::initTestCase()
 {
     QVERIFY2(m_fixture.make(QStringLiteral("server")), "no temporary directory or no certificate");
+    // The build tree's catalogues, which only a row's LANGUAGE selects, for the tool's texts too.
+    qputenv("XDG_DATA_DIRS", ORVANE_SHIPPED_TRANSLATIONS);
+    QCoreApplication::installTranslator(&m_translator);
 }
 
 void TestToolUpdate::init()
@@ -72,29 +80,37 @@ void TestToolUpdate::cleanupTestCase()
 void TestToolUpdate::report_data()
 {
     QTest::addColumn<QByteArray>("response");
+    QTest::addColumn<QByteArray>("language");
     QTest::addColumn<bool>("updated");
     QTest::addColumn<QString>("output"); // a pattern for out, or for err when not updated
 
     const QByteArray document = sampleFeed();
-    QTest::newRow("downloaded") << httpResponse(200, "OK", document) << true
+    QTest::newRow("downloaded") << httpResponse(200, "OK", document) << QByteArray() << true
                                 << QStringLiteral("^Rates of 2026-12-18 downloaded "
                                                   "\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d; "
                                                   "71 of 72 currencies have a rate\\.\\n$");
-    QTest::newRow("not found") << httpResponse(404, "Not Found", QByteArray()) << false
-                               << QStringLiteral("^orvane: download failed: currency conversion table network error "
-                                                 "\"Error transferring https://127\\.0\\.0\\.1:\\d+/[^\"]* - server "
-                                                 "replied: Not Found\"\\n$");
-    QTest::newRow("cut mid-document")
-        << QByteArray("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + document.left(document.size() / 2)) << false
-        << QStringLiteral("^orvane: download failed: currency conversion fetch could not parse obtained XML, "
-                          "update aborted\\n$");
+    QTest::newRow("not found") << httpResponse(404, "Not Found", QByteArray()) << QByteArray() << false
+                               << QStringLiteral("^orvane: download failed: Error transferring "
+                                                 "https://127\\.0\\.0\\.1:\\d+/\\S* - server replied: Not Found\\n$");
+    const QByteArray cut = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + document.left(document.size() / 2);
+    QTest::newRow("cut mid-document") << cut << QByteArray() << false
+                                      << QStringLiteral("^orvane: download failed: currency conversion fetch could "
+                                                        "not parse obtained XML, update aborted\\n$");
+    // The reason in the language of the tool's own words, not the log's English.
+    QTest::newRow("cut mid-document, de")
+        << cut << QByteArray("de") << false
+        << QStringLiteral("^orvane: Download fehlgeschlagen: die heruntergeladenen Währungskurse konnten nicht als "
+                          "XML gelesen werden, Aktualisierung abgebrochen\\n$");
 }
 
 void TestToolUpdate::report()
 {
     QFETCH(QByteArray, response);
+    QFETCH(QByteArray, language);
     QFETCH(bool, updated);
     QFETCH(QString, output);
+    qputenv("LANGUAGE", language);
+    const auto english = qScopeGuard([] { qputenv("LANGUAGE", ""); });
 
     TestServer server(m_fixture.certificate);
     QVERIFY(server.listen());
@@ -140,13 +156,12 @@ void TestToolUpdate::tool_data()
         << QStringLiteral("^orvane: no download: ORVANE_NO_DOWNLOAD is set, which forbids downloads\\n$");
     QTest::newRow("http address") << QByteArray() << update << QByteArray() << http << 1
                                   << QStringLiteral("^orvane: no download: currency conversion table address "
-                                                    "refused, only https is accepted: \"%1\"\\n$")
+                                                    "refused, only https is accepted: %1\\n$")
                                          .arg(QRegularExpression::escape(http));
     // The certificate is trusted in the test's process only.
     QTest::newRow("untrusted certificate")
         << usdOnly << updateNow << QByteArray() << QString() << 1
-        << QStringLiteral("^orvane: download failed: currency conversion table network error \"SSL handshake "
-                          "failed: [^\"]*\"\\n$");
+        << QStringLiteral("^orvane: download failed: SSL handshake failed: [^\\n]*\\n$");
     QTest::newRow("age not a number")
         << QByteArray() << update + QStringList{QStringLiteral("--max-age"), QStringLiteral("soon")} << QByteArray()
         << QString() << 2 << QStringLiteral("^orvane: the maximum age must be a whole number of seconds, not \"soon\"\\n$");

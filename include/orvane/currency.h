@@ -4,6 +4,7 @@
 #define ORVANE_CURRENCY_H
 
 #include <orvane/orvane_export.h>
+#include <orvane/unit.h>
 
 #include <QDate>
 #include <QDateTime>
@@ -20,6 +21,8 @@ namespace Orvane
  * if (Orvane::Currency::conversionTableDate().daysTo(QDate::currentDate()) > 5)
  *     qInfo() << "rates of" << Orvane::Currency::conversionTableDate() << "downloaded"
  *             << Orvane::Currency::lastConversionTableUpdate();
+ * if (!Orvane::Currency::hasRate(Orvane::Usd))
+ *     Orvane::CurrencyRates::instance()->update();
  * @endcode
  */
 class ORVANE_EXPORT Currency
@@ -44,6 +47,15 @@ public:
      * no date.
      */
     static QDate conversionTableDate();
+
+    /**
+     * True when the currency @p currency converts to the euro now: the euro,
+     * a currency of a fixed rate to it, one that the rates in use rate, or
+     * one pegged to a currency they rate. False for another currency, and for
+     * an identifier of no currency. Reads the
+     * cached table first if no currency conversion has read it yet.
+     */
+    static bool hasRate(UnitId currency);
 
     /**
      * Why the cached rate table could not be read, in the user's language:

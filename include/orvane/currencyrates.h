@@ -62,13 +62,37 @@ class ORVANE_EXPORT CurrencyRates : public QObject
     /** True while a download of the rates runs in this process. Notified by updatingChanged(). */
     Q_PROPERTY(bool updating READ isUpdating NOTIFY updatingChanged)
     /**
-     * Why the last download failed or was refused; empty after one that
-     * replaced the rates, and before the first. Notified by
+     * Why the last update failed, was refused or could not start, in one
+     * line of the language of that moment; empty while an update runs, after
+     * one that replaced the rates, and before the first. Notified by
      * errorStringChanged().
      */
     Q_PROPERTY(QString errorString READ errorString NOTIFY errorStringChanged)
+    /** The code of errorString. Notified by errorStringChanged(). */
+    Q_PROPERTY(Orvane::CurrencyRates::Error error READ error NOTIFY errorStringChanged)
+    /**
+     * With the error NetworkError, Qt's error of the request, a
+     * QNetworkReply::NetworkError (NetworkSessionFailedError without a
+     * network); 0 otherwise. Notified by errorStringChanged().
+     */
+    Q_PROPERTY(int networkError READ networkError NOTIFY errorStringChanged)
 
 public:
+    /** Why an update of the rates did not replace them. */
+    enum Error {
+        NoError,            ///< The update replaced the rates, or none has ended yet.
+        DownloadsForbidden, ///< ORVANE_NO_DOWNLOAD is set: no download starts.
+        AddressRefused,     ///< The feed address (ORVANE_RATES_URL) is no https address.
+        NetworkError,       ///< The request failed, no network is up or the download code cannot load.
+        TimedOut,           ///< The server sent no complete response in time, or stalled.
+        TooLarge,           ///< The response body exceeds the largest rate document.
+        NotRateDocument,    ///< The body is no rate document.
+        OlderThanCache,     ///< Its rates are older than the cached ones, which stay: nothing to do.
+        FewerCurrencies,    ///< It rates fewer than half the currencies of the cached one.
+        CacheNotReplaced,   ///< The cache file could not be replaced.
+    };
+    Q_ENUM(Error)
+
     /** The object of the process, made by the first call. */
     static CurrencyRates *instance();
 
@@ -80,13 +104,19 @@ public:
     bool isUpdating() const;
     /** See the errorString property. */
     QString errorString() const;
+    /** See the error property. */
+    Error error() const;
+    /** See the networkError property. */
+    int networkError() const;
 
     /**
      * Starts a download of the rates when the cache is older than @p maxAge,
-     * as UnitCategory::syncConversionTable() does on the currency category; a
-     * negative age always downloads. Returns the job that signals the end, or
-     * null when no download was needed or none could start (the reason is
-     * logged). Needs an event loop in the calling thread.
+     * as UnitCategory::syncConversionTable() does on the currency category; an
+     * age of 0 or less always downloads. Returns the job that signals the
+     * end, or null when no download was needed or none could start: then
+     * error and errorString tell why, and stay as they were for a cache
+     * recent enough. A download that starts clears them. Needs an event loop
+     * in the calling thread.
      */
     UpdateJob *update(std::chrono::seconds maxAge = std::chrono::hours(24));
 

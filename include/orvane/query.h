@@ -90,13 +90,14 @@ public:
         UnexpectedText,     ///< Text follows a complete phrase.
         DifferentCategories,///< The units are of categories that do not convert into each other.
         NoDefaultUnit,      ///< No target was named and the category has no default unit.
-        NoResult,           ///< The conversion gives not-a-number (a currency without a rate).
+        NoResult,           ///< The conversion gives not-a-number (but see NoExchangeRate).
         InvalidExpression,  ///< An expression is incomplete, or a parenthesis is not closed.
         ExpressionTooComplex, ///< An expression nests too deeply, or a power goes beyond the bound.
         FormulaInExpression,///< A unit that converts by a formula (mpg, dBm) stands inside an expression.
         OutOfRange,         ///< An amount, the sum of the parts or the result is beyond the range of a double.
         BelowAbsoluteZero,  ///< The temperature is below absolute zero.
         AmbiguousUnit,      ///< Without a target, a name is known to several categories and has no everyday sense.
+        NoExchangeRate,     ///< A currency has no rate yet: no table in use rates it (Currency::hasRate()).
         DayWithoutCurrencies, ///< The phrase ends in a day, but converts no currency into a currency.
         NoRateHistory,      ///< The phrase ends in a day, and no rate history is stored (RateHistory).
         DayOutOfHistory,    ///< The day is before the first or after the last of the rate history.
@@ -132,7 +133,8 @@ public:
     /**
      * The typed quantity: for several parts their sum, in the unit of the
      * last part. Null when the phrase did not parse; also set when only the
-     * conversion failed (NoResult, or OutOfRange for the result). For an
+     * conversion failed (NoResult, NoExchangeRate, or OutOfRange for the
+     * result). For an
      * expression, the result when that is in a catalogue unit, else null.
      */
     Value value() const;

@@ -85,15 +85,15 @@ public:
 
     /**
      * Starts a download of the bank's history when the stored one was
-     * written more than @p maxAge ago, or there is none; a negative age
-     * always downloads. The address is
+     * written more than @p maxAge ago, or there is none; an age of 0 or
+     * less always downloads. The address is
      * https://www.ecb.europa.eu/stats/eurofxref/eurofxref-hist.xml, or the
      * https address in ORVANE_HISTORY_URL. A body over 64 MiB is abandoned;
      * a document that is no history, is cut short, ends before the stored
      * history or has fewer currencies is refused, and the stored history
      * stays. Returns the job that signals the end, or null when no download
-     * was needed or none could start (the reason is logged). Needs an event
-     * loop in the calling thread.
+     * was needed (errorString empty) or none could start (errorString says
+     * why). Needs an event loop in the calling thread.
      */
     UpdateJob *update(std::chrono::seconds maxAge);
 

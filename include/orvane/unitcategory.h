@@ -111,9 +111,10 @@ public:
     bool hasOnlineConversionTable() const;
     /**
      * Starts an update of the category's conversion table when its cached copy
-     * is older than @p maxAge, and returns a job that signals its end; null
-     * when no update is needed or possible, and for every category without an
-     * online table, a null category included.
+     * is older than @p maxAge (always for an age of 0 or less), and returns a
+     * job that signals its end; null when no update is needed or possible
+     * (CurrencyRates tells why), and for every category without an online
+     * table, a null category included.
      */
     UpdateJob *syncConversionTable(std::chrono::seconds maxAge = std::chrono::hours(24)) const;
 

@@ -3,6 +3,7 @@
 #ifndef ORVANE_UPDATEJOB_H
 #define ORVANE_UPDATEJOB_H
 
+#include <orvane/currencyrates.h>
 #include <orvane/orvane_export.h>
 
 #include <QObject>
@@ -44,6 +45,13 @@ public:
      * empty when its rates are in use, and before finished().
      */
     QString errorString() const;
+    /** The code of errorString(): NoError when the rates are in use, and before finished(). */
+    CurrencyRates::Error error() const;
+    /**
+     * With the error NetworkError, Qt's error of the request, a
+     * QNetworkReply::NetworkError; 0 otherwise.
+     */
+    int networkError() const;
 
 Q_SIGNALS:
     /** The download has ended. */
@@ -55,6 +63,8 @@ private Q_SLOTS:
 private: // NOLINT(readability-redundant-access-specifiers): moc's slots end above
     QNetworkReply *m_reply;
     QString m_errorString;
+    CurrencyRates::Error m_error = CurrencyRates::NoError;
+    int m_networkError = 0;
 };
 
 } // namespace Orvane

@@ -40,7 +40,8 @@ UnitCategory makeAreaCategory()
               .synonyms("square millimeter;square millimeters;sq mm;mm²;mm/-2;mm^2;mm2"));
     // Only the symbol itself has an ASCII "um" form; "um2" and the like are not listed.
     b.add(squareRow(SquareMicrometer, "µm²", 1e-12, Plain, "square micrometer", "square micrometers")
-              .synonyms("square micrometer;square micrometers;µm²;um²;µm/-2;µm^2;µm2"));
+              .synonyms(
+                  "square micrometer;square micrometers;squaremicrometer;squaremicrometers;µm²;um²;µm/-2;µm^2;µm2"));
     b.add(squareRow(SquareNanometer, "nm²", 1e-18, Plain, "square nanometer", "square nanometers"));
     b.add(squareRow(SquarePicometer, "pm²", 1e-24, Plain, "square picometer", "square picometers"));
     b.add(squareRow(SquareFemtometer, "fm²", 1e-30, Plain, "square femtometer", "square femtometers"));

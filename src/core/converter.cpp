@@ -128,6 +128,8 @@ ConverterPrivate *registry()
         ConverterPrivate *d = ConverterPrivate::fromImage();
         d->ref.ref(); // its own reference, never released
         addUserUnits(*d);
+        for (const Unit &unit : d->units)
+            UnitPrivate::get(unit)->registryHandle = &unit;
         return d;
     }();
     return instance;

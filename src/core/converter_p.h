@@ -84,7 +84,7 @@ void addUserUnits(ConverterPrivate &registry);
 inline UnitCategoryPrivate *ownCategory(const Value &value)
 {
     const ValuePrivate *v = ValuePrivate::get(value);
-    const UnitPrivate *unit = v ? UnitPrivate::get(v->unit) : nullptr;
+    const UnitPrivate *unit = v ? UnitPrivate::get(v->unit()) : nullptr;
     return unit && unit->isValid() ? unit->category : nullptr;
 }
 

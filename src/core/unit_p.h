@@ -78,6 +78,10 @@ public:
     // A user's currency that follows a floating one: its factor counts in
     // that currency. Null otherwise.
     const UnitPrivate *follows = nullptr;
+    // The registry's own handle on this record, which lives as long as the
+    // process; null for a unit outside the registry. Set once, when the
+    // registry is built.
+    const Unit *registryHandle = nullptr;
 };
 
 // What Unit::toDefault reads for a unit that follows another: a formula, so

@@ -24,7 +24,7 @@ UnitCategoryPrivate::~UnitCategoryPrivate() = default;
 Value UnitCategoryPrivate::convert(const Value &value, const Unit &toUnit)
 {
     const ValuePrivate *v = ValuePrivate::get(value);
-    const double number = UnitPrivate::get(toUnit)->fromDefault(UnitPrivate::get(v->unit)->toDefault(v->number));
+    const double number = UnitPrivate::get(toUnit)->fromDefault(UnitPrivate::get(v->unit())->toDefault(v->number));
     return Value(number, toUnit);
 }
 

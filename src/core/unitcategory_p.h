@@ -38,7 +38,9 @@ public:
     // The record of the plain class, as CategorySource::createRecord.
     static UnitCategoryPrivate *create(CategoryId id, const QString &name, const QString &description);
 
-    // Called by checkedConvert only: with a valid value and a target, both of this category.
+    // Called by checkedConvert only: with a valid value and a target, both of
+    // this category. Through the default unit by the units' factors or
+    // formulas, unless a subclass does more (and clears convertsByFactors).
     virtual Value convert(const Value &value, const Unit &toUnit);
     virtual bool hasOnlineConversionTable() const;
     virtual UpdateJob *syncConversionTable(std::chrono::seconds maxAge);
@@ -85,6 +87,9 @@ public:
     const CategorySource *source = nullptr;
     // Rows made at run time, kept for as long as the units refer to them.
     std::shared_ptr<const void> ownedRows;
+    // Whether convert() is this class's: checkedConvert then converts inline,
+    // without the virtual call, as most conversions of a program do.
+    bool convertsByFactors = true;
 
 private:
     // Positions in units by identifier, from m_firstId on; -1 where none.
@@ -101,8 +106,10 @@ inline Value UnitCategoryPrivate::checkedConvert(const Value &value, const Unit 
     // that has none, would be meaningless: refuse both.
     const ValuePrivate *v = ValuePrivate::get(value);
     const UnitPrivate *to = UnitPrivate::get(toUnit);
-    if (!to || !v || !v->isValid() || to->category != this || UnitPrivate::get(v->unit)->category != this)
+    if (!to || !v || !v->isValid() || to->category != this || UnitPrivate::get(v->unit())->category != this)
         return Value();
+    if (convertsByFactors)
+        return Value(to->fromDefault(UnitPrivate::get(v->unit())->toDefault(v->number)), toUnit);
     return convert(value, toUnit);
 }
 

@@ -40,13 +40,15 @@ Value::Value(double number, const Unit &unit)
 Value::Value(double number, const QString &unitString)
     : d(ValuePrivate::create(number), QAdoptSharedDataTag())
 {
-    d->unit = ConverterPrivate::get(d->converter)->unitNamed(unitString);
+    ValuePrivate *record = d.data(); // the new record: not shared
+    record->setUnit(ConverterPrivate::get(record->converter)->unitNamed(unitString));
 }
 
 Value::Value(double number, UnitId unitId)
     : d(ValuePrivate::create(number), QAdoptSharedDataTag())
 {
-    d->unit = ConverterPrivate::get(d->converter)->unitWithId(unitId);
+    ValuePrivate *record = d.data(); // the new record: not shared
+    record->setUnit(ConverterPrivate::get(record->converter)->unitWithId(unitId));
 }
 
 Value::Value(const QVariant &number, const QString &unitString)
@@ -90,17 +92,17 @@ double Value::number() const
 
 Unit Value::unit() const
 {
-    return d ? d->unit : Unit();
+    return d ? d->unit() : Unit();
 }
 
 QString Value::toString(int fieldWidth, char format, int precision, const QChar &fillChar) const
 {
-    return isValid() ? d->unit.toString(d->number, fieldWidth, format, precision, fillChar) : QString();
+    return isValid() ? d->unit().toString(d->number, fieldWidth, format, precision, fillChar) : QString();
 }
 
 QString Value::toSymbolString(int fieldWidth, char format, int precision, const QChar &fillChar) const
 {
-    return isValid() ? d->unit.toSymbolString(d->number, fieldWidth, format, precision, fillChar) : QString();
+    return isValid() ? d->unit().toSymbolString(d->number, fieldWidth, format, precision, fillChar) : QString();
 }
 
 Value &Value::round(unsigned int decimals)
@@ -131,7 +133,7 @@ bool Value::operator==(const Value &other) const
 {
     if (!d || !other.d)
         return !d && !other.d;
-    return d->number == other.d->number && d->unit == other.d->unit;
+    return d->number == other.d->number && d->unit() == other.d->unit();
 }
 
 bool Value::operator!=(const Value &other) const

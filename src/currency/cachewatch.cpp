@@ -87,18 +87,6 @@ void CacheWatch::takeInUse()
         m_settle->start();
 }
 
-namespace
-{
-
-bool sameDirectory(const QString &path, dev_t device, ino_t inode)
-{
-    struct stat status;
-    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISDIR(status.st_mode)
-        && status.st_dev == device && status.st_ino == inode;
-}
-
-} // namespace
-
 void CacheWatch::arm()
 {
     const QString path = cacheFilePath();
@@ -114,36 +102,29 @@ void CacheWatch::arm()
     // any level changes one of them. The watch of a directory follows the
     // directory, not its path, so one that is no longer at its path is
     // watched again there.
-    QStringList directories;
+    QList<WatchedDirectory> directories;
     for (QString directory = QFileInfo(path).absolutePath();;) {
-        if (QFileInfo(directory).isDir() || !directories.isEmpty())
-            directories.append(directory);
+        struct stat status;
+        if (::stat(QFile::encodeName(directory).constData(), &status) == 0 && S_ISDIR(status.st_mode))
+            directories.append({directory, status.st_dev, status.st_ino});
         const QString above = QFileInfo(directory).absolutePath();
         if (above == directory)
             break;
         directory = above;
     }
-    bool same = directories.size() == m_directories.size();
-    for (qsizetype i = 0; same && i < directories.size(); ++i) {
-        const WatchedDirectory &watched = m_directories.at(i);
-        same = watched.path == directories.at(i) && sameDirectory(watched.path, watched.device, watched.inode);
-    }
-    QStringList watchedNow = m_watcher->directories();
-    std::sort(watchedNow.begin(), watchedNow.end());
-    QStringList wanted = directories;
+    QStringList paths;
+    for (const WatchedDirectory &directory : std::as_const(directories))
+        paths.append(directory.path);
+    QStringList watched = m_watcher->directories();
+    std::sort(watched.begin(), watched.end());
+    QStringList wanted = paths;
     std::sort(wanted.begin(), wanted.end());
-    if (same && watchedNow == wanted)
+    if (directories == m_directories && watched == wanted)
         return;
     if (!m_watcher->directories().isEmpty())
         m_watcher->removePaths(m_watcher->directories());
-    m_directories.clear();
-    for (const QString &directory : std::as_const(directories)) {
-        struct stat status;
-        if (::stat(QFile::encodeName(directory).constData(), &status) != 0)
-            continue;
-        m_directories.append({directory, status.st_dev, status.st_ino});
-    }
-    m_watcher->addPaths(directories);
+    m_watcher->addPaths(paths);
+    m_directories = directories;
 }
 
 void CacheWatch::check()

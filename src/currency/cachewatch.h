@@ -56,6 +56,11 @@ private:
         QString path;
         dev_t device;
         ino_t inode;
+
+        bool operator==(const WatchedDirectory &other) const
+        {
+            return path == other.path && device == other.device && inode == other.inode;
+        }
     };
     QList<WatchedDirectory> m_directories;
 };

@@ -3,6 +3,7 @@
 #include <orvane/currency.h>
 
 #include <orvane/converter.h>
+#include <orvane/unit.h>
 
 #include "core/logging.h"
 #include "currencycategory.h"
@@ -35,6 +36,13 @@ CurrencyCategoryPrivate *loadedCategory()
 QDate Currency::conversionTableDate()
 {
     return loadedCategory()->conversionTableDate();
+}
+
+bool Currency::hasRate(UnitId currency)
+{
+    loadedCategory();
+    const Unit unit = Converter().unit(currency);
+    return unit.categoryId() == CurrencyCategory && !CurrencyCategoryPrivate::lacksRate(unit);
 }
 
 QString Currency::conversionTableError()

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Orvane developers
 #include "currencycategory.h"
 
+#include <orvane/currencyrates.h>
 #include <orvane/updatejob.h>
 
 #include "core/logging.h"
@@ -26,6 +27,7 @@ namespace Orvane
 CurrencyCategoryPrivate::CurrencyCategoryPrivate(const QString &name, const QString &description)
     : UnitCategoryPrivate(CurrencyCategory, name, description)
 {
+    convertsByFactors = false; // the cached rates are loaded first
 }
 
 UnitCategoryPrivate *CurrencyCategoryPrivate::create(CategoryId, const QString &name, const QString &description)
@@ -37,6 +39,12 @@ bool CurrencyCategoryPrivate::hasFloatingRate(const Unit &unit)
 {
     const UnitPrivate *record = UnitPrivate::get(unit);
     return record && record->categoryId == CurrencyCategory && std::isnan(record->source.factor);
+}
+
+bool CurrencyCategoryPrivate::lacksRate(const Unit &unit)
+{
+    const UnitPrivate *record = UnitPrivate::get(unit);
+    return record && record->categoryId == CurrencyCategory && std::isnan(record->toDefault(1.0));
 }
 
 bool CurrencyCategoryPrivate::followsRateTable(const Unit &unit)
@@ -57,7 +65,7 @@ CurrencyCategoryPrivate::~CurrencyCategoryPrivate()
 Value CurrencyCategoryPrivate::convert(const Value &value, const Unit &toUnit)
 {
     // The dollar and its pegged currencies need no table among themselves.
-    const Unit &fromUnit = ValuePrivate::get(value)->unit;
+    const Unit fromUnit = value.unit();
     if (inDollarZone(fromUnit) && inDollarZone(toUnit))
         return Value((value.number() / unitsPerDollar(fromUnit)) * unitsPerDollar(toUnit), toUnit);
     loadConversionTable();
@@ -171,37 +179,50 @@ thread_local bool declined = false;
 
 UpdateJob *CurrencyCategoryPrivate::syncConversionTable(std::chrono::seconds maxAge)
 {
-    // A cache that is no rate document is never fresh, however recent; a
-    // negative age asks for a download whatever the cache.
-    if (maxAge.count() >= 0 && inspectCache(matchMap).isFresh(maxAge))
+    // A cache that is no rate document is never fresh, however recent; an
+    // age of 0 or less asks for a download whatever the cache.
+    if (maxAge.count() > 0 && inspectCache(matchMap).isFresh(maxAge))
         return nullptr;
     if (qEnvironmentVariableIsSet("ORVANE_NO_DOWNLOAD")) {
-        qCInfo(logCategory()) << "currency conversion table update has no network connection, abort update";
+        qCInfo(logCategory()) << "currency conversion table update not started: ORVANE_NO_DOWNLOAD is set, which "
+                                 "forbids downloads";
+        RatesNotice::updateRefused(
+            {CurrencyRates::DownloadsForbidden, 0, ratesMessage(RatesMessage::DownloadsForbidden).render()});
         return nullptr;
     }
     const StartDownload start = downloadEntry();
-    if (!start)
+    if (!start) {
+        RatesNotice::updateRefused(
+            {CurrencyRates::NetworkError, 0,
+             ratesMessage(RatesMessage::NoDownloadModule).substitute(downloadModulePath()).render()});
         return nullptr;
+    }
     const QObject *const inFlight = pendingReply.data();
     declined = false;
     QNetworkReply *reply = start(this,
                                  {[](CurrencyCategoryPrivate *category, const QByteArray &document) {
-                                      const QString refusal = category->acceptDocument(document);
-                                      RatesNotice::downloadEnded(refusal.isEmpty(), refusal);
-                                      return refusal;
+                                      const UpdateOutcome outcome = category->acceptDocument(document);
+                                      RatesNotice::downloadEnded(outcome.error == CurrencyRates::NoError, outcome);
+                                      return outcome;
                                   },
                                   [](CurrencyCategoryPrivate *, const DownloadFailure &failure) {
-                                      const QString text = failureText(failure);
-                                      RatesNotice::downloadEnded(false, text);
-                                      return text;
+                                      const UpdateOutcome outcome = failureOutcome(failure);
+                                      RatesNotice::downloadEnded(false, outcome);
+                                      return outcome;
                                   },
-                                  [](CurrencyCategoryPrivate *) { declined = true; },
+                                  [](CurrencyCategoryPrivate *, const DownloadRefusal &refusal) {
+                                      declined = true;
+                                      RatesNotice::updateRefused(refusalOutcome(refusal));
+                                  },
                                   "currency conversion table", "ORVANE_RATES_URL",
                                   "https://www.ecb.europa.eu/stats/eurofxref/eurofxref-daily.xml",
                                   maxRateDocumentSize, &pendingReply, &downloadHandler});
     // Nothing started and nothing said why: an update, not a fresh cache.
-    if (!reply && !declined)
+    if (!reply && !declined) {
         qCWarning(logCategory()) << "currency conversion table update failed: the download module started no download";
+        RatesNotice::updateRefused(
+            {CurrencyRates::NetworkError, 0, ratesMessage(RatesMessage::NoDownloadStarted).render()});
+    }
     if (!reply)
         return nullptr;
     if (pendingReply.data() != inFlight)
@@ -209,14 +230,14 @@ UpdateJob *CurrencyCategoryPrivate::syncConversionTable(std::chrono::seconds max
     return new UpdateJob(reply);
 }
 
-QString CurrencyCategoryPrivate::acceptDocument(const QByteArray &document)
+UpdateOutcome CurrencyCategoryPrivate::acceptDocument(const QByteArray &document)
 {
     // A portal's login page, an empty body or a document cut short must not
     // replace the rates in use.
     const RateReading downloaded = readRateDocument(document, matchMap);
     if (!downloaded.isRateDocument()) {
         qCCritical(logCategory()) << rateParseFailure;
-        return ratesMessage(RatesMessage::NoRateDocument).render();
+        return {CurrencyRates::NotRateDocument, 0, ratesMessage(RatesMessage::NoRateDocument).render()};
     }
     // Nor a stale mirror's or a replayed response's older rates. A cached day
     // in the future, of a forged document or a clock that was ahead, must not
@@ -229,7 +250,8 @@ QString CurrencyCategoryPrivate::acceptDocument(const QByteArray &document)
         qCWarning(logCategory()).noquote()
             << QStringLiteral("currency conversion table of %1 is older than the cached one of %2, kept the cache")
                    .arg(downloadedDay, cachedDay);
-        return ratesMessage(RatesMessage::OlderDocument).substitute(downloadedDay).substitute(cachedDay).render();
+        return {CurrencyRates::OlderThanCache, 0,
+                ratesMessage(RatesMessage::OlderDocument).substitute(downloadedDay).substitute(cachedDay).render()};
     }
     // Nor a mirror's table that lost most currencies.
     if (cached.isRateDocument() && 2 * qint64(downloaded.rates) < cached.rates) {
@@ -238,17 +260,17 @@ QString CurrencyCategoryPrivate::acceptDocument(const QByteArray &document)
                               "the cached one, kept the cache")
                    .arg(downloaded.rates)
                    .arg(cached.rates);
-        return ratesMessage(RatesMessage::FewerCurrencies)
-            .substitute(downloaded.rates)
-            .substitute(cached.rates)
-            .render();
+        return {
+            CurrencyRates::FewerCurrencies, 0,
+            ratesMessage(RatesMessage::FewerCurrencies).substitute(downloaded.rates).substitute(cached.rates).render()};
     }
 
     if (!replaceCacheFile(document))
-        return ratesMessage(RatesMessage::CacheNotReplaced).substitute(cacheFilePath()).render();
+        return {CurrencyRates::CacheNotReplaced, 0,
+                ratesMessage(RatesMessage::CacheNotReplaced).substitute(cacheFilePath()).render()};
     qCInfo(logCategory()) << "currency conversion table data obtained via network";
     tableLoaded.store(readConversionTable(cacheFilePath()), std::memory_order_release);
-    return QString();
+    return UpdateOutcome();
 }
 
 bool CurrencyCategoryPrivate::hasOnlineConversionTable() const

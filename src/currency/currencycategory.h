@@ -4,6 +4,7 @@
 #define ORVANE_CURRENCYCATEGORY_H
 
 #include "core/unitcategory_p.h"
+#include "downloadmodule.h"
 #include "ratecache.h"
 
 #include <QByteArray>
@@ -39,6 +40,11 @@ public:
     // between the dollar and the currencies pegged to it.
     static bool usesRateTable(const Unit &from, const Unit &to);
 
+    // Whether @p unit is a currency without a rate to the euro in the rates
+    // in use: its row holds none and no table read has given it one (for a
+    // currency pegged to the dollar, none to the dollar).
+    static bool lacksRate(const Unit &unit);
+
     // The record of the currency category, as CategorySource::createRecord.
     static UnitCategoryPrivate *create(CategoryId id, const QString &name, const QString &description);
 
@@ -68,8 +74,8 @@ public:
     // Puts a downloaded document in place of the cache file and applies it,
     // unless it is no rate document, older than the cached one (unless that
     // is dated in the future) or rates fewer than half its currencies; why it
-    // was refused, or empty.
-    QString acceptDocument(const QByteArray &document);
+    // was refused, or no error.
+    UpdateOutcome acceptDocument(const QByteArray &document);
 
     // Reads the cache file unless a read has succeeded, or the file is the
     // one that failed last, as a conversion does.

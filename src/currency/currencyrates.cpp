@@ -38,8 +38,10 @@ public:
 
 Q_SIGNALS:
     void downloadStarted();
-    // Whether it replaced the rates, and why not.
-    void downloadEnded(bool, const QString &);
+    // Whether it replaced the rates, and why not: the error, Qt's error and the text.
+    void downloadEnded(bool, int, int, const QString &);
+    // Why no download started, likewise.
+    void updateRefused(int, int, const QString &);
     void cacheRead();
     void watchNeeded();
 };
@@ -59,21 +61,40 @@ public:
 
     static CurrencyRatesPrivate *get(CurrencyRates *rates) { return rates->d.get(); }
 
-    void setUpdating(bool updating)
+    // Whether that changes anything; the signal is the caller's to emit.
+    bool setOutcome(const UpdateOutcome &outcome)
     {
-        if (m_updating == updating)
-            return;
-        m_updating = updating;
-        Q_EMIT q->updatingChanged();
+        if (m_outcome.error == outcome.error && m_outcome.networkError == outcome.networkError
+            && m_outcome.text == outcome.text)
+            return false;
+        m_outcome = outcome;
+        return true;
     }
 
-    void downloadEnded(bool replaced, const QString &failure)
+    void downloadStarted()
+    {
+        // A new update: the last one's failure is history.
+        const bool errorChanged = setOutcome(UpdateOutcome());
+        const bool updatingChanged = !m_updating;
+        m_updating = true;
+        if (errorChanged)
+            Q_EMIT q->errorStringChanged();
+        if (updatingChanged)
+            Q_EMIT q->updatingChanged();
+    }
+
+    void updateRefused(const UpdateOutcome &outcome)
+    {
+        if (setOutcome(outcome))
+            Q_EMIT q->errorStringChanged();
+    }
+
+    void downloadEnded(bool replaced, const UpdateOutcome &outcome)
     {
         // The state is whole before the first signal.
         if (replaced)
             m_watch->takeInUse();
-        const bool errorChanged = m_errorString != failure;
-        m_errorString = failure;
+        const bool errorChanged = setOutcome(outcome);
         const bool updatingChanged = m_updating;
         m_updating = false;
         if (errorChanged)
@@ -93,7 +114,7 @@ public:
     CurrencyRates *const q;
     CacheWatch *m_watch = nullptr;
     bool m_updating = false;
-    QString m_errorString;
+    UpdateOutcome m_outcome;
 };
 
 CurrencyRates::CurrencyRates()
@@ -106,9 +127,14 @@ CurrencyRates::CurrencyRates()
         d->m_watch->takeInUse();
 
     auto *notices = new RatesInbox(this);
-    connect(notices, &RatesInbox::downloadStarted, this, [this] { d->setUpdating(true); });
+    connect(notices, &RatesInbox::downloadStarted, this, [this] { d->downloadStarted(); });
     connect(notices, &RatesInbox::downloadEnded, this,
-            [this](bool replaced, const QString &failure) { d->downloadEnded(replaced, failure); });
+            [this](bool replaced, int error, int networkError, const QString &text) {
+                d->downloadEnded(replaced, {error, networkError, text});
+            });
+    connect(notices, &RatesInbox::updateRefused, this, [this](int error, int networkError, const QString &text) {
+        d->updateRefused({error, networkError, text});
+    });
     // Always later: the read may be part of a QML binding's evaluation, which
     // the signal would start again.
     connect(notices, &RatesInbox::cacheRead, this, [this] { d->cacheRead(); }, Qt::QueuedConnection);
@@ -154,7 +180,17 @@ bool CurrencyRates::isUpdating() const
 
 QString CurrencyRates::errorString() const
 {
-    return d->m_errorString;
+    return d->m_outcome.text;
+}
+
+CurrencyRates::Error CurrencyRates::error() const
+{
+    return Error(d->m_outcome.error);
+}
+
+int CurrencyRates::networkError() const
+{
+    return d->m_outcome.networkError;
 }
 
 UpdateJob *CurrencyRates::update(std::chrono::seconds maxAge)
@@ -171,10 +207,16 @@ void downloadStarted()
         Q_EMIT notices->downloadStarted();
 }
 
-void downloadEnded(bool replaced, const QString &failure)
+void downloadEnded(bool replaced, const UpdateOutcome &outcome)
 {
     if (RatesInbox *notices = inbox.load(std::memory_order_acquire))
-        Q_EMIT notices->downloadEnded(replaced, failure);
+        Q_EMIT notices->downloadEnded(replaced, outcome.error, outcome.networkError, outcome.text);
+}
+
+void updateRefused(const UpdateOutcome &outcome)
+{
+    if (RatesInbox *notices = inbox.load(std::memory_order_acquire))
+        Q_EMIT notices->updateRefused(outcome.error, outcome.networkError, outcome.text);
 }
 
 void cacheRead()

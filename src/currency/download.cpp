@@ -231,6 +231,7 @@ DownloadFailure failureOf(const QNetworkReply *reply)
         failure.bound = reply->property(abandonedBoundProperty).toLongLong();
     } else {
         failure.networkError = reply->errorString();
+        failure.replyError = reply->error();
     }
     return failure;
 }
@@ -238,13 +239,13 @@ DownloadFailure failureOf(const QNetworkReply *reply)
 QNetworkReply *startDownload(CurrencyCategoryPrivate *category, const DownloadHost &host)
 {
     if (!downloadAllowed()) {
-        host.declined(category);
+        host.refused(category, {DownloadRefusal::NoNetwork, QString(), QNetworkReply::NetworkSessionFailedError});
         return nullptr;
     }
     if (!*host.pending) {
         QNetworkReply *reply = startRateDownload(host);
         if (!reply) {
-            host.declined(category);
+            host.refused(category, {DownloadRefusal::AddressRefused, sourceAddress(host), QNetworkReply::NoError});
             return nullptr;
         }
         *host.pending = reply;
@@ -254,14 +255,14 @@ QNetworkReply *startDownload(CurrencyCategoryPrivate *category, const DownloadHo
             reply, &QNetworkReply::finished, reply,
             [category, reply, host] {
                 *host.pending = nullptr;
-                QString failure;
+                UpdateOutcome outcome;
                 if (reply->error() != QNetworkReply::NoError) {
                     qCWarning(logCategory()) << host.subject << "network error" << downloadFailure(reply);
-                    failure = host.failed(category, failureOf(reply));
+                    outcome = host.failed(category, failureOf(reply));
                 } else {
-                    failure = host.downloaded(category, reply->readAll());
+                    outcome = host.downloaded(category, reply->readAll());
                 }
-                reply->setProperty(downloadFailureProperty, failure);
+                keepOutcome(reply, outcome);
             },
             Qt::DirectConnection);
         // Also when the category has gone in the meantime.

@@ -23,4 +23,10 @@ void setLinkedDownloadEntry(StartDownload entry)
     linkedEntry = entry ? entry : &startDownload;
 }
 
+// Never loaded, so never missing.
+QString downloadModulePath()
+{
+    return QString();
+}
+
 } // namespace Orvane

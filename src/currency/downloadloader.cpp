@@ -73,6 +73,11 @@ StartDownload loaded()
 
 } // namespace
 
+QString downloadModulePath()
+{
+    return modulePath().isEmpty() ? QStringLiteral(ORVANE_DOWNLOAD_MODULE) : modulePath();
+}
+
 StartDownload downloadEntry()
 {
     static const StartDownload entry = loaded();

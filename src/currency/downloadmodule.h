@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QVariant>
 
 class QNetworkReply;
 
@@ -28,19 +29,35 @@ struct DownloadFailure {
     Abandoned abandoned = NotAbandoned;
     qint64 bound = 0;     // the bound it was given up at: milliseconds, or bytes for BodySize
     QString networkError; // the network's own text, which Qt translates, when not abandoned
+    int replyError = 0;   // the reply's QNetworkReply::NetworkError, when not abandoned
+};
+
+// Why no download could start.
+struct DownloadRefusal {
+    enum Reason { NoNetwork, AddressRefused };
+    Reason reason = NoNetwork;
+    QString address;    // the address refused
+    int replyError = 0; // the QNetworkReply::NetworkError that no network amounts to
+};
+
+// What became of an update, as its jobs and CurrencyRates tell it.
+struct UpdateOutcome {
+    int error = 0;        // a CurrencyRates::Error
+    int networkError = 0; // beside CurrencyRates::NetworkError, the reply's QNetworkReply::NetworkError
+    QString text;         // why, for the user; empty when the rates are in use
 };
 
 // What the module calls back into the library for.
 struct DownloadHost {
     // A downloaded body: checked, then made the cache and read; why it was
-    // refused, for the user, or empty.
-    QString (*downloaded)(CurrencyCategoryPrivate *category, const QByteArray &document);
-    // A download that failed; why, for the user.
-    QString (*failed)(CurrencyCategoryPrivate *category, const DownloadFailure &failure);
-    // No download can start now, for the reason just logged; called before
-    // the module returns no reply. A module that returns none without it
-    // fails the update.
-    void (*declined)(CurrencyCategoryPrivate *category);
+    // refused, or no error.
+    UpdateOutcome (*downloaded)(CurrencyCategoryPrivate *category, const QByteArray &document);
+    // A download that failed, and why.
+    UpdateOutcome (*failed)(CurrencyCategoryPrivate *category, const DownloadFailure &failure);
+    // No download can start now, and why (also logged); called before the
+    // module returns no reply. A module that returns none without it fails
+    // the update.
+    void (*refused)(CurrencyCategoryPrivate *category, const DownloadRefusal &refusal);
     // What is downloaded, as the log names it ("currency conversion table"):
     // from the address in the environment variable addressVariable when that
     // is set, otherwise from defaultAddress, a body of at most maxBody bytes.
@@ -54,20 +71,37 @@ struct DownloadHost {
     QMetaObject::Connection *handler;
 };
 
-// The reply's property that holds why its download failed or was refused
-// once it has finished, in the language of that moment, empty when its
-// rates are in use: what its jobs say.
+// The reply's properties that hold the outcome once it has finished, its
+// text in the language of that moment: what its jobs say.
 inline constexpr char downloadFailureProperty[] = "orvaneFailure";
+inline constexpr char downloadErrorProperty[] = "orvaneError";
+inline constexpr char downloadNetworkErrorProperty[] = "orvaneNetworkError";
+
+inline void keepOutcome(QObject *reply, const UpdateOutcome &outcome)
+{
+    reply->setProperty(downloadFailureProperty, outcome.text);
+    reply->setProperty(downloadErrorProperty, outcome.error);
+    reply->setProperty(downloadNetworkErrorProperty, outcome.networkError);
+}
+
+inline UpdateOutcome keptOutcome(const QObject *reply)
+{
+    return {reply->property(downloadErrorProperty).toInt(), reply->property(downloadNetworkErrorProperty).toInt(),
+            reply->property(downloadFailureProperty).toString()};
+}
 
 // Starts the host's download, or joins the one in flight, and returns
 // its reply, which the library watches with a job; null when none can start
-// (the reason logged, and host.declined called).
+// (the reason logged and told to host.refused).
 using StartDownload = QNetworkReply *(*)(CurrencyCategoryPrivate *category, const DownloadHost &host);
 
 // The download code linked into the program, or else loaded from the module
 // beside the library on the first call; null when the module cannot be
 // loaded or is not the one built with the library (the reason logged).
 StartDownload downloadEntry();
+
+// The file of the module, for a message that it cannot be loaded.
+QString downloadModulePath();
 
 // The internal library only: tests put an entry point of their own in place
 // of the linked download code; null restores it.

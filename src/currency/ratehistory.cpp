@@ -3,6 +3,7 @@
 #include <orvane/ratehistory.h>
 
 #include <orvane/converter.h>
+#include <orvane/currencyrates.h>
 
 #include <orvane/updatejob.h>
 
@@ -42,7 +43,7 @@ public:
     // Puts a downloaded history in place of the stored one and takes it in
     // use, unless it is none, ends before the stored one (unless that ends in
     // the future) or has fewer currencies; why it was refused, or empty.
-    QString accept(const QByteArray &document);
+    UpdateOutcome accept(const QByteArray &document);
     // The download has ended, in the thread that started it.
     void ended(bool replaced, const QString &failure);
     void started();
@@ -113,14 +114,14 @@ bool RateHistoryPrivate::isFresh(std::chrono::seconds maxAge)
     return file.isFile() && age >= -maximumClockLead && age <= maxAge.count() && !readHistoryFile().isNull();
 }
 
-QString RateHistoryPrivate::accept(const QByteArray &document)
+UpdateOutcome RateHistoryPrivate::accept(const QByteArray &document)
 {
     // A portal's login page, an empty body or a document cut short must not
     // replace the history.
     const HistoryTable downloaded = HistoryTable::fromDocument(document);
     if (downloaded.isNull()) {
         qCCritical(logCategory()) << "the downloaded document is no rate history, kept the stored one";
-        return historyMessage(HistoryMessage::NoHistoryDocument).render();
+        return {CurrencyRates::NotRateDocument, 0, historyMessage(HistoryMessage::NoHistoryDocument).render()};
     }
     // Nor a stale mirror's shorter one, or one that lost currencies. A last
     // day in the future, of a forged history or a clock that was ahead, must
@@ -132,7 +133,8 @@ QString RateHistoryPrivate::accept(const QByteArray &document)
         qCWarning(logCategory()).noquote()
             << QStringLiteral("the downloaded rate history ends on %1, before the stored one of %2, kept the stored one")
                    .arg(downloadedDay, storedDay);
-        return historyMessage(HistoryMessage::OlderHistory).substitute(downloadedDay).substitute(storedDay).render();
+        return {CurrencyRates::OlderThanCache, 0,
+                historyMessage(HistoryMessage::OlderHistory).substitute(downloadedDay).substitute(storedDay).render()};
     }
     if (!stored.isNull() && downloaded.currencyCount() < stored.currencyCount()) {
         qCWarning(logCategory()).noquote()
@@ -140,17 +142,19 @@ QString RateHistoryPrivate::accept(const QByteArray &document)
                               "kept the stored one")
                    .arg(downloaded.currencyCount())
                    .arg(stored.currencyCount());
-        return historyMessage(HistoryMessage::FewerCurrencies)
-            .substitute(downloaded.currencyCount())
-            .substitute(stored.currencyCount())
-            .render();
+        return {CurrencyRates::FewerCurrencies, 0,
+                historyMessage(HistoryMessage::FewerCurrencies)
+                    .substitute(downloaded.currencyCount())
+                    .substitute(stored.currencyCount())
+                    .render()};
     }
     if (!replaceHistoryFile(downloaded))
-        return historyMessage(HistoryMessage::NotReplaced).substitute(historyFilePath()).render();
+        return {CurrencyRates::CacheNotReplaced, 0,
+                historyMessage(HistoryMessage::NotReplaced).substitute(historyFilePath()).render()};
     qCInfo(logCategory()) << "rate history obtained via network";
     HistoryTable inUse = readHistoryFile();
     replace(inUse.isNull() ? downloaded : std::move(inUse));
-    return QString();
+    return UpdateOutcome();
 }
 
 void RateHistoryPrivate::started()
@@ -248,36 +252,54 @@ QString RateHistory::errorString() const
     return d->errorString;
 }
 
+namespace
+{
+// Whether the module called in this thread said why it started no download.
+thread_local bool declined = false;
+} // namespace
+
 UpdateJob *RateHistory::update(std::chrono::seconds maxAge)
 {
-    // Never at a conversion: only when asked.
-    if (maxAge.count() >= 0 && RateHistoryPrivate::isFresh(maxAge))
+    // Never at a conversion: only when asked. An age of 0 or less always downloads.
+    if (maxAge.count() > 0 && RateHistoryPrivate::isFresh(maxAge)) {
+        d->ended(false, QString());
         return nullptr;
+    }
     if (qEnvironmentVariableIsSet("ORVANE_NO_DOWNLOAD")) {
-        qCInfo(logCategory()) << "rate history update has no network connection, abort update";
+        qCInfo(logCategory()) << "rate history update not started: ORVANE_NO_DOWNLOAD is set, which forbids downloads";
+        d->ended(false, ratesMessage(RatesMessage::DownloadsForbidden).render());
         return nullptr;
     }
     const StartDownload start = downloadEntry();
-    if (!start)
+    if (!start) {
+        d->ended(false, ratesMessage(RatesMessage::NoDownloadModule).substitute(downloadModulePath()).render());
         return nullptr;
+    }
     auto *currency =
         static_cast<CurrencyCategoryPrivate *>(UnitCategoryPrivate::get(Converter().category(CurrencyCategory)));
     const QObject *const inFlight = d->pending.data();
+    declined = false;
     QNetworkReply *reply = start(currency,
                                  {[](CurrencyCategoryPrivate *, const QByteArray &document) {
                                       RateHistoryPrivate *history = RateHistoryPrivate::get();
-                                      const QString refusal = history->accept(document);
-                                      history->ended(refusal.isEmpty(), refusal);
-                                      return refusal;
+                                      const UpdateOutcome outcome = history->accept(document);
+                                      history->ended(outcome.error == CurrencyRates::NoError, outcome.text);
+                                      return outcome;
                                   },
                                   [](CurrencyCategoryPrivate *, const DownloadFailure &failure) {
-                                      const QString text = failureText(failure);
-                                      RateHistoryPrivate::get()->ended(false, text);
-                                      return text;
+                                      const UpdateOutcome outcome = failureOutcome(failure);
+                                      RateHistoryPrivate::get()->ended(false, outcome.text);
+                                      return outcome;
                                   },
-                                  [](CurrencyCategoryPrivate *) {}, "rate history", "ORVANE_HISTORY_URL",
+                                  [](CurrencyCategoryPrivate *, const DownloadRefusal &refusal) {
+                                      declined = true;
+                                      RateHistoryPrivate::get()->ended(false, refusalOutcome(refusal).text);
+                                  },
+                                  "rate history", "ORVANE_HISTORY_URL",
                                   "https://www.ecb.europa.eu/stats/eurofxref/eurofxref-hist.xml",
                                   maxHistoryDocumentSize, &d->pending, &d->downloadHandler});
+    if (!reply && !declined)
+        d->ended(false, ratesMessage(RatesMessage::NoDownloadStarted).render());
     if (!reply)
         return nullptr;
     if (d->pending.data() != inFlight)

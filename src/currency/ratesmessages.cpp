@@ -2,8 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Orvane developers
 #include "ratesmessages.h"
 
+#include <orvane/currencyrates.h>
+
 #include "core/unitsource.h"
-#include "downloadmodule.h"
 
 namespace Orvane
 {
@@ -18,11 +19,13 @@ constexpr RatesMessage allMessages[] = {
     RatesMessage::NoRateDocument,    RatesMessage::OlderDocument,      RatesMessage::FewerCurrencies,
     RatesMessage::CacheNotReplaced,  RatesMessage::NoCompleteResponse, RatesMessage::NoProgress,
     RatesMessage::NoCompleteHeaders, RatesMessage::BodyTooLarge,       RatesMessage::CacheUnreadable,
+    RatesMessage::DownloadsForbidden, RatesMessage::NoNetwork,        RatesMessage::AddressRefused,
+    RatesMessage::NoDownloadModule,  RatesMessage::NoDownloadStarted,
 };
 
-TranslatableMessage withSeconds(RatesMessage which, qint64 milliseconds)
+UpdateOutcome timedOut(RatesMessage which, qint64 milliseconds)
 {
-    return ratesMessage(which).substitute(double(milliseconds) / 1000.0);
+    return {CurrencyRates::TimedOut, 0, ratesMessage(which).substitute(double(milliseconds) / 1000.0).render()};
 }
 
 } // namespace
@@ -57,25 +60,51 @@ TranslatableMessage ratesMessage(RatesMessage which)
     case RatesMessage::BodyTooLarge:
         return MessageText{failureContext, "the response body exceeds %1 byte", "the response body exceeds %1 bytes"}
             .message();
+    case RatesMessage::DownloadsForbidden:
+        return MessageText{failureContext, "ORVANE_NO_DOWNLOAD is set, which forbids downloads"}.message();
+    case RatesMessage::NoNetwork:
+        return MessageText{failureContext, "currency conversion table update has no network connection, abort update"}
+            .message();
+    case RatesMessage::AddressRefused:
+        return MessageText{failureContext, "currency conversion table address refused, only https is accepted: %1"}
+            .message();
+    case RatesMessage::NoDownloadModule:
+        return MessageText{failureContext,
+                           "currency conversion table update needs the download module: %1 is missing, damaged or "
+                           "of another build"}
+            .message();
+    case RatesMessage::NoDownloadStarted:
+        return MessageText{failureContext,
+                           "currency conversion table update failed: the download module started no download"}
+            .message();
     }
     return TranslatableMessage();
 }
 
-QString failureText(const DownloadFailure &failure)
+UpdateOutcome failureOutcome(const DownloadFailure &failure)
 {
     switch (failure.abandoned) {
     case DownloadFailure::NotAbandoned:
         break;
     case DownloadFailure::TotalTime:
-        return withSeconds(RatesMessage::NoCompleteResponse, failure.bound).render();
+        return timedOut(RatesMessage::NoCompleteResponse, failure.bound);
     case DownloadFailure::Stall:
-        return withSeconds(RatesMessage::NoProgress, failure.bound).render();
+        return timedOut(RatesMessage::NoProgress, failure.bound);
     case DownloadFailure::HeaderTime:
-        return withSeconds(RatesMessage::NoCompleteHeaders, failure.bound).render();
+        return timedOut(RatesMessage::NoCompleteHeaders, failure.bound);
     case DownloadFailure::BodySize:
-        return ratesMessage(RatesMessage::BodyTooLarge).substitute(int(failure.bound)).render();
+        return {CurrencyRates::TooLarge, 0,
+                ratesMessage(RatesMessage::BodyTooLarge).substitute(int(failure.bound)).render()};
     }
-    return failure.networkError;
+    return {CurrencyRates::NetworkError, failure.replyError, failure.networkError};
+}
+
+UpdateOutcome refusalOutcome(const DownloadRefusal &refusal)
+{
+    if (refusal.reason == DownloadRefusal::AddressRefused)
+        return {CurrencyRates::AddressRefused, 0,
+                ratesMessage(RatesMessage::AddressRefused).substitute(refusal.address).render()};
+    return {CurrencyRates::NetworkError, refusal.replyError, ratesMessage(RatesMessage::NoNetwork).render()};
 }
 
 QList<TranslatableMessage> ratesMessages()

@@ -4,14 +4,13 @@
 #define ORVANE_RATESMESSAGES_H
 
 #include "core/translatablemessage.h"
+#include "downloadmodule.h"
 
 #include <QList>
 #include <QString>
 
 namespace Orvane
 {
-
-struct DownloadFailure;
 
 // Why an update of the rates failed, as errorString() tells the user, in the
 // library's translation domain. The source texts are the log's lines, which
@@ -25,14 +24,23 @@ enum class RatesMessage {
     NoProgress,         // seconds
     NoCompleteHeaders,  // seconds
     BodyTooLarge,       // bytes, selecting the plural
+    DownloadsForbidden,
+    NoNetwork,
+    AddressRefused,     // the address
+    NoDownloadModule,   // the module's path
+    NoDownloadStarted,
     CacheUnreadable,    // the cache's path, the system's reason
 };
 
 TranslatableMessage ratesMessage(RatesMessage which);
 
-// The failure the download module reported, in the current language: the
-// network's own text (Qt translates it) or the bound the module gave up at.
-QString failureText(const DownloadFailure &failure);
+// The failure the download module reported, its text in the current
+// language: the network's own (Qt translates it) or the bound the module
+// gave up at.
+UpdateOutcome failureOutcome(const DownloadFailure &failure);
+
+// Why the module started no download, likewise.
+UpdateOutcome refusalOutcome(const DownloadRefusal &refusal);
 
 // Every message above, created once each: what the translation template
 // lists of rate updates.

@@ -3,7 +3,7 @@
 #ifndef ORVANE_RATESNOTICE_H
 #define ORVANE_RATESNOTICE_H
 
-#include <QString>
+#include "downloadmodule.h"
 
 namespace Orvane
 {
@@ -18,8 +18,11 @@ namespace RatesNotice
 void downloadStarted();
 
 // A download has ended: replaced the rates, or failed or was refused for
-// failure.
-void downloadEnded(bool replaced, const QString &failure);
+// the outcome's reason.
+void downloadEnded(bool replaced, const UpdateOutcome &outcome);
+
+// No download could start, for the outcome's reason.
+void updateRefused(const UpdateOutcome &outcome);
 
 // A read of the cache has made its rates the ones in use for the first time.
 void cacheRead();

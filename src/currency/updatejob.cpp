@@ -30,10 +30,23 @@ QString UpdateJob::errorString() const
     return m_errorString;
 }
 
+CurrencyRates::Error UpdateJob::error() const
+{
+    return m_error;
+}
+
+int UpdateJob::networkError() const
+{
+    return m_networkError;
+}
+
 void UpdateJob::downloadFinished()
 {
     // The download code's handler of the reply ran first and left the outcome.
-    m_errorString = reinterpret_cast<QObject *>(m_reply)->property(downloadFailureProperty).toString();
+    const UpdateOutcome outcome = keptOutcome(reinterpret_cast<QObject *>(m_reply));
+    m_errorString = outcome.text;
+    m_error = CurrencyRates::Error(outcome.error);
+    m_networkError = outcome.networkError;
     Q_EMIT finished();
     deleteLater();
 }

@@ -32,6 +32,8 @@ const Preference preferences[] = {
     {LengthCategory, {AngleCategory, EnergyCategory}},
     // g, pound: the gram and pound, not standard gravity or the pound sterling.
     {MassCategory, {AccelerationCategory, CurrencyCategory}},
+    // squaremicrometers: the area, as "square micrometers" is, not the permeability.
+    {AreaCategory, {PermeabilityCategory}},
 };
 
 bool isPreferred(CategoryId category, CategoryId over)

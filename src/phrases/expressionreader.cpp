@@ -312,6 +312,17 @@ bool ExpressionReader::fail(Query::Error error, QueryMessage message, int first,
     return false;
 }
 
+// A result of not-a-number: a currency without a rate went into it, or else
+// NoResult with the arguments of its message.
+void ExpressionReader::failNotANumber(const Operand &quantity, const QStringList &arguments)
+{
+    if (m_unrated)
+        fail(Query::NoExchangeRate, QueryMessage::NoExchangeRate, quantity.first, quantity.end, {m_unrated->symbol()});
+    else
+        fail(Query::NoResult, QueryMessage::NoResult, quantity.first, quantity.end, arguments);
+    m_error.unrated = m_unrated;
+}
+
 ExpressionReader::Result ExpressionReader::read(bool lenient)
 {
     if (m_tokenError.error != Query::NoError)
@@ -929,8 +940,7 @@ bool ExpressionReader::convert(const Operand &quantity, int first, int end, Resu
     };
     const auto done = [&](double number) {
         if (std::isnan(number)) {
-            fail(Query::NoResult, QueryMessage::NoResult, quantity.first, quantity.end, {quantityText, targetText});
-            m_error.unrated = m_unrated;
+            failNotANumber(quantity, {quantityText, targetText});
             return false;
         }
         result->number = number;
@@ -955,6 +965,8 @@ bool ExpressionReader::convert(const Operand &quantity, int first, int end, Resu
             const UnitPrivate *u = UnitPrivate::get(*meaning.unit);
             result->unit = meaning.unit;
             m_floatingRate = m_floatingRate || CurrencyCategoryPrivate::followsRateTable(*meaning.unit);
+            if (!m_unrated && CurrencyCategoryPrivate::lacksRate(*meaning.unit))
+                m_unrated = meaning.unit;
             if (meaning.kind == UnitMeasure::Temperature && !quantity.absolute)
                 return done(quantity.value / meaning.factor); // an interval takes no offset
             return done(u->fromDefault(quantity.value / dimensions.category(u->category).scale));
@@ -1050,13 +1062,11 @@ void ExpressionReader::finish(const Operand &quantity, Result *result)
         m_error = Result();
         // A pure number has no unit to name.
         const QString unit = result->unit ? result->unit->symbol() : result->unitText;
-        if (unit.isEmpty())
+        if (unit.isEmpty() && !m_unrated)
             fail(Query::NoResult, QueryMessage::NoNumber, quantity.first, quantity.end,
                  {typedText(quantity.first, quantity.end)});
         else
-            fail(Query::NoResult, QueryMessage::NoResult, quantity.first, quantity.end,
-                 {typedText(quantity.first, quantity.end), unit});
-        m_error.unrated = m_unrated;
+            failNotANumber(quantity, {typedText(quantity.first, quantity.end), unit});
         *result = m_error;
         return;
     }

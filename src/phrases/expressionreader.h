@@ -34,7 +34,7 @@ public:
         int position = 0;
         int length = 0;
         QStringList suggestions;
-        const Unit *unrated = nullptr; // for NoResult: a currency without a rate
+        const Unit *unrated = nullptr; // for NoExchangeRate: the currency without a rate
 
         // The number in the catalogue unit, or in unitText.
         double number = 0;
@@ -119,6 +119,7 @@ private:
     void finish(const Operand &quantity, Result *result);
 
     bool fail(Query::Error error, QueryMessage message, int first, int end, const QStringList &arguments = {});
+    void failNotANumber(const Operand &quantity, const QStringList &arguments);
     QString typedText(int first, int end) const;
     QStringView plainText(int first, int end) const;
     QStringView plainAt(int start, int end) const;

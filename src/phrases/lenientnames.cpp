@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Orvane developers
 #include "lenientnames.h"
 
+#include "userlanguagenames.h"
+
 #include "core/converter_p.h"
 #include "core/numbertext.h"
 #include "core/unit_p.h"
@@ -213,7 +215,8 @@ LenientNames::LenientNames(const ConverterPrivate &registry)
         if (!seen.contains(name)) {
             seen.insert(name);
             const QString folded = key.toCaseFolded();
-            m_names.append({folded, name, UnitPrivate::get(unit)->source.registration != Plain, characterSet(folded)});
+            m_names.append({folded, name, UnitPrivate::get(unit)->source.registration != Plain, characterSet(folded),
+                            isEnglishName(unit, name)});
         }
     };
     for (const UnitCategory &category : registry.categories) {
@@ -287,6 +290,7 @@ QStringList LenientNames::suggestions(const QString &key, int count) const
         bool otherPower;
         qsizetype lengthDifference;
         bool plain; // not common; only between misspellings, case variants keep their order
+        bool english;
         QString name;
     };
     QList<Near> near;
@@ -302,7 +306,7 @@ QStringList LenientNames::suggestions(const QString &key, int count) const
             if (distance <= limit)
                 near.append({distance, name.folded.isEmpty() || name.folded.front() != folded.front(),
                              hasPower(name.folded) != keyPower, qAbs(name.folded.size() - folded.size()),
-                             distance > 0 && !name.common, name.name});
+                             distance > 0 && !name.common, name.english, name.name});
         }
     }
     std::sort(near.begin(), near.end(), [](const Near &a, const Near &b) {
@@ -318,12 +322,16 @@ QStringList LenientNames::suggestions(const QString &key, int count) const
             return b.plain;
         return a.name < b.name;
     });
+    // The user's own words first: an English name only where none of them is near.
+    const bool ownNear = std::any_of(near.cbegin(), near.cend(), [](const Near &n) { return !n.english; });
     // Names that match ignoring case are different units ("MB", "mb"); among
     // the misspelt ones a second case of a name says nothing new.
     QStringList names;
     for (const Near &n : std::as_const(near)) {
         if (names.size() == count)
             break;
+        if (ownNear && n.english)
+            continue;
         if (n.distance == 0 || !names.contains(n.name, Qt::CaseInsensitive))
             names.append(n.name);
     }

@@ -62,6 +62,7 @@ private:
         QString name;
         bool common; // of a unit that menus show first
         quint64 characters; // see characterSet()
+        bool english; // an English name under a catalogue of another language
     };
 
     QHash<QString, QList<Unit>> m_byKey;

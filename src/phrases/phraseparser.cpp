@@ -14,9 +14,10 @@ namespace
 
 // No name of the catalogue takes more pieces ("liters per 100 kilometers" takes four).
 constexpr int maximumNamePieces = 12;
-// A mixed target without a connector takes no more pieces: six units of
-// four pieces ("h min s ms").
-constexpr int maximumBareTargetPieces = 24;
+// A mixed target without a connector takes no more: six units ("h min s
+// ms") of at most four pieces ("liters per 100 kilometers").
+constexpr int bareTargetNamePieces = 4;
+constexpr int maximumBareTargetPieces = 6 * bareTargetNamePieces;
 
 } // namespace
 
@@ -189,7 +190,8 @@ bool PhraseParser::targets(int first, bool bare, ParsedPhrase *phrase)
     const quint8 failed = bare ? FailedBareTargets : FailedTargets;
     if (!startsName(first) || (m_failed[first] & failed) || (bare && tooFarForTargets(first)))
         return false;
-    for (int end = nameLimit(first); end > first; --end) {
+    const int limit = bare ? std::min(nameLimit(first), first + bareTargetNamePieces) : nameLimit(first);
+    for (int end = limit; end > first; --end) {
         if (!isName(first, end))
             continue;
         phrase->targets.append({first, end});

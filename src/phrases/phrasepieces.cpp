@@ -209,12 +209,15 @@ PhrasePieces splitPhrase(QStringView text)
             continue;
         }
         if (c == u'(') {
-            // A piece of its own, after which a number may start as after a
-            // space: "(½ mi)", "(-5 km)".
+            // Opening parentheses are a piece of their own, after which a
+            // number may start as after a space: "(½ mi)", "((-5 km))".
             endWord(i);
-            add(i, 1, PhrasePiece::Word);
+            qsizetype end = i + 1;
+            while (end < text.size() && text.at(end) == u'(')
+                ++end;
+            add(i, end - i, PhrasePiece::Word);
             runStart = true;
-            ++i;
+            i = end;
             continue;
         }
         if (const qsizetype length = numberLength(text, i, runStart && wordStart < 0)) {

@@ -514,7 +514,8 @@ void QueryPrivate::resolve(const ParsedPhrase &phrase, const PhrasePieces &piece
                                                                                           : phrase.parts[0].amount.first,
                                  phrase.parts[partCount - 1].currencySign ? phrase.parts[partCount - 1].amount.end
                                                                           : phrase.parts[partCount - 1].name.end};
-    if (!std::isfinite(sum))
+    // Not-a-number comes of a currency without a rate, which the result tells.
+    if (std::isinf(sum))
         return spanError(Query::OutOfRange, QueryMessage::AmountOutOfRange, quantitySpan,
                          {typed(spanText(quantitySpan))});
     if (category == TemperatureCategory) {
@@ -546,6 +547,12 @@ void QueryPrivate::resolve(const ParsedPhrase &phrase, const PhrasePieces &piece
     result = value.convertTo(target);
     if (!result.isValid()) {
         result = Value();
+        for (qsizetype i = 0; i < units.size(); ++i) {
+            if (CurrencyCategoryPrivate::lacksRate(*units[i]))
+                return spanError(Query::NoExchangeRate, QueryMessage::NoExchangeRate,
+                                 i < partCount ? phrase.parts[i].name : phrase.targets[i - partCount],
+                                 {units[i]->symbol()});
+        }
         return spanError(Query::NoResult, QueryMessage::NoResult, quantitySpan,
                          {typed(spanText(quantitySpan)), target.symbol()});
     }

@@ -118,7 +118,7 @@ void QueryPrivate::readOnDay(const PhraseDay &phraseDay, const QLocale &locale)
     suggestions = asked.suggestions;
     day = phraseDay.day;
     // Whether today's rates would convert it does not matter.
-    if (asked.error != Query::NoError && asked.error != Query::NoResult) {
+    if (asked.error != Query::NoError && asked.error != Query::NoResult && asked.error != Query::NoExchangeRate) {
         error = asked.error;
         message = asked.message;
         messageArguments = asked.messageArguments;

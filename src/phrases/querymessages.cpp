@@ -160,6 +160,9 @@ TranslatableMessage queryMessage(QueryMessage which)
     case QueryMessage::AmountInTarget:
         text = "the target \"%1\" holds an amount; name only the units to convert to";
         break;
+    case QueryMessage::NoExchangeRate:
+        text = "no exchange rate for %1 yet";
+        break;
     }
     return MessageText{errorContext, text}.message();
 }
@@ -184,7 +187,7 @@ QString readingSuggestion(const QString &unit, const QString &category)
 QList<TranslatableMessage> queryMessages()
 {
     QList<TranslatableMessage> messages;
-    for (int which = int(QueryMessage::EmptyText); which <= int(QueryMessage::AmountInTarget); ++which)
+    for (int which = int(QueryMessage::EmptyText); which <= int(QueryMessage::NoExchangeRate); ++which)
         messages.append(queryMessage(QueryMessage(which)));
     for (int which = int(SuggestionMessage::Quoted); which <= int(SuggestionMessage::Reading); ++which)
         messages.append(suggestionMessage(SuggestionMessage(which)));

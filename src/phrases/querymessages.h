@@ -37,6 +37,7 @@ enum class QueryMessage {
     AmbiguousName,
     PowerNotWhole,
     AmountInTarget,
+    NoExchangeRate,
 };
 
 // The message; TextTooLong takes the length as a number, the others texts.

@@ -20,6 +20,13 @@ struct Word {
     int end;
 };
 
+bool isApostrophe(QChar c)
+{
+    return c == u'\'' || c == u'\u2019';
+}
+
+// Words between spaces; an elided article or preposition ("d'onces",
+// "l’heure") is a word of its own, as the patterns write it ("d' %2").
 QVarLengthArray<Word, 16> wordsOf(QStringView text)
 {
     QVarLengthArray<Word, 16> words;
@@ -31,10 +38,29 @@ QVarLengthArray<Word, 16> wordsOf(QStringView text)
         const int start = i;
         while (i < size && !text.at(i).isSpace())
             ++i;
-        if (i > start)
+        if (i > start + 2 && text.at(start).isLetter() && isApostrophe(text.at(start + 1))
+            && text.at(start + 2).isLetter()) {
+            words.append({start, start + 2});
+            words.append({start + 2, i});
+        } else if (i > start) {
             words.append({start, i});
+        }
     }
     return words;
+}
+
+// In any case, and with either apostrophe.
+bool sameWord(QStringView typed, QStringView literal)
+{
+    if (typed.size() != literal.size())
+        return false;
+    for (qsizetype i = 0; i < typed.size(); ++i) {
+        const QChar a = typed.at(i);
+        const QChar b = literal.at(i);
+        if (a != b && !(isApostrophe(a) && isApostrophe(b)) && a.toCaseFolded() != b.toCaseFolded())
+            return false;
+    }
+    return true;
 }
 
 // One pattern as its words; "%1" stands for the quantity, "%2" for the target.
@@ -90,7 +116,7 @@ bool matches(QStringView text, const QVarLengthArray<Word, 16> &words, const Pat
             if (p + 1 == pattern.size()) {
                 w = words.size();
             } else {
-                while (w < words.size() && wordText(w).compare(pattern.at(p + 1), Qt::CaseInsensitive) != 0)
+                while (w < words.size() && !sameWord(wordText(w), pattern.at(p + 1)))
                     ++w;
             }
             if (w == first || (p + 1 < pattern.size() && w == words.size()))
@@ -99,7 +125,7 @@ bool matches(QStringView text, const QVarLengthArray<Word, 16> &words, const Pat
             (part == u"%1" ? match->quantity : match->target) = taken;
             continue;
         }
-        if (w >= words.size() || wordText(w).compare(part, Qt::CaseInsensitive) != 0)
+        if (w >= words.size() || !sameWord(wordText(w), part))
             return false;
         ++w;
     }

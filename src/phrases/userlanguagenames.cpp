@@ -88,4 +88,10 @@ const Unit *userLanguageUnit(const ConverterPrivate &registry, QStringView name,
     return own && *own != found ? own : nullptr;
 }
 
+bool isEnglishName(const Unit &unit, QStringView name)
+{
+    const UnitPrivate *u = UnitPrivate::get(unit);
+    return u && name != u->symbol && hasTranslations(translationDomain) && listsName(sourceNames(*u), name);
+}
+
 } // namespace Orvane

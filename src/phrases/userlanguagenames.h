@@ -20,6 +20,11 @@ class ConverterPrivate;
 // where the name is no such word.
 const Unit *userLanguageUnit(const ConverterPrivate &registry, QStringView name, const Unit &found);
 
+// Whether @p name is one of the unit's English names other than its symbol,
+// under a catalogue of another language: suggestions offer them only where
+// no name of the user's language is near.
+bool isEnglishName(const Unit &unit, QStringView name);
+
 } // namespace Orvane
 
 #endif

@@ -10,9 +10,11 @@ namespace Orvane
 {
 
 // Typed text as a message quotes it: on one line, whatever spaces and line
-// breaks it had, and with every control character and bidirectional
-// formatting character as a visible escape ("\x1B", "\u202E"), so that it can
-// neither drive a terminal nor reorder the line around it.
+// breaks it had, and with every control character, bidirectional formatting
+// character and invisible formatting character as a visible escape ("\x1B",
+// "\u202E", "\u200B", "\U000E0041"), so that it can neither drive a
+// terminal, nor reorder the line around it, nor hide in a name that looks
+// right.
 QString visibleText(QStringView text);
 
 } // namespace Orvane

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Orvane developers
 #include "conversion.h"
 
+#include "conversionfailure.h"
+
 #include <orvane/converter.h>
 #include <orvane/currencyrates.h>
 #include <orvane/ratehistory.h>
@@ -9,7 +11,6 @@
 #include <orvane/unitcategory.h>
 #include <orvane/value.h>
 
-#include <climits>
 #include <cmath>
 
 namespace Orvane
@@ -18,25 +19,11 @@ namespace Orvane
 namespace
 {
 
-bool isText(const QVariant &unit)
-{
-    return unit.metaType() == QMetaType::fromType<QString>();
-}
-
-// An identifier as QML passes one: an enum value, an int or a whole double
-// in the range of an int, so that converting it to one is defined.
-bool isIdentifier(const QVariant &unit)
-{
-    bool number = false;
-    const double value = unit.toDouble(&number);
-    return !isText(unit) && number && std::trunc(value) == value && std::fabs(value) <= INT_MAX;
-}
-
 Value source(double amount, const QVariant &from)
 {
-    if (isText(from))
+    if (isUnitName(from))
         return Value(amount, from.toString());
-    if (isIdentifier(from))
+    if (isUnitIdentifier(from))
         return Value(amount, UnitId(from.toInt()));
     return Value();
 }
@@ -46,9 +33,9 @@ Value convertedOn(const Value &value, const QVariant &to, QDate day)
 {
     const UnitCategory category = value.unit().category();
     Unit target;
-    if (isIdentifier(to))
+    if (isUnitIdentifier(to))
         target = Converter().unit(UnitId(to.toInt()));
-    else if (!isText(to) || to.toString().isEmpty())
+    else if (!isUnitName(to) || to.toString().isEmpty())
         target = category.defaultUnit();
     else
         target = category.unit(to.toString());
@@ -57,10 +44,10 @@ Value convertedOn(const Value &value, const QVariant &to, QDate day)
 
 Value converted(const Value &value, const QVariant &to)
 {
-    if (isIdentifier(to))
+    if (isUnitIdentifier(to))
         return value.convertTo(UnitId(to.toInt()));
     // Also the default unit for an unset or empty target.
-    return value.convertTo(isText(to) ? to.toString() : QString());
+    return value.convertTo(isUnitName(to) ? to.toString() : QString());
 }
 
 } // namespace
@@ -139,9 +126,9 @@ void Conversion::evaluate()
         result = Quantity(Query(m_date.isValid() ? m_phrase + QStringLiteral(" on ") + m_date.toString(Qt::ISODate)
                                                  : m_phrase));
     else if (m_date.isValid())
-        result = Quantity(convertedOn(source(m_amount, m_from), m_to, m_date));
+        result = Quantity(convertedOn(source(m_amount, m_from), m_to, m_date), m_amount, m_from, m_to);
     else
-        result = Quantity(converted(source(m_amount, m_from), m_to));
+        result = Quantity(converted(source(m_amount, m_from), m_to), m_amount, m_from, m_to);
     if (result == m_result)
         return;
     m_result = result;

@@ -48,6 +48,7 @@ class Conversion : public QObject, public QQmlParserStatus
     Q_PROPERTY(QString text READ text NOTIFY resultChanged)
     Q_PROPERTY(QString symbolText READ symbolText NOTIFY resultChanged)
     Q_PROPERTY(QString errorString READ errorString NOTIFY resultChanged)
+    Q_PROPERTY(Orvane::Query::Error error READ error NOTIFY resultChanged)
     // The whole result as one quantity.
     Q_PROPERTY(Orvane::Quantity result READ result NOTIFY resultChanged)
 
@@ -72,6 +73,7 @@ public:
     QString text() const { return m_result.text(); }
     QString symbolText() const { return m_result.symbolText(); }
     QString errorString() const { return m_result.errorString(); }
+    Query::Error error() const { return m_result.error(); }
     Quantity result() const { return m_result; }
 
     void classBegin() override;

@@ -4,6 +4,8 @@
 #define ORVANE_QML_FOREIGNTYPES_H
 
 #include <orvane/categorymodel.h>
+#include <orvane/currencyrates.h>
+#include <orvane/query.h>
 #include <orvane/unitmodel.h>
 
 #include <QObject>
@@ -26,6 +28,22 @@ struct UnitModelForeign {
     QML_FOREIGN(Orvane::UnitModel)
     QML_ANONYMOUS
 };
+
+// The codes of Query::Error and CurrencyRates::Error, as Query.NoExchangeRate
+// and CurrencyRates.OlderThanCache: enums only, nothing to create.
+namespace QueryForeign
+{
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(Orvane::Query)
+QML_NAMED_ELEMENT(Query)
+} // namespace QueryForeign
+
+namespace CurrencyRatesForeign
+{
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(Orvane::CurrencyRates)
+QML_NAMED_ELEMENT(CurrencyRates)
+} // namespace CurrencyRatesForeign
 
 } // namespace Orvane
 

@@ -23,12 +23,12 @@ QmlConverter::QmlConverter(QObject *parent)
 
 Quantity QmlConverter::convert(double number, const QString &from, const QString &to) const
 {
-    return Quantity(Value(number, from).convertTo(to));
+    return Quantity(Value(number, from).convertTo(to), number, from, to);
 }
 
 Quantity QmlConverter::convert(double number, UnitId from, UnitId to) const
 {
-    return Quantity(Value(number, from).convertTo(to));
+    return Quantity(Value(number, from).convertTo(to), number, QVariant::fromValue(from), QVariant::fromValue(to));
 }
 
 Quantity QmlConverter::query(const QString &text) const
@@ -54,6 +54,16 @@ QDateTime QmlConverter::ratesDate() const
 QString QmlConverter::ratesErrorString() const
 {
     return CurrencyRates::instance()->errorString();
+}
+
+CurrencyRates::Error QmlConverter::ratesError() const
+{
+    return CurrencyRates::instance()->error();
+}
+
+int QmlConverter::ratesNetworkError() const
+{
+    return CurrencyRates::instance()->networkError();
 }
 
 bool QmlConverter::updateRates()

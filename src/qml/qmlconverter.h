@@ -5,6 +5,7 @@
 
 #include "quantity.h"
 
+#include <orvane/currencyrates.h>
 #include <orvane/unit.h>
 
 #include <QDateTime>
@@ -35,8 +36,12 @@ class QmlConverter : public QObject
     // local time; invalid without a table. Not a QDate: QML makes that a Date
     // at midnight UTC, which west of UTC shows the day before.
     Q_PROPERTY(QDateTime ratesDate READ ratesDate NOTIFY ratesChanged)
-    // Why the last download failed or was refused; empty after one that succeeded.
+    // Why the last update failed, was refused or could not start; empty
+    // while one runs and after one that succeeded.
     Q_PROPERTY(QString ratesErrorString READ ratesErrorString NOTIFY ratesErrorStringChanged)
+    // Its code (CurrencyRates.OlderThanCache), and Qt's error beside CurrencyRates.NetworkError.
+    Q_PROPERTY(Orvane::CurrencyRates::Error ratesError READ ratesError NOTIFY ratesErrorStringChanged)
+    Q_PROPERTY(int ratesNetworkError READ ratesNetworkError NOTIFY ratesErrorStringChanged)
 
 public:
     explicit QmlConverter(QObject *parent = nullptr);
@@ -52,13 +57,15 @@ public:
     Q_INVOKABLE Orvane::Quantity query(const QString &text) const;
 
     // Starts downloading the currency rates whatever the cache's age; false
-    // when no download could start (no network, downloads forbidden).
+    // when no download could start (ratesError says why).
     Q_INVOKABLE bool updateRates();
 
     bool isUpdatingRates() const;
     QDateTime ratesUpdated() const;
     QDateTime ratesDate() const;
     QString ratesErrorString() const;
+    CurrencyRates::Error ratesError() const;
+    int ratesNetworkError() const;
 
 Q_SIGNALS:
     void updatingRatesChanged();

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Orvane developers
 #include "quantity.h"
 
-#include <orvane/query.h>
+#include "conversionfailure.h"
 
 #include <QByteArray>
 
@@ -43,11 +43,22 @@ Quantity::Quantity(const Value &value)
 {
 }
 
+Quantity::Quantity(const Value &result, double amount, const QVariant &from, const QVariant &to)
+    : Quantity(result)
+{
+    if (result.isValid())
+        return;
+    const ConversionFailure failure = conversionFailure(amount, from, to);
+    m_error = failure.error;
+    m_errorString = failure.text;
+}
+
 Quantity::Quantity(const Query &query)
     : m_value(query.result())
     , m_text(query.resultString(significantDigits))
     , m_symbolText(query.resultString(significantDigits, true))
     , m_errorString(query.errorString())
+    , m_error(query.error())
 {
 }
 

@@ -29,11 +29,11 @@ DefinitionLine readDefinitionLine(QStringView line)
         if (name.isEmpty() && position == 0)
             return definition; // no symbol
         if (!name.isEmpty()) {
-            definition.names.append(name.toString());
+            definition.names.append(name);
             if (position == 1)
-                definition.singular = definition.names.constLast();
+                definition.singular = name;
             else if (position == 2)
-                definition.plural = definition.names.constLast();
+                definition.plural = name;
         }
         ++position;
     }

@@ -3,8 +3,8 @@
 #ifndef ORVANE_DEFINITIONLINE_H
 #define ORVANE_DEFINITIONLINE_H
 
-#include <QStringList>
 #include <QStringView>
+#include <QVarLengthArray>
 
 namespace Orvane
 {
@@ -16,9 +16,10 @@ namespace Orvane
 struct DefinitionLine {
     enum Kind { Blank, Definition, Malformed };
     Kind kind = Blank;
-    QStringList names; // trimmed, none empty, the symbol first
-    QString singular;  // the symbol when not given
-    QString plural;    // the singular when not given
+    // Views of the line: trimmed, none empty, the symbol first.
+    QVarLengthArray<QStringView, 4> names;
+    QStringView singular; // the symbol when not given
+    QStringView plural;   // the singular when not given
     QStringView quantity;
 };
 

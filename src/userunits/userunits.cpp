@@ -106,7 +106,7 @@ public:
 private:
     void define(int line, const DefinitionLine &definition)
     {
-        for (const QString &name : definition.names) {
+        for (const QStringView name : definition.names) {
             if (m_registry.names.first(TypedName(name))) {
                 refuse(line, userUnitsMessage(UserUnitsMessage::NameTaken).substitute(visibleText(name)));
                 return;
@@ -115,7 +115,7 @@ private:
         const QString quantity = definition.quantity.toString();
         const QuantityReading reading = readQuantity(m_registry, quantity);
         if (reading.outcome == QuantityReading::NotRead) {
-            for (const QString &name : definition.names) {
+            for (const QStringView name : definition.names) {
                 if (mentions(quantity, name)) {
                     refuse(line, userUnitsMessage(UserUnitsMessage::RefersToItself).substitute(visibleText(name)));
                     return;
@@ -166,9 +166,16 @@ private:
         row.formula = nullptr;
         row.valueSymbol = model.valueSymbol;
         m_registry.userRows.push_back(row);
-        m_registry.userNames.push_back({definition.singular, definition.plural});
-        const Unit &unit = m_registry.addUserUnit(category, m_registry.userRows.back(), definition.names.first(),
-                                                  definition.names.join(u';'), &m_registry.userNames.back(), follows);
+        QString matchString;
+        for (const QStringView name : definition.names) {
+            if (!matchString.isEmpty())
+                matchString += u';';
+            matchString += name;
+        }
+        m_registry.userNames.push_back({definition.singular.toString(), definition.plural.toString()});
+        const Unit &unit =
+            m_registry.addUserUnit(category, m_registry.userRows.back(), definition.names.first().toString(),
+                                   matchString, &m_registry.userNames.back(), follows);
         if (follows)
             UnitPrivate::get(unit)->setMultiplier(number);
     }
@@ -219,7 +226,18 @@ void addUserUnits(ConverterPrivate &registry)
     registry.units.reserve(registry.units.size() + count);
     registry.userUnits.reserve(count);
     registry.complete = false;
+    // Reading needs no rates, which are unknown to it anyway (see
+    // readMoney): the cache is read at the first conversion, as without a
+    // file.
+    CurrencyCategoryPrivate *currency = nullptr;
+    for (const UnitCategory &category : registry.categories) {
+        if (category.id() == CurrencyCategory)
+            currency = static_cast<CurrencyCategoryPrivate *>(UnitCategoryPrivate::get(category));
+    }
+    const bool loaded = currency && currency->tableLoaded.exchange(true);
     reader.read(text);
+    if (currency)
+        currency->tableLoaded.store(loaded);
     registry.finishUserUnits();
 }
 

@@ -26,6 +26,18 @@ TestCase {
         to: Orvane.Usd
     }
 
+    Conversion {
+        id: roubles
+        amount: 20
+        from: Orvane.Eur
+        to: Orvane.Rub
+    }
+
+    Conversion {
+        id: roublePhrase
+        phrase: "20 EUR in RUB"
+    }
+
     function init() {
         byNames.amount = 5
         byNames.from = "km"
@@ -40,6 +52,24 @@ TestCase {
             { tag: "phrase", conversion: byPhrase, valid: true, number: 177.8, unitId: Orvane.Centimeter,
               text: "177.8 centimeters", symbolText: "177.8 cm", errorString: "" },
         ]
+    }
+
+    // Every invalid conversion says why, with the code of a phrase's error.
+    function test_reasons_data() {
+        return [
+            { tag: "no exchange rate", conversion: roubles, error: Query.NoExchangeRate,
+              errorString: "no exchange rate for RUB yet" },
+            { tag: "no exchange rate, phrase", conversion: roublePhrase, error: Query.NoExchangeRate,
+              errorString: "no exchange rate for RUB yet" },
+            { tag: "valid", conversion: byNames, error: Query.NoError, errorString: "" },
+        ]
+    }
+
+    function test_reasons(data) {
+        compare(data.conversion.valid, data.error === Query.NoError)
+        compare(data.conversion.error, data.error)
+        compare(data.conversion.errorString, data.errorString)
+        compare(data.conversion.result.error, data.error)
     }
 
     function test_results(data) {
@@ -65,9 +95,11 @@ TestCase {
         byNames.from = "zorkmid"
         verify(!byNames.valid)
         compare(byNames.text, "")
+        compare(byNames.errorString, "unknown unit \"zorkmid\"")
         compare(resultSpy.count, changes + 5)
         byNames.from = 1e20 // whole, but no int: no identifier
         verify(!byNames.valid)
+        compare(byNames.error, Query.NoUnit)
 
         byPhrase.phrase = "5 kilomter to mi"
         verify(!byPhrase.valid)

@@ -22,11 +22,26 @@ TestCase {
             { tag: "to the default unit", number: 0.5, from: "km", to: "", valid: true, unitId: Orvane.Meter,
               unitSymbol: "m", text: "500 meters", symbolText: "500 m" },
             { tag: "unknown unit", number: 5, from: "zorkmid", to: "mi", valid: false, unitId: Orvane.InvalidUnit,
-              unitSymbol: "", text: "", symbolText: "" },
-            { tag: "across categories", number: 5, from: "km", to: "kg", valid: false, unitId: Orvane.InvalidUnit,
-              unitSymbol: "", text: "", symbolText: "" },
+              unitSymbol: "", text: "", symbolText: "", error: Query.UnknownUnit,
+              errorString: "unknown unit \"zorkmid\"" },
+            { tag: "unknown target", number: 5, from: "km", to: "zorkmid", valid: false, unitId: Orvane.InvalidUnit,
+              unitSymbol: "", text: "", symbolText: "", error: Query.UnknownTarget,
+              errorString: "unknown target unit \"zorkmid\"" },
+            { tag: "across categories", number: 5, from: "m", to: "kg", valid: false, unitId: Orvane.InvalidUnit,
+              unitSymbol: "", text: "", symbolText: "", error: Query.DifferentCategories,
+              errorString: "cannot convert \"m\" (Length) to \"kg\" (Mass)" },
+            { tag: "angle to temperature", number: 20, from: "grad", to: "Fahrenheit", valid: false,
+              unitId: Orvane.InvalidUnit, unitSymbol: "", text: "", symbolText: "", error: Query.DifferentCategories,
+              errorString: "cannot convert \"grad\" (Angle) to \"Fahrenheit\" (Temperature)" },
+            { tag: "no unit", number: 5, from: "", to: "mi", valid: false, unitId: Orvane.InvalidUnit,
+              unitSymbol: "", text: "", symbolText: "", error: Query.NoUnit, errorString: "\"5\" has no unit" },
             { tag: "not a number", number: NaN, from: "km", to: "mi", valid: false, unitId: Orvane.InvalidUnit,
-              unitSymbol: "", text: "", symbolText: "" },
+              unitSymbol: "", text: "", symbolText: "", error: Query.NotANumber,
+              errorString: "\"nan\" is not a number" },
+            // No rate table this process reads rates the rouble.
+            { tag: "no exchange rate", number: 20, from: "EUR", to: "RUB", valid: false, unitId: Orvane.Rub,
+              unitSymbol: "RUB", text: "", symbolText: "", error: Query.NoExchangeRate,
+              errorString: "no exchange rate for RUB yet" },
         ]
     }
 
@@ -37,6 +52,8 @@ TestCase {
         compare(result.unitSymbol, data.unitSymbol)
         compare(result.text, data.text)
         compare(result.symbolText, data.symbolText)
+        compare(result.error, data.valid ? Query.NoError : data.error)
+        compare(result.errorString, data.valid ? "" : data.errorString)
     }
 
     function test_byIdentifiers() {
@@ -72,6 +89,8 @@ TestCase {
               unitSymbol: "", words: "", symbols: "", error: "cannot convert \"km\" (Length) to \"kg\" (Mass)" },
             { tag: "missing target", text: "5 km to", valid: false, number: 0, unitId: Orvane.InvalidUnit,
               unitSymbol: "", words: "", symbols: "", error: "no unit follows \"to\"" },
+            { tag: "no exchange rate", text: "20 RUB in EUR", valid: false, number: 0, unitId: Orvane.InvalidUnit,
+              unitSymbol: "", words: "", symbols: "", error: "no exchange rate for RUB yet" },
             { tag: "control characters", text: "5 \u001b]0;x\u0007 m", valid: false, number: 0,
               unitId: Orvane.InvalidUnit, unitSymbol: "", words: "", symbols: "",
               error: "unknown unit \"\\x1B]0;x\\x07\"" },
@@ -87,6 +106,7 @@ TestCase {
         compare(result.text, data.words)
         compare(result.symbolText, data.symbols)
         compare(result.errorString, data.error)
+        compare(result.error === Query.NoExchangeRate, data.tag === "no exchange rate")
     }
 
     function test_defaultToUnit() {
@@ -104,5 +124,8 @@ TestCase {
     function test_updateRatesRefused() {
         compare(Orvane.updateRates(), false)
         compare(Orvane.updatingRates, false)
+        compare(Orvane.ratesError, CurrencyRates.DownloadsForbidden)
+        compare(Orvane.ratesNetworkError, 0)
+        compare(Orvane.ratesErrorString, "ORVANE_NO_DOWNLOAD is set, which forbids downloads")
     }
 }

@@ -9,6 +9,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Orvane;
@@ -20,17 +21,22 @@ namespace
 // holds one can be read.
 QString unratedCurrency(const Query &query)
 {
-    const Unit from = query.value().unit();
-    const Unit to = query.targetUnits().isEmpty() ? from.category().defaultUnit() : query.targetUnits().first();
-    const Unit unrated = std::isnan(from.toDefault(1.0)) ? from : to;
     if (const QString unreadable = Currency::conversionTableError(); !unreadable.isEmpty())
         return unreadable;
+    QList<Unit> units = query.targetUnits();
+    units.prepend(query.value().unit());
+    const auto unrated = std::find_if(units.cbegin(), units.cend(), [](const Unit &unit) {
+        return unit.categoryId() == CurrencyCategory && !Currency::hasRate(unit.id());
+    });
+    // An earlier part of several ("5 USD 3 GBP") is named by the query alone.
+    if (unrated == units.cend())
+        return query.errorString();
     if (!Currency::lastConversionTableUpdate().isValid()) {
         const QString how = toolText(qEnvironmentVariableIsSet("ORVANE_NO_DOWNLOAD") ? ToolMessage::RatesForbidden
                                                                                       : ToolMessage::RatesByUpdate);
-        return toolText(ToolMessage::WithSuggestion).arg(toolText(ToolMessage::NoRateYet).arg(unrated.symbol()), how);
+        return toolText(ToolMessage::WithSuggestion).arg(toolText(ToolMessage::NoRateYet).arg(unrated->symbol()), how);
     }
-    return toolText(ToolMessage::NoRateInTable).arg(unrated.symbol());
+    return toolText(ToolMessage::NoRateInTable).arg(unrated->symbol());
 }
 
 } // namespace
@@ -52,10 +58,8 @@ Conversion convertPhrase(const QString &phrase)
         if (query.suggestions().isEmpty())
             break;
         return {query, toolText(ToolMessage::WithSuggestion).arg(query.errorString(), query.suggestionString())};
-    case Query::NoResult:
-        if (query.value().unit().category().hasOnlineConversionTable())
-            return {query, unratedCurrency(query)};
-        break;
+    case Query::NoExchangeRate:
+        return {query, unratedCurrency(query)};
     case Query::NoRateHistory:
         return {query, toolText(ToolMessage::NoHistory)};
     default:

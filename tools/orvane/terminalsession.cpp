@@ -4,6 +4,7 @@
 
 #include "completion.h"
 #include "lineeditor.h"
+#include "standardoutput.h"
 #include "toolmessages.h"
 #include "update.h"
 
@@ -42,7 +43,8 @@ int converseOnTerminal(const AnswerStyle &style)
             continue;
         }
         out << answerText(conversion.query, style) << '\n';
-        out.flush();
+        if (!outputWritten(out))
+            return 1;
         if (!ratesReported && conversion.query.result().unit().category().hasOnlineConversionTable()) {
             reportOldRates(conversion.query, err);
             err.flush();

@@ -9,7 +9,8 @@
 // the arrows move and recall earlier phrases (kept in the user's state
 // directory), TAB completes unit names, an empty line prompts again, "quit",
 // "exit" or Ctrl-D ends. Each answer on stdout, each failure on stderr
-// without a line number. The exit code: 0, or 1 when the terminal cannot be read.
+// without a line number. The exit code: 0, or 1 when the terminal cannot be
+// read or an answer not written.
 int converseOnTerminal(const AnswerStyle &style);
 
 #endif

@@ -80,14 +80,10 @@ ToolMessageText messageText(ToolMessage which)
         return {errorContext, "ORVANE_NO_DOWNLOAD is set, which forbids downloads", nullptr};
     case ToolMessage::NoRateInTable:
         return {errorContext, "the currency rate table has no exchange rate for %1", nullptr};
-    case ToolMessage::DownloadForbidden:
-        return {errorContext, "no download: ORVANE_NO_DOWNLOAD is set, which forbids downloads", nullptr};
     case ToolMessage::NoDownload:
         return {errorContext, "no download: %1", nullptr};
     case ToolMessage::DownloadFailed:
         return {errorContext, "download failed: %1", nullptr};
-    case ToolMessage::NoReasonLogged:
-        return {errorContext, "no reason was logged", nullptr};
     case ToolMessage::FailedLine:
         return {errorContext, "line %1: %2", nullptr};
     case ToolMessage::UnreadableInput:

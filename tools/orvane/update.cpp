@@ -6,6 +6,7 @@
 
 #include <orvane/converter.h>
 #include <orvane/currency.h>
+#include <orvane/currencyrates.h>
 #include <orvane/ratehistory.h>
 #include <orvane/updatejob.h>
 #include <orvane/value.h>
@@ -22,40 +23,31 @@ using namespace Orvane;
 namespace
 {
 
-// The library tells why a download did not happen or failed only in its log:
-// while the update runs, its messages are kept as the reason instead of
-// being printed.
-class LibraryMessages
+// The library logs why a download did not happen or failed, in English for
+// its log; the user reads the reason from the update's own error, in the
+// language of the units. While the update runs, the log says no more.
+class QuietLibrary
 {
 public:
-    LibraryMessages()
+    QuietLibrary()
         : m_previous(qInstallMessageHandler(handle))
     {
-        s_current = this;
+        s_previous = m_previous;
     }
-    ~LibraryMessages()
-    {
-        qInstallMessageHandler(m_previous);
-        s_current = nullptr;
-    }
-    LibraryMessages(const LibraryMessages &) = delete;
-    LibraryMessages &operator=(const LibraryMessages &) = delete;
-
-    bool hasReason() const { return !m_lastReason.isEmpty(); }
-    QString reason() const { return hasReason() ? m_lastReason : toolText(ToolMessage::NoReasonLogged); }
+    ~QuietLibrary() { qInstallMessageHandler(m_previous); }
+    QuietLibrary(const QuietLibrary &) = delete;
+    QuietLibrary &operator=(const QuietLibrary &) = delete;
 
 private:
     static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
     {
-        if (type != QtDebugMsg && context.category && std::strcmp(context.category, "tessel.orvane") == 0)
-            s_current->m_lastReason = message;
-        else
-            s_current->m_previous(type, context, message);
+        // Debug lines, which only a logging rule enables, still go out.
+        if (type == QtDebugMsg || !context.category || std::strcmp(context.category, "tessel.orvane") != 0)
+            s_previous(type, context, message);
     }
 
-    static inline LibraryMessages *s_current = nullptr;
+    static inline QtMessageHandler s_previous = nullptr;
     QtMessageHandler m_previous;
-    QString m_lastReason;
 };
 
 // "66 of 72 currencies have a rate": those that convert to a number now.
@@ -93,53 +85,54 @@ constexpr qint64 staleAfterDays = 5;
 
 bool updateRates(std::chrono::seconds maxAge, QTextStream &out, QTextStream &err)
 {
-    LibraryMessages messages;
+    const QuietLibrary quiet;
+    CurrencyRates *rates = CurrencyRates::instance();
     const QDateTime before = Currency::lastConversionTableUpdate();
-    UpdateJob *job = Converter().category(CurrencyCategory).syncConversionTable(maxAge);
+    UpdateJob *job = rates->update(maxAge);
     if (!job) {
-        // The library declines without a word only when the cache is fresh.
-        if (!messages.hasReason()) {
+        // No error of its own: the cache is recent enough.
+        if (rates->error() == CurrencyRates::NoError) {
             out << toolText(ToolMessage::RatesRecent).arg(ratesOf(), timeText(before), ratedCurrencies()) << '\n';
             return true;
         }
-        if (qEnvironmentVariableIsSet("ORVANE_NO_DOWNLOAD"))
-            err << "orvane: " << toolText(ToolMessage::DownloadForbidden) << '\n';
-        else
-            err << "orvane: " << toolText(ToolMessage::NoDownload).arg(messages.reason()) << '\n';
+        err << "orvane: " << toolText(ToolMessage::NoDownload).arg(rates->errorString()) << '\n';
         return false;
     }
 
     QEventLoop loop;
-    QObject::connect(job, &UpdateJob::finished, &loop, &QEventLoop::quit);
+    CurrencyRates::Error error = CurrencyRates::NoError;
+    QString reason;
+    QObject::connect(job, &UpdateJob::finished, &loop, [&] {
+        error = job->error();
+        reason = job->errorString();
+        loop.quit();
+    });
     loop.exec();
 
-    const QDateTime after = Currency::lastConversionTableUpdate();
-    if (!after.isValid() || after == before) {
-        err << "orvane: " << toolText(ToolMessage::DownloadFailed).arg(messages.reason()) << '\n';
+    if (error != CurrencyRates::NoError) {
+        err << "orvane: " << toolText(ToolMessage::DownloadFailed).arg(reason) << '\n';
         return false;
     }
+    const QDateTime after = Currency::lastConversionTableUpdate();
     out << toolText(ToolMessage::RatesDownloaded).arg(ratesOf(), timeText(after), ratedCurrencies()) << '\n';
     return true;
 }
 
 bool updateHistory(std::chrono::seconds maxAge, QTextStream &out, QTextStream &err)
 {
-    LibraryMessages messages;
+    const QuietLibrary quiet;
     RateHistory *history = RateHistory::instance();
     const auto days = [history](ToolMessage which) {
         return toolText(which).arg(history->firstDay().toString(Qt::ISODate), history->lastDay().toString(Qt::ISODate));
     };
     UpdateJob *job = history->update(maxAge);
     if (!job) {
-        // The library declines without a word only when the history is fresh.
-        if (!messages.hasReason()) {
+        // No reason: the stored history is recent enough.
+        if (history->errorString().isEmpty()) {
             out << days(ToolMessage::HistoryRecent) << '\n';
             return true;
         }
-        if (qEnvironmentVariableIsSet("ORVANE_NO_DOWNLOAD"))
-            err << "orvane: " << toolText(ToolMessage::DownloadForbidden) << '\n';
-        else
-            err << "orvane: " << toolText(ToolMessage::NoDownload).arg(messages.reason()) << '\n';
+        err << "orvane: " << toolText(ToolMessage::NoDownload).arg(history->errorString()) << '\n';
         return false;
     }
 
