@@ -65,7 +65,7 @@ CurrencyCategoryPrivate::~CurrencyCategoryPrivate()
 Value CurrencyCategoryPrivate::convert(const Value &value, const Unit &toUnit)
 {
     // The dollar and its pegged currencies need no table among themselves.
-    const Unit fromUnit = value.unit();
+    const Unit &fromUnit = ValuePrivate::get(value)->unit();
     if (inDollarZone(fromUnit) && inDollarZone(toUnit))
         return Value((value.number() / unitsPerDollar(fromUnit)) * unitsPerDollar(toUnit), toUnit);
     loadConversionTable();

@@ -35,8 +35,8 @@ QuantityReading readQuantity(const ConverterPrivate &registry, QStringView text)
     case Query::FormulaInExpression:
         reading.outcome = QuantityReading::Formula;
         return reading;
-    case Query::NoResult:
-        reading.outcome = result.unrated ? QuantityReading::Unrated : QuantityReading::NotRead;
+    case Query::NoExchangeRate:
+        reading.outcome = QuantityReading::Unrated;
         reading.unrated = result.unrated;
         return reading;
     default:
