@@ -5,8 +5,8 @@
 // the environment: the benchmarks' way to put a generated history in place
 // without a server.
 
-#include "currency/ratehistoryfile.h"
 #include "currency/historytable.h"
+#include "currency/ratehistoryfile.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -171,8 +171,8 @@ QByteArray historyDocument()
         for (const char *code : historyCurrencies) {
             state = state * 1664525u + 1013904223u;
             const double rate = 0.5 + double(state >> 8) / double(1u << 24) * 20;
-            document += "<Cube currency=\"" + QByteArray(code) + "\" rate=\"" + QByteArray::number(rate, 'g', 5)
-                + "\"/>";
+            document +=
+                "<Cube currency=\"" + QByteArray(code) + "\" rate=\"" + QByteArray::number(rate, 'g', 5) + "\"/>";
         }
         document += "</Cube>\n";
         ++written;

@@ -42,7 +42,8 @@ void check(const HistoryTable &table)
                 qFatal("%s reads back otherwise", code);
         }
     }
-    if (table.dayAtOrBefore(table.firstDay().addDays(-1)) != -1 || table.dayAtOrBefore(table.lastDay().addDays(1)) != -1)
+    if (table.dayAtOrBefore(table.firstDay().addDays(-1)) != -1
+        || table.dayAtOrBefore(table.lastDay().addDays(1)) != -1)
         qFatal("a day outside the table is found");
 }
 

@@ -136,8 +136,8 @@ void TestHistoryDownload::refused_data()
 
     const QByteArray document = fixture();
     QByteArray older = document;
-    older.remove(older.indexOf("\t\t<Cube time=\"2023-01-03\">"), older.indexOf("\t\t<Cube time=\"2022-12-30\">")
-                     - older.indexOf("\t\t<Cube time=\"2023-01-03\">"));
+    older.remove(older.indexOf("\t\t<Cube time=\"2023-01-03\">"),
+                 older.indexOf("\t\t<Cube time=\"2022-12-30\">") - older.indexOf("\t\t<Cube time=\"2023-01-03\">"));
     QByteArray fewer = document;
     fewer.replace("<Cube currency=\"CYP\"", "<Gone currency=\"CYP\"");
 
@@ -263,8 +263,9 @@ void TestHistoryDownload::tool()
     QVERIFY(updateHistory(1h, out, err));
     out.flush();
     err.flush();
-    QCOMPARE(outText, QStringLiteral("Rate history of 2005-01-03 to 2023-01-03 downloaded.\n"
-                                     "Rate history of 2005-01-03 to 2023-01-03 is recent enough.\n"));
+    QCOMPARE(outText,
+             QStringLiteral("Rate history of 2005-01-03 to 2023-01-03 downloaded.\n"
+                            "Rate history of 2005-01-03 to 2023-01-03 is recent enough.\n"));
     QCOMPARE(errText, QString());
     QCOMPARE(server.requests(), 1);
 

@@ -5,9 +5,9 @@
 #include <orvane/ratehistory.h>
 #include <orvane/value.h>
 
-#include "currency/ratehistoryfile.h"
-#include "currency/ratecache.h"
 #include "currency/historytable.h"
+#include "currency/ratecache.h"
+#include "currency/ratehistoryfile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -130,8 +130,7 @@ void TestRateHistory::rates_data()
     QTest::newRow("Cypriot pound after") << int(Cyp) << QDate(2022, 3, 1) << 0.585274 << QDate(2022, 3, 1);
     QTest::newRow("replaced before the history") << int(Dem) << QDate(2005, 1, 3) << 1.95583 << QDate(2005, 1, 3);
     QTest::newRow("fixed to the euro") << int(Xof) << QDate(2005, 1, 3) << 655.957 << QDate(2005, 1, 3);
-    QTest::newRow("pegged to the dollar")
-        << int(Aed) << QDate(2022, 12, 30) << 3.6725 * 1.0666 << QDate(2022, 12, 30);
+    QTest::newRow("pegged to the dollar") << int(Aed) << QDate(2022, 12, 30) << 3.6725 * 1.0666 << QDate(2022, 12, 30);
     QTest::newRow("no currency") << int(Kilometer) << QDate(2022, 12, 30) << qQNaN() << QDate();
 }
 
@@ -157,11 +156,9 @@ void TestRateHistory::conversions_data()
     QTest::newRow("to the euro") << 100.0 << int(Usd) << int(Eur) << QDate(2022, 12, 30) << 100 / 1.0666;
     QTest::newRow("from the euro") << 100.0 << int(Eur) << int(Jpy) << QDate(2022, 12, 25) << 100 * 141.13;
     QTest::newRow("between two rates") << 10.0 << int(Gbp) << int(Usd) << QDate(2023, 1, 2) << (10 / 0.88550) * 1.0683;
-    QTest::newRow("kuna before its euro day")
-        << 100.0 << int(Hrk) << int(Eur) << QDate(2022, 12, 27) << 100 / 7.5360;
+    QTest::newRow("kuna before its euro day") << 100.0 << int(Hrk) << int(Eur) << QDate(2022, 12, 27) << 100 / 7.5360;
     QTest::newRow("kuna after") << 100.0 << int(Hrk) << int(Eur) << QDate(2023, 1, 3) << 100 / 7.53450;
-    QTest::newRow("pegged among themselves")
-        << 1.0 << int(Aed) << int(Usd) << QDate(2022, 12, 30) << 1 / 3.6725;
+    QTest::newRow("pegged among themselves") << 1.0 << int(Aed) << int(Usd) << QDate(2022, 12, 30) << 1 / 3.6725;
     QTest::newRow("pegged through the dollar")
         << 1.0 << int(Aed) << int(Eur) << QDate(2022, 12, 30) << 1 / (3.6725 * 1.0666);
     QTest::newRow("ended currency") << 1.0 << int(Rub) << int(Eur) << QDate(2022, 12, 30) << qQNaN();
@@ -200,18 +197,18 @@ void TestRateHistory::queries_data()
                                       << 100 / 1.0666 << friday << friday << QString();
     QTest::newRow("at a holiday") << QStringLiteral("100 USD EUR at 2022-12-26") << c << int(Query::NoError)
                                   << 100 / 1.0622 << QDate(2022, 12, 26) << QDate(2022, 12, 23) << QString();
-    QTest::newRow("connector in any case") << QStringLiteral("100 USD to EUR ON 2022-12-30") << c
-                                           << int(Query::NoError) << 100 / 1.0666 << friday << friday << QString();
+    QTest::newRow("connector in any case") << QStringLiteral("100 USD to EUR ON 2022-12-30") << c << int(Query::NoError)
+                                           << 100 / 1.0666 << friday << friday << QString();
     QTest::newRow("the locale's short date") << QStringLiteral("100 USD in EUR on 30.12.2022") << german
                                              << int(Query::NoError) << 100 / 1.0666 << friday << friday << QString();
     QTest::newRow("to the default unit") << QStringLiteral("10 GBP on 2023-01-02") << c << int(Query::NoError)
                                          << 10 / 0.88550 << QDate(2023, 1, 2) << QDate(2023, 1, 2) << QString();
     QTest::newRow("former currency before its euro day")
-        << QStringLiteral("1 CYP to EUR on 2005-01-03") << c << int(Query::NoError) << 1 / 0.5823
-        << QDate(2005, 1, 3) << QDate(2005, 1, 3) << QString();
+        << QStringLiteral("1 CYP to EUR on 2005-01-03") << c << int(Query::NoError) << 1 / 0.5823 << QDate(2005, 1, 3)
+        << QDate(2005, 1, 3) << QString();
     QTest::newRow("former currency after it")
-        << QStringLiteral("1 CYP to EUR on 2009-01-05") << c << int(Query::NoError) << 1 / 0.585274
-        << QDate(2009, 1, 5) << QDate(2005, 1, 3) << QString();
+        << QStringLiteral("1 CYP to EUR on 2009-01-05") << c << int(Query::NoError) << 1 / 0.585274 << QDate(2009, 1, 5)
+        << QDate(2005, 1, 3) << QString();
     QTest::newRow("ended currency") << QStringLiteral("1 RUB to EUR on 2022-03-02") << c << int(Query::NoRateOnDay)
                                     << 0.0 << QDate(2022, 3, 2) << QDate()
                                     << QStringLiteral("the rate history has no rate for RUB on 2022-03-02");
@@ -219,18 +216,17 @@ void TestRateHistory::queries_data()
                                        << int(Query::DayOutOfHistory) << 0.0 << QDate(2023, 1, 4) << QDate()
                                        << QStringLiteral("the rate history covers 2005-01-03 to 2023-01-03, not "
                                                          "2023-01-04");
-    QTest::newRow("no currency") << QStringLiteral("5 km to mi on 2022-12-30") << c
-                                 << int(Query::DayWithoutCurrencies) << 0.0 << friday << QDate()
+    QTest::newRow("no currency") << QStringLiteral("5 km to mi on 2022-12-30") << c << int(Query::DayWithoutCurrencies)
+                                 << 0.0 << friday << QDate()
                                  << QStringLiteral("only currencies convert at the rates of a day, as \"on "
                                                    "2022-12-30\" asks");
     QTest::newRow("phrase before the day at fault") << QStringLiteral("100 XYZ to EUR on 2022-12-30") << c
-                                                    << int(Query::UnknownUnit) << 0.0 << friday << QDate()
-                                                    << QString();
+                                                    << int(Query::UnknownUnit) << 0.0 << friday << QDate() << QString();
     // Not a day: the phrase as it stands, whose target is then more than a unit.
     QTest::newRow("a two-digit year") << QStringLiteral("100 USD in EUR on 30.12.22") << german
                                       << int(Query::UnknownTarget) << 0.0 << QDate() << QDate() << QString();
-    QTest::newRow("no such day") << QStringLiteral("100 USD to EUR on 2022-02-30") << c
-                                 << int(Query::UnknownTarget) << 0.0 << QDate() << QDate() << QString();
+    QTest::newRow("no such day") << QStringLiteral("100 USD to EUR on 2022-02-30") << c << int(Query::UnknownTarget)
+                                 << 0.0 << QDate() << QDate() << QString();
 }
 
 void TestRateHistory::queries()
@@ -262,15 +258,14 @@ void TestRateHistory::refusedDocuments_data()
     QTest::newRow("portal page") << QByteArray("<html><body><form>Sign in</form></body></html>");
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("cut short") << document.left(document.indexOf("2022-12-27"));
-    QTest::newRow("a day twice")
-        << QByteArray(document).replace("time=\"2022-12-27\"", "time=\"2022-12-23\"");
+    QTest::newRow("a day twice") << QByteArray(document).replace("time=\"2022-12-27\"", "time=\"2022-12-23\"");
     QTest::newRow("a currency twice in a day")
         << QByteArray(document).replace("<Cube currency=\"JPY\" rate=\"138.52\"/>",
                                         "<Cube currency=\"USD\" rate=\"1.1\"/>");
     QTest::newRow("a day that is none") << QByteArray(document).replace("2022-03-02", "2022-02-30");
-    QTest::newRow("no usable rate")
-        << QByteArray("<Envelope><Cube><Cube time='2023-01-03'><Cube currency='USD' rate='-1'/>"
-                      "<Cube currency='XYZ' rate='2'/><Cube currency='AED' rate='4'/></Cube></Cube></Envelope>");
+    QTest::newRow("no usable rate") << QByteArray(
+        "<Envelope><Cube><Cube time='2023-01-03'><Cube currency='USD' rate='-1'/>"
+        "<Cube currency='XYZ' rate='2'/><Cube currency='AED' rate='4'/></Cube></Cube></Envelope>");
 }
 
 void TestRateHistory::refusedDocuments()

@@ -271,9 +271,8 @@ void TestToolCurrency::pastDays_data()
                         << QStringLiteral("93.7559 euros\n") << QString();
     QTest::newRow("dnia") << true << QStringLiteral("pl") << words("100 USD na EUR dnia 2022-12-27") << 0
                           << QStringLiteral("93.9055 euro\n") << QString();
-    QTest::newRow("former currency, before its euro day")
-        << true << QString() << words("1 CYP to EUR on 2005-01-03") << 0 << QStringLiteral("1.71733 euros\n")
-        << QString();
+    QTest::newRow("former currency, before its euro day") << true << QString() << words("1 CYP to EUR on 2005-01-03")
+                                                          << 0 << QStringLiteral("1.71733 euros\n") << QString();
     QTest::newRow("former currency, after it")
         << true << QString() << words("1 CYP to EUR on 2009-01-05") << 0 << QStringLiteral("1.7086 euros\n")
         << QStringLiteral("orvane: rates of 2005-01-03\n");
@@ -287,10 +286,10 @@ void TestToolCurrency::pastDays_data()
     QTest::newRow("no history") << false << QString() << words("1 USD EUR on 2022-12-30") << 2 << QString()
                                 << QStringLiteral("orvane: no rate history is stored; orvane --update-rates "
                                                   "--history downloads it\n");
-    QTest::newRow("--date that is no day") << true << QString() << words("--date 2022-13-01 1 USD EUR") << 2
-                                           << QString()
-                                           << QStringLiteral("orvane: \"2022-13-01\" is no day; write it as "
-                                                             "YYYY-MM-DD\n");
+    QTest::newRow("--date that is no day")
+        << true << QString() << words("--date 2022-13-01 1 USD EUR") << 2 << QString()
+        << QStringLiteral("orvane: \"2022-13-01\" is no day; write it as "
+                          "YYYY-MM-DD\n");
 }
 
 void TestToolCurrency::pastDays()

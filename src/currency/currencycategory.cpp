@@ -215,8 +215,8 @@ UpdateJob *CurrencyCategoryPrivate::syncConversionTable(std::chrono::seconds max
                                       RatesNotice::updateRefused(refusalOutcome(refusal));
                                   },
                                   "currency conversion table", "ORVANE_RATES_URL",
-                                  "https://www.ecb.europa.eu/stats/eurofxref/eurofxref-daily.xml",
-                                  maxRateDocumentSize, &pendingReply, &downloadHandler});
+                                  "https://www.ecb.europa.eu/stats/eurofxref/eurofxref-daily.xml", maxRateDocumentSize,
+                                  &pendingReply, &downloadHandler});
     // Nothing started and nothing said why: an update, not a fresh cache.
     if (!reply && !declined) {
         qCWarning(logCategory()) << "currency conversion table update failed: the download module started no download";

@@ -172,8 +172,8 @@ void boundSize(QNetworkReply *reply, qint64 maxBody)
 {
     QObject::connect(reply, &QIODevice::readyRead, reply, [reply, maxBody] {
         if (reply->bytesAvailable() > maxBody)
-            abandon(reply, QStringLiteral("the response body exceeds %1 bytes").arg(maxBody),
-                    DownloadFailure::BodySize, maxBody);
+            abandon(reply, QStringLiteral("the response body exceeds %1 bytes").arg(maxBody), DownloadFailure::BodySize,
+                    maxBody);
     });
 }
 

@@ -18,8 +18,7 @@ TranslatableMessage historyMessage(HistoryMessage which)
 {
     switch (which) {
     case HistoryMessage::NoHistoryDocument:
-        return MessageText{refusalContext, "the downloaded document is no rate history, kept the stored one"}
-            .message();
+        return MessageText{refusalContext, "the downloaded document is no rate history, kept the stored one"}.message();
     case HistoryMessage::OlderHistory:
         return MessageText{refusalContext,
                            "the downloaded rate history ends on %1, before the stored one of %2, kept the stored one"}

@@ -4,8 +4,8 @@
 #define ORVANE_HISTORYTABLE_H
 
 #include <QByteArray>
-#include <QFile>
 #include <QDate>
+#include <QFile>
 #include <QHash>
 #include <QString>
 
@@ -76,8 +76,8 @@ private:
     // size bytes in all; false when they are not those of one.
     bool readIndex(const QByteArray &start, qint64 size);
 
-    QByteArray m_index; // the compact form up to the rates
-    QByteArray m_rates; // the rates, of a table held in memory
+    QByteArray m_index;            // the compact form up to the rates
+    QByteArray m_rates;            // the rates, of a table held in memory
     std::shared_ptr<QFile> m_file; // the rates, of a table opened from its file
     int m_days = 0;
     int m_currencies = 0;

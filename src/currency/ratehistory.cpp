@@ -131,7 +131,8 @@ UpdateOutcome RateHistoryPrivate::accept(const QByteArray &document)
         const QString downloadedDay = downloaded.lastDay().toString(Qt::ISODate);
         const QString storedDay = stored.lastDay().toString(Qt::ISODate);
         qCWarning(logCategory()).noquote()
-            << QStringLiteral("the downloaded rate history ends on %1, before the stored one of %2, kept the stored one")
+            << QStringLiteral(
+                   "the downloaded rate history ends on %1, before the stored one of %2, kept the stored one")
                    .arg(downloadedDay, storedDay);
         return {CurrencyRates::OlderThanCache, 0,
                 historyMessage(HistoryMessage::OlderHistory).substitute(downloadedDay).substitute(storedDay).render()};
@@ -279,25 +280,25 @@ UpdateJob *RateHistory::update(std::chrono::seconds maxAge)
         static_cast<CurrencyCategoryPrivate *>(UnitCategoryPrivate::get(Converter().category(CurrencyCategory)));
     const QObject *const inFlight = d->pending.data();
     declined = false;
-    QNetworkReply *reply = start(currency,
-                                 {[](CurrencyCategoryPrivate *, const QByteArray &document) {
-                                      RateHistoryPrivate *history = RateHistoryPrivate::get();
-                                      const UpdateOutcome outcome = history->accept(document);
-                                      history->ended(outcome.error == CurrencyRates::NoError, outcome.text);
-                                      return outcome;
-                                  },
-                                  [](CurrencyCategoryPrivate *, const DownloadFailure &failure) {
-                                      const UpdateOutcome outcome = failureOutcome(failure);
-                                      RateHistoryPrivate::get()->ended(false, outcome.text);
-                                      return outcome;
-                                  },
-                                  [](CurrencyCategoryPrivate *, const DownloadRefusal &refusal) {
-                                      declined = true;
-                                      RateHistoryPrivate::get()->ended(false, refusalOutcome(refusal).text);
-                                  },
-                                  "rate history", "ORVANE_HISTORY_URL",
-                                  "https://www.ecb.europa.eu/stats/eurofxref/eurofxref-hist.xml",
-                                  maxHistoryDocumentSize, &d->pending, &d->downloadHandler});
+    QNetworkReply *reply =
+        start(currency,
+              {[](CurrencyCategoryPrivate *, const QByteArray &document) {
+                   RateHistoryPrivate *history = RateHistoryPrivate::get();
+                   const UpdateOutcome outcome = history->accept(document);
+                   history->ended(outcome.error == CurrencyRates::NoError, outcome.text);
+                   return outcome;
+               },
+               [](CurrencyCategoryPrivate *, const DownloadFailure &failure) {
+                   const UpdateOutcome outcome = failureOutcome(failure);
+                   RateHistoryPrivate::get()->ended(false, outcome.text);
+                   return outcome;
+               },
+               [](CurrencyCategoryPrivate *, const DownloadRefusal &refusal) {
+                   declined = true;
+                   RateHistoryPrivate::get()->ended(false, refusalOutcome(refusal).text);
+               },
+               "rate history", "ORVANE_HISTORY_URL", "https://www.ecb.europa.eu/stats/eurofxref/eurofxref-hist.xml",
+               maxHistoryDocumentSize, &d->pending, &d->downloadHandler});
     if (!reply && !declined)
         d->ended(false, ratesMessage(RatesMessage::NoDownloadStarted).render());
     if (!reply)

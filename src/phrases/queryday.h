@@ -34,10 +34,10 @@ QDate readDay(const QString &text, const QLocale &locale);
 
 // Why a phrase on a day does not convert.
 enum class DayMessage {
-    NotCurrencies,  // the day as typed
-    NoHistory,      // the day
-    OutOfHistory,   // the first day, the last day, the day
-    NoRateThatDay,  // the currency, the day of the rates
+    NotCurrencies, // the day as typed
+    NoHistory,     // the day
+    OutOfHistory,  // the first day, the last day, the day
+    NoRateThatDay, // the currency, the day of the rates
 };
 
 TranslatableMessage dayMessage(DayMessage which);

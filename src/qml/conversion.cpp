@@ -6,8 +6,8 @@
 
 #include <orvane/converter.h>
 #include <orvane/currencyrates.h>
-#include <orvane/ratehistory.h>
 #include <orvane/query.h>
+#include <orvane/ratehistory.h>
 #include <orvane/unitcategory.h>
 #include <orvane/value.h>
 
@@ -123,8 +123,8 @@ void Conversion::evaluate()
         return;
     Quantity result;
     if (!m_phrase.isEmpty())
-        result = Quantity(Query(m_date.isValid() ? m_phrase + QStringLiteral(" on ") + m_date.toString(Qt::ISODate)
-                                                 : m_phrase));
+        result = Quantity(
+            Query(m_date.isValid() ? m_phrase + QStringLiteral(" on ") + m_date.toString(Qt::ISODate) : m_phrase));
     else if (m_date.isValid())
         result = Quantity(convertedOn(source(m_amount, m_from), m_to, m_date), m_amount, m_from, m_to);
     else

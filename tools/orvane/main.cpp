@@ -187,8 +187,8 @@ int main(int argc, char *argv[])
 
     // As if the phrase ended in the day.
     const bool onDate = parser.isSet(options.date);
-    const Conversion conversion = convertPhrase(positional.join(QLatin1Char(' '))
-                                                + (onDate ? QStringLiteral(" on ") + parser.value(options.date) : QString()));
+    const Conversion conversion = convertPhrase(
+        positional.join(QLatin1Char(' ')) + (onDate ? QStringLiteral(" on ") + parser.value(options.date) : QString()));
     if (onDate && !conversion.query.date().isValid())
         return fail(toolText(ToolMessage::BadDate).arg(parser.value(options.date)));
     if (!conversion.error.isEmpty())
