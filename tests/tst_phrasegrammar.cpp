@@ -78,6 +78,8 @@ void TestPhraseGrammar::readings_data()
     QTest::newRow("a printed symbol of several operators")
         << "1 W/(m·K) to Btu/ft²·hr·°F/in"
         << "6.93347 btu per square foot hour degree Fahrenheit per inch";
+    QTest::newRow("a printed symbol typed in ASCII") << "7.8 g/cm3 to lb/ft3"
+                                                     << "486.938 pounds per cubic foot";
     QTest::newRow("amounts in parentheses") << "(1 + 2) m to ft"
                                             << "9.84252 feet";
     QTest::newRow("a sum in parentheses") << "(2+3) km to m"

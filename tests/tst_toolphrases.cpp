@@ -75,6 +75,7 @@ void TestToolPhrases::run_data()
     QTest::newRow("negative maximum age") << QStringList{"--update-rates", "--max-age", "-5"} << c << 2
                                           << "the maximum age must be";
     QTest::newRow("not a number") << QStringList{"nan", "km", "m"} << c << 2 << "\"nan\" is not a number";
+    QTest::newRow("a connector after a bare amount") << QStringList{"1 h 30 to min"} << c << 2 << "\"30\" has no unit";
     QTest::newRow("en: comma is no point") << QStringList{"1,5", "km"} << "en_US.UTF-8" << 2
                                            << "\"1,5\" is not a number";
     QTest::newRow("suggestion") << QStringList{"5", "kilomter", "mi"} << c << 2 << "did you mean \"kilometer\"";
@@ -146,6 +147,8 @@ void TestToolPhrases::ownPhrasing_data()
     QTest::newRow("fr: y a-t-il") << fr << "combien y a-t-il de mètres dans un mile" << "1\u202f609,34 mètres\n";
     QTest::newRow("fr: aux 100 km") << fr << "5 litres aux 100 km en miles par gallon"
                                     << "47,0429 miles par gallon américain\n";
+    QTest::newRow("fr: a connector is no unknown unit") << fr << "1 h 30 en minutes"
+                                                        << "orvane: «\u00a030\u00a0» n'a pas d'unité";
     QTest::newRow("fr: area, not permeability") << fr << "5 micromètres carrés en µm²"
                                                 << "5 micromètres carrés\n";
     const QString pl = QStringLiteral("pl_PL.UTF-8");

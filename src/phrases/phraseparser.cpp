@@ -254,6 +254,9 @@ void PhraseParser::diagnoseParts(int first, ParsedPhrase *phrase)
         if (isName(name, end))
             return diagnoseTail(end, phrase);
     }
+    // A connector is no unknown unit: the amount before it lacks its unit ("1 h 30 en minutes").
+    if (isConnectorPiece(name))
+        return fail(Query::NoUnit, first, name, phrase);
     // Unknown: up to where the rest would parse, so that "5 furlong m" blames "furlong".
     ParsedPhrase rest;
     int end = name + 1;
