@@ -7,6 +7,7 @@
 
 #include <orvane/converter.h>
 #include <orvane/query.h>
+#include <orvane/ratehistory.h>
 #include <orvane/unitcategory.h>
 #include <orvane/value.h>
 
@@ -146,6 +147,90 @@ int firstCurrencyConversion()
     return 0;
 }
 
+// A history of realistic size, in the bank's format: 30 currencies on 7000
+// working days, newest first, each rate with five significant digits.
+constexpr int historyDays = 7000;
+const char *const historyCurrencies[] = {"USD", "JPY", "BGN", "CZK", "DKK", "GBP", "HUF", "PLN", "RON", "SEK",
+                                         "CHF", "ISK", "NOK", "TRY", "AUD", "BRL", "CAD", "CNY", "HKD", "IDR",
+                                         "ILS", "INR", "KRW", "MXN", "MYR", "NZD", "PHP", "SGD", "THB", "ZAR"};
+const QDate historyLastDay(2026, 12, 18);
+// A Monday in the middle of it.
+const QDate pastDay(2020, 3, 16);
+
+QByteArray historyDocument()
+{
+    QByteArray document = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<gesmes:Envelope "
+                          "xmlns:gesmes=\"http://www.gesmes.org/xml/2002-08-01\" "
+                          "xmlns=\"http://www.ecb.int/vocabulary/2002-08-01/eurofxref\">\n<Cube>\n";
+    QDate day = historyLastDay;
+    quint32 state = 1;
+    for (int written = 0; written < historyDays; day = day.addDays(-1)) {
+        if (day.dayOfWeek() > 5)
+            continue;
+        document += "<Cube time=\"" + day.toString(Qt::ISODate).toLatin1() + "\">";
+        for (const char *code : historyCurrencies) {
+            state = state * 1664525u + 1013904223u;
+            const double rate = 0.5 + double(state >> 8) / double(1u << 24) * 20;
+            document +=
+                "<Cube currency=\"" + QByteArray(code) + "\" rate=\"" + QByteArray::number(rate, 'g', 5) + "\"/>";
+        }
+        document += "</Cube>\n";
+        ++written;
+    }
+    return document + "</Cube>\n</gesmes:Envelope>\n";
+}
+
+// A data location holding that history as a download stores it, made once
+// per run.
+const QTemporaryDir &historyDataHome()
+{
+    static const QTemporaryDir dataHome = [] {
+        QTemporaryDir directory;
+        QFile document(directory.filePath(QStringLiteral("history.xml")));
+        if (!document.open(QIODevice::WriteOnly) || document.write(historyDocument()) < 0)
+            qFatal("cannot write the history");
+        document.close();
+        // The daily rates too, for the tool's conversion at today's rates.
+        const QString daily = directory.filePath(QStringLiteral("orvane/liborvane/currency.xml"));
+        if (!QDir().mkpath(QFileInfo(daily).absolutePath()) || !QFile::copy(QStringLiteral(ORVANE_SAMPLE_RATES), daily))
+            qFatal("cannot store the daily rates");
+        // For the children of this program and for the tool.
+        for (const QString &application : {QCoreApplication::applicationName(), QStringLiteral("orvane")}) {
+            QProcess store;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("XDG_DATA_HOME"), directory.path());
+            store.setProcessEnvironment(environment);
+            store.start(QStringLiteral(ORVANE_HISTORY_STORE), {document.fileName(), application});
+            if (!store.waitForFinished(-1) || store.exitStatus() != QProcess::NormalExit || store.exitCode() != 0)
+                qFatal("cannot store the history");
+        }
+        return directory;
+    }();
+    return dataHome;
+}
+
+// The first conversion at a past day's rates reads the stored history; the
+// registry is built before, as for the first conversion at today's rates.
+int firstPastDayConversion(bool heap)
+{
+    const Converter converter;
+    const Value dollars(100, Usd);
+    const Unit euros = converter.unit(Eur);
+    RateHistory *history = RateHistory::instance();
+    const size_t heapBefore = heapInUse();
+    const Clock::time_point start = Clock::now();
+    const Value result = history->convert(dollars, euros, pastDay);
+    const Clock::time_point end = Clock::now();
+    const size_t heapAfter = heapInUse();
+    if (!std::isfinite(result.number()) || result.number() <= 0)
+        return 1;
+    if (heap)
+        std::printf("%zu\n", heapAfter - heapBefore);
+    else
+        printSeconds(start, end);
+    return 0;
+}
+
 // The count of the allocation counter preloaded into the process, or null
 // without it.
 using AllocationCount = unsigned long (*)();
@@ -172,6 +257,10 @@ int runChild(const QString &what)
     ut_set_error_message_handler(ut_ignore);
     if (what == QLatin1String("ours-rates"))
         return firstCurrencyConversion();
+    if (what == QLatin1String("ours-history"))
+        return firstPastDayConversion(false);
+    if (what == QLatin1String("ours-history-heap"))
+        return firstPastDayConversion(true);
 
     const AllocationCount allocations = allocationCounter();
     if (what.endsWith(QLatin1String("-allocations")) && !allocations)
@@ -259,6 +348,24 @@ void freshProcessTime(benchmark::State &state, const char *what, Language langua
     }
 }
 
+// The same, in the data location that holds the generated history.
+void pastDayProcessTime(benchmark::State &state, const char *what)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), historyDataHome().path());
+    for (auto _ : state) {
+        const double measured = childMeasurement(what, environment);
+        if (measured < 0) {
+            state.SkipWithError("the child process failed");
+            break;
+        }
+        if (std::strcmp(what, "ours-history-heap") == 0)
+            state.counters["bytes"] = measured;
+        else
+            state.SetIterationTime(measured);
+    }
+}
+
 enum Count { HeapBytes, Allocations };
 
 // A child's count, in the counter the table reads.
@@ -288,7 +395,9 @@ double wholeProcessSeconds(const QString &program, const QStringList &arguments,
     const bool ok =
         process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
     const Clock::time_point end = Clock::now();
-    if (!ok || process.readAllStandardOutput() != expected)
+    const QByteArray output = process.readAllStandardOutput();
+    // An expected text that ends in a line break is the whole output, any other its end.
+    if (!ok || (expected.endsWith('\n') ? output != expected : !output.endsWith(expected + '\n')))
         return -1;
     return std::chrono::duration<double>(end - start).count();
 }
@@ -384,6 +493,28 @@ void buildWithUserUnits(benchmark::State &state)
         const double seconds = environment.isEmpty() ? -1 : childMeasurement("ours-build", environment);
         if (seconds < 0) {
             state.SkipWithError("the child process failed");
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
+}
+
+// The tool converting currencies, at today's rates or at a past day's, as a
+// whole process, in the data location of the generated history.
+void toolCurrencyProcess(benchmark::State &state, bool pastDayRates)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), historyDataHome().path());
+    environment.insert(QStringLiteral("ORVANE_NO_DOWNLOAD"), QString());
+    QStringList arguments = {QStringLiteral("100"), QStringLiteral("USD"), QStringLiteral("EUR")};
+    if (pastDayRates)
+        arguments << QStringLiteral("on") << pastDay.toString(Qt::ISODate);
+    // The sample's dollar at 1.1718; the generated history's rate of the day.
+    const QByteArray expected = pastDayRates ? QByteArray("euros") : QByteArray("85.3388 euros\n");
+    for (auto _ : state) {
+        const double seconds = wholeProcessSeconds(QStringLiteral(ORVANE_TOOL), arguments, environment, expected);
+        if (seconds < 0) {
+            state.SkipWithError("the process failed or printed something else");
             break;
         }
         state.SetIterationTime(seconds);
@@ -743,6 +874,8 @@ public:
         add(name, function)->UseManualTime()->Iterations(m_smoke ? 1 : 5)->Unit(benchmark::kMillisecond);
     }
 
+    bool smoke() const { return m_smoke; }
+
     void row(const std::string &operation, const std::string &ours, const std::string &peer,
              TableRow::Target target = TableRow::NoTarget, double bound = 0, double secondsBelow = 0)
     {
@@ -880,6 +1013,27 @@ void registerBenchmarks(Registrar &r)
     r.freshProcess("ours/first currency conversion", "ours-rates", benchmark::kMicrosecond);
     r.row("first currency conversion: reads the daily rate document (29 rates, 1.5 KB), fresh process",
           "ours/first currency conversion", "");
+    r.add("ours/first past-day conversion", pastDayProcessTime, "ours-history")
+        ->UseManualTime()
+        ->Iterations(r.smoke() ? 1 : 50)
+        ->Unit(benchmark::kMicrosecond);
+    r.row("first conversion at a past day's rates (history of 30 currencies, 7000 days), fresh process / first "
+          "currency conversion",
+          "ours/first past-day conversion", "ours/first currency conversion", TableRow::RatioAtMost, 1.5);
+    r.add("ours/orvane 100 USD EUR", toolCurrencyProcess, false)
+        ->UseManualTime()
+        ->Iterations(r.smoke() ? 1 : 50)
+        ->Unit(benchmark::kMillisecond);
+    r.add("ours/orvane 100 USD EUR on 2020-03-16", toolCurrencyProcess, true)
+        ->UseManualTime()
+        ->Iterations(r.smoke() ? 1 : 50)
+        ->Unit(benchmark::kMillisecond);
+    r.row("orvane 100 USD EUR on 2020-03-16 (history of 30 currencies, 7000 days) / orvane 100 USD EUR, whole "
+          "processes",
+          "ours/orvane 100 USD EUR on 2020-03-16", "ours/orvane 100 USD EUR", TableRow::RatioAtMost, 1.5);
+    r.add("ours/past-day heap", pastDayProcessTime, "ours-history-heap")->Iterations(1);
+    r.row("heap taken by the first past-day conversion (the history in use)", "ours/past-day heap", "",
+          TableRow::BytesBelow, 4 * 1024 * 1024);
 }
 
 } // namespace

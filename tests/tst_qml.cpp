@@ -37,6 +37,17 @@ public:
         return QDir().mkpath(directory) && file.open(QIODevice::WriteOnly) && file.write(document) == document.size()
             && file.commit();
     }
+
+    // Stores the history of the fixture, in the compact form a download writes.
+    Q_INVOKABLE bool storeHistory()
+    {
+        const QByteArray history = readFile(QStringLiteral(TEST_DATA_DIR "/eurofxref-hist-sample.bin"));
+        const QString directory =
+            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/liborvane");
+        QSaveFile file(directory + QStringLiteral("/currency-history.bin"));
+        return !history.isEmpty() && QDir().mkpath(directory) && file.open(QIODevice::WriteOnly)
+            && file.write(history) == history.size() && file.commit();
+    }
 };
 
 // What a C++ backend gives QML: the library's handles, as they are.

@@ -2,6 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Orvane developers
 #include "toolrun.h"
 
+#include "currency/historytable.h"
+#include "testfiles.h"
+
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -20,6 +23,8 @@ class TestToolCurrency : public QObject
 private Q_SLOTS:
     void currencies_data();
     void currencies();
+    void pastDays_data();
+    void pastDays();
     void unreadableCache_data();
     void unreadableCache();
 };
@@ -239,6 +244,89 @@ void TestToolCurrency::unreadableCache()
     QCOMPARE(tool.exitCode(), 2);
     QCOMPARE(QString::fromUtf8(tool.readAllStandardOutput()), QString());
     QCOMPARE(QString::fromUtf8(tool.readAllStandardError()), QStringLiteral("orvane: %1\n").arg(reason.arg(cache)));
+}
+
+// Conversions at the rates of a past day, from the stored history: the
+// fixture's, stored as a download stores it.
+void TestToolCurrency::pastDays_data()
+{
+    QTest::addColumn<bool>("history");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("error"); // all of stderr
+
+    const auto words = [](const char *phrase) { return QString::fromUtf8(phrase).split(QLatin1Char(' ')); };
+    QTest::newRow("on a working day") << true << QString() << words("100 USD to EUR on 2022-12-30") << 0
+                                      << QStringLiteral("93.7559 euros\n") << QString();
+    QTest::newRow("on a Saturday") << true << QString() << words("100 USD EUR on 2022-12-24") << 0
+                                   << QStringLiteral("94.1442 euros\n")
+                                   << QStringLiteral("orvane: rates of 2022-12-23\n");
+    QTest::newRow("--date") << true << QString() << words("--date 2022-12-26 100 USD EUR") << 0
+                            << QStringLiteral("94.1442 euros\n") << QStringLiteral("orvane: rates of 2022-12-23\n");
+    QTest::newRow("am") << true << QStringLiteral("de") << words("100 USD in EUR am 2022-12-30") << 0
+                        << QStringLiteral("93.7559 Euro\n") << QString();
+    QTest::newRow("le") << true << QStringLiteral("fr") << words("100 USD en EUR le 2022-12-30") << 0
+                        << QStringLiteral("93.7559 euros\n") << QString();
+    QTest::newRow("dnia") << true << QStringLiteral("pl") << words("100 USD na EUR dnia 2022-12-27") << 0
+                          << QStringLiteral("93.9055 euro\n") << QString();
+    QTest::newRow("former currency, before its euro day") << true << QString() << words("1 CYP to EUR on 2005-01-03")
+                                                          << 0 << QStringLiteral("1.71733 euros\n") << QString();
+    QTest::newRow("former currency, after it")
+        << true << QString() << words("1 CYP to EUR on 2009-01-05") << 0 << QStringLiteral("1.7086 euros\n")
+        << QStringLiteral("orvane: rates of 2005-01-03\n");
+    QTest::newRow("pegged to the dollar") << true << QString() << words("100 AED to EUR on 2022-12-30") << 0
+                                          << QStringLiteral("25.5292 euros\n") << QString();
+    QTest::newRow("ended currency") << true << QString() << words("1 RUB EUR on 2022-03-02") << 2 << QString()
+                                    << QStringLiteral("orvane: the rate history has no rate for RUB on 2022-03-02\n");
+    QTest::newRow("before the history")
+        << true << QString() << words("1 USD EUR on 2001-01-02") << 2 << QString()
+        << QStringLiteral("orvane: the rate history covers 2005-01-03 to 2023-01-03, not 2001-01-02\n");
+    QTest::newRow("no history") << false << QString() << words("1 USD EUR on 2022-12-30") << 2 << QString()
+                                << QStringLiteral("orvane: no rate history is stored; orvane --update-rates "
+                                                  "--history downloads it\n");
+    QTest::newRow("--date that is no day")
+        << true << QString() << words("--date 2022-13-01 1 USD EUR") << 2 << QString()
+        << QStringLiteral("orvane: \"2022-13-01\" is no day; write it as "
+                          "YYYY-MM-DD\n");
+}
+
+void TestToolCurrency::pastDays()
+{
+    QFETCH(bool, history);
+    QFETCH(QString, language);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, output);
+    QFETCH(QString, error);
+
+    QTemporaryDir dataHome;
+    QVERIFY(dataHome.isValid());
+    if (history) {
+        const QString directory = dataHome.path() + QStringLiteral("/orvane/liborvane");
+        QVERIFY(QDir().mkpath(directory));
+        QFile file(directory + QStringLiteral("/currency-history.bin"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QByteArray compact =
+            Orvane::HistoryTable::fromDocument(readFile(QStringLiteral(TEST_DATA_DIR "/eurofxref-hist-sample.xml")))
+                .compact();
+        QCOMPARE(file.write(compact), compact.size());
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.path());
+    environment.insert(QStringLiteral("ORVANE_NO_DOWNLOAD"), QString());
+    if (!language.isEmpty()) {
+        environment.remove(QStringLiteral("LC_ALL"));
+        environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+        environment.insert(QStringLiteral("LANGUAGE"), language);
+        environment.insert(QStringLiteral("XDG_DATA_DIRS"), QStringLiteral(ORVANE_SHIPPED_TRANSLATIONS));
+    }
+    const ToolRun tool = runTool(arguments, environment);
+    QVERIFY(tool.exitedNormally);
+    QCOMPARE(tool.exitCode, exitCode);
+    QCOMPARE(tool.out, output);
+    QCOMPARE(tool.err, error);
 }
 
 QTEST_GUILESS_MAIN(TestToolCurrency)

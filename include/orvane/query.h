@@ -7,6 +7,7 @@
 #include <orvane/unit.h>
 #include <orvane/value.h>
 
+#include <QDate>
 #include <QList>
 #include <QLocale>
 #include <QMetaType>
@@ -55,6 +56,9 @@ class QueryPrivate;
  * a target the result goes to the category of its dimension, or to the
  * default units of the bases.
  *
+ * A phrase of currencies may end in the day whose rates it converts at
+ * ("100 USD to EUR on 2020-03-16"): see date().
+ *
  * Queries are implicitly shared and immutable: copies are cheap and may be
  * used on any thread. Constructing one builds the unit registry if nothing
  * has yet.
@@ -74,26 +78,30 @@ class ORVANE_EXPORT Query
 public:
     /** Why a query is not valid. */
     enum Error {
-        NoError,            ///< The query is valid.
-        EmptyText,          ///< The text holds nothing but spaces.
-        TextTooLong,        ///< The text is longer than maximumLength.
-        NoNumber,           ///< The phrase does not start with an amount, or an amount does not parse.
-        NotANumber,         ///< The amount is not-a-number ("nan").
-        NoUnit,             ///< An amount has no unit after it.
-        UnknownUnit,        ///< A unit of the quantity is known to no category.
-        UnknownTarget,      ///< A unit of the target is known to no category.
-        MissingTarget,      ///< A connector is followed by nothing.
-        UnexpectedText,     ///< Text follows a complete phrase.
-        DifferentCategories,///< The units are of categories that do not convert into each other.
-        NoDefaultUnit,      ///< No target was named and the category has no default unit.
-        NoResult,           ///< The conversion gives not-a-number (but see NoExchangeRate).
-        InvalidExpression,  ///< An expression is incomplete, or a parenthesis is not closed.
+        NoError,              ///< The query is valid.
+        EmptyText,            ///< The text holds nothing but spaces.
+        TextTooLong,          ///< The text is longer than maximumLength.
+        NoNumber,             ///< The phrase does not start with an amount, or an amount does not parse.
+        NotANumber,           ///< The amount is not-a-number ("nan").
+        NoUnit,               ///< An amount has no unit after it.
+        UnknownUnit,          ///< A unit of the quantity is known to no category.
+        UnknownTarget,        ///< A unit of the target is known to no category.
+        MissingTarget,        ///< A connector is followed by nothing.
+        UnexpectedText,       ///< Text follows a complete phrase.
+        DifferentCategories,  ///< The units are of categories that do not convert into each other.
+        NoDefaultUnit,        ///< No target was named and the category has no default unit.
+        NoResult,             ///< The conversion gives not-a-number (but see NoExchangeRate).
+        InvalidExpression,    ///< An expression is incomplete, or a parenthesis is not closed.
         ExpressionTooComplex, ///< An expression nests too deeply, or a power goes beyond the bound.
-        FormulaInExpression,///< A unit that converts by a formula (mpg, dBm) stands inside an expression.
-        OutOfRange,         ///< An amount, the sum of the parts or the result is beyond the range of a double.
-        BelowAbsoluteZero,  ///< The temperature is below absolute zero.
-        AmbiguousUnit,      ///< Without a target, a name is known to several categories and has no everyday sense.
-        NoExchangeRate,     ///< A currency has no rate yet: no table in use rates it (Currency::hasRate()).
+        FormulaInExpression,  ///< A unit that converts by a formula (mpg, dBm) stands inside an expression.
+        OutOfRange,           ///< An amount, the sum of the parts or the result is beyond the range of a double.
+        BelowAbsoluteZero,    ///< The temperature is below absolute zero.
+        AmbiguousUnit,        ///< Without a target, a name is known to several categories and has no everyday sense.
+        NoExchangeRate,       ///< A currency has no rate yet: no table in use rates it (Currency::hasRate()).
+        DayWithoutCurrencies, ///< The phrase ends in a day, but converts no currency into a currency.
+        NoRateHistory,        ///< The phrase ends in a day, and no rate history is stored (RateHistory).
+        DayOutOfHistory,      ///< The day is before the first or after the last of the rate history.
+        NoRateOnDay,          ///< The rate history has no rate of a currency on that day.
     };
     Q_ENUM(Error)
 
@@ -173,6 +181,24 @@ public:
      * fixed rates ("100 DEM to EUR"), for other units and invalid queries.
      */
     bool usesRateTable() const;
+
+    /**
+     * The day a phrase of currencies ends in, whose rates it converts at:
+     * "100 USD to EUR on 2020-03-16", also after "at" or the connectors of
+     * the user's language ("am", "le", "dnia"), written in ISO form or in the
+     * locale's short form with the year in full ("16.03.2020" in German).
+     * The conversion takes the rates of RateHistory; without a stored
+     * history, before or after its days, or for a currency without a rate
+     * that day, the query is not valid. An invalid date for a phrase
+     * without a day.
+     */
+    QDate date() const;
+
+    /**
+     * The day whose rates converted a phrase on a day: the day itself, or on
+     * a weekend or holiday the last working day before. Invalid otherwise.
+     */
+    QDate ratesDate() const;
 
     /** Why the query is not valid, or NoError. */
     Error error() const;

@@ -13,6 +13,7 @@
 #include "ratecache.h"
 #include "ratesmessages.h"
 #include "ratesnotice.h"
+#include "ratetable.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -212,7 +213,10 @@ UpdateJob *CurrencyCategoryPrivate::syncConversionTable(std::chrono::seconds max
                                   [](CurrencyCategoryPrivate *, const DownloadRefusal &refusal) {
                                       declined = true;
                                       RatesNotice::updateRefused(refusalOutcome(refusal));
-                                  }});
+                                  },
+                                  "currency conversion table", "ORVANE_RATES_URL",
+                                  "https://www.ecb.europa.eu/stats/eurofxref/eurofxref-daily.xml", maxRateDocumentSize,
+                                  &pendingReply, &downloadHandler});
     // Nothing started and nothing said why: an update, not a fresh cache.
     if (!reply && !declined) {
         qCWarning(logCategory()) << "currency conversion table update failed: the download module started no download";

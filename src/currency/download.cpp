@@ -81,12 +81,12 @@ constexpr char abandonedProperty[] = "orvaneAbandoned";
 constexpr char abandonedReasonProperty[] = "orvaneAbandonedReason";
 constexpr char abandonedBoundProperty[] = "orvaneAbandonedBound";
 
-// The bank's daily feed, or a mirror named in ORVANE_RATES_URL.
-QString feedAddress()
+// The host's address, or a mirror named in its environment variable.
+QString sourceAddress(const DownloadHost &host)
 {
-    if (qEnvironmentVariableIsSet("ORVANE_RATES_URL"))
-        return qEnvironmentVariable("ORVANE_RATES_URL");
-    return QStringLiteral("https://www.ecb.europa.eu/stats/eurofxref/eurofxref-daily.xml");
+    if (qEnvironmentVariableIsSet(host.addressVariable))
+        return qEnvironmentVariable(host.addressVariable);
+    return QString::fromLatin1(host.defaultAddress);
 }
 
 QList<QNetworkInterface::InterfaceFlags> systemInterfaceFlags()
@@ -168,12 +168,12 @@ void boundTime(QNetworkReply *reply)
 
 // The reply keeps the whole body: a body that a rate document never reaches,
 // or one that never ends, is given up before it fills the memory.
-void boundSize(QNetworkReply *reply)
+void boundSize(QNetworkReply *reply, qint64 maxBody)
 {
-    QObject::connect(reply, &QIODevice::readyRead, reply, [reply] {
-        if (reply->bytesAvailable() > maxRateDocumentSize)
-            abandon(reply, QStringLiteral("the response body exceeds %1 bytes").arg(maxRateDocumentSize),
-                    DownloadFailure::BodySize, maxRateDocumentSize);
+    QObject::connect(reply, &QIODevice::readyRead, reply, [reply, maxBody] {
+        if (reply->bytesAvailable() > maxBody)
+            abandon(reply, QStringLiteral("the response body exceeds %1 bytes").arg(maxBody), DownloadFailure::BodySize,
+                    maxBody);
     });
 }
 
@@ -199,20 +199,20 @@ bool downloadAllowed()
     return true;
 }
 
-QNetworkReply *startRateDownload()
+QNetworkReply *startRateDownload(const DownloadHost &host)
 {
     // The rates decide every currency conversion: they come over an
     // authenticated connection or not at all.
-    const QString address = feedAddress();
+    const QString address = sourceAddress(host);
     const QUrl url(address, QUrl::TolerantMode);
     if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty()) {
-        qCWarning(logCategory()) << "currency conversion table address refused, only https is accepted:" << address;
+        qCWarning(logCategory()) << host.subject << "address refused, only https is accepted:" << address;
         return nullptr;
     }
-    qCDebug(logCategory()) << "currency conversion table sync started";
+    qCDebug(logCategory()) << host.subject << "sync started";
     QNetworkReply *reply = networkAccessManager()->get(QNetworkRequest(url));
     boundTime(reply);
-    boundSize(reply);
+    boundSize(reply, host.maxBody);
     return reply;
 }
 
@@ -242,22 +242,22 @@ QNetworkReply *startDownload(CurrencyCategoryPrivate *category, const DownloadHo
         host.refused(category, {DownloadRefusal::NoNetwork, QString(), QNetworkReply::NetworkSessionFailedError});
         return nullptr;
     }
-    if (!category->pendingReply) {
-        QNetworkReply *reply = startRateDownload();
+    if (!*host.pending) {
+        QNetworkReply *reply = startRateDownload(host);
         if (!reply) {
-            host.refused(category, {DownloadRefusal::AddressRefused, feedAddress(), QNetworkReply::NoError});
+            host.refused(category, {DownloadRefusal::AddressRefused, sourceAddress(host), QNetworkReply::NoError});
             return nullptr;
         }
-        category->pendingReply = reply;
+        *host.pending = reply;
         // Connected before any job, so that the rates are in use when a job
         // of this thread signals the end.
-        category->downloadHandler = QObject::connect(
+        *host.handler = QObject::connect(
             reply, &QNetworkReply::finished, reply,
             [category, reply, host] {
-                category->pendingReply = nullptr;
+                *host.pending = nullptr;
                 UpdateOutcome outcome;
                 if (reply->error() != QNetworkReply::NoError) {
-                    qCWarning(logCategory()) << "currency conversion table network error" << downloadFailure(reply);
+                    qCWarning(logCategory()) << host.subject << "network error" << downloadFailure(reply);
                     outcome = host.failed(category, failureOf(reply));
                 } else {
                     outcome = host.downloaded(category, reply->readAll());
@@ -268,7 +268,7 @@ QNetworkReply *startDownload(CurrencyCategoryPrivate *category, const DownloadHo
         // Also when the category has gone in the meantime.
         QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
     }
-    return qobject_cast<QNetworkReply *>(category->pendingReply.data());
+    return qobject_cast<QNetworkReply *>(host.pending->data());
 }
 
 } // namespace Orvane

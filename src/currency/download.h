@@ -25,9 +25,9 @@ QNetworkAccessManager *networkAccessManager();
 // up, which is logged.
 bool downloadAllowed();
 
-// A download of the rate feed, bounded in time and size; null when the feed
+// A download of what the host names, bounded in time and size; null when its
 // address is no https address, which is logged. The caller owns the reply.
-QNetworkReply *startRateDownload();
+QNetworkReply *startRateDownload(const DownloadHost &host);
 
 // Why a download that ended in an error failed, as the log tells it.
 QString downloadFailure(const QNetworkReply *reply);

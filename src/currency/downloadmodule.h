@@ -4,7 +4,9 @@
 #define ORVANE_DOWNLOADMODULE_H
 
 #include <QByteArray>
+#include <QMetaObject>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 
@@ -56,6 +58,17 @@ struct DownloadHost {
     // module returns no reply. A module that returns none without it fails
     // the update.
     void (*refused)(CurrencyCategoryPrivate *category, const DownloadRefusal &refusal);
+    // What is downloaded, as the log names it ("currency conversion table"):
+    // from the address in the environment variable addressVariable when that
+    // is set, otherwise from defaultAddress, a body of at most maxBody bytes.
+    const char *subject;
+    const char *addressVariable;
+    const char *defaultAddress;
+    qint64 maxBody;
+    // The download in flight, shared by every job until it ends, and the
+    // connection of its end, which its owner drops when it goes.
+    QPointer<QObject> *pending;
+    QMetaObject::Connection *handler;
 };
 
 // The reply's properties that hold the outcome once it has finished, its
@@ -77,7 +90,7 @@ inline UpdateOutcome keptOutcome(const QObject *reply)
             reply->property(downloadFailureProperty).toString()};
 }
 
-// Starts the category's download, or joins the one in flight, and returns
+// Starts the host's download, or joins the one in flight, and returns
 // its reply, which the library watches with a job; null when none can start
 // (the reason logged and told to host.refused).
 using StartDownload = QNetworkReply *(*)(CurrencyCategoryPrivate *category, const DownloadHost &host);

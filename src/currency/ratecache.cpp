@@ -168,6 +168,20 @@ CacheContent readCacheFile(const QString &path)
     return content;
 }
 
+std::unique_ptr<QFile> openRegularCacheFile(const QString &path)
+{
+    struct stat status;
+    bool special = false;
+    Descriptor fd(openRegularFile(path, &status, &special));
+    if (special)
+        qCCritical(logCategory(), "the currency cache %s is not a regular file and is not read", qUtf8Printable(path));
+    auto file = std::make_unique<QFile>();
+    if (fd.get() < 0 || !file->open(fd.get(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return nullptr;
+    fd.release();
+    return file;
+}
+
 QDateTime cacheFileModified()
 {
     struct stat status;
@@ -277,9 +291,8 @@ bool writeAll(int fd, const QByteArray &data)
 
 } // namespace
 
-bool replaceCacheFile(const QByteArray &document)
+bool replaceCacheFile(const QByteArray &document, const QString &path)
 {
-    const QString path = cacheFilePath();
     const QFileInfo info(path);
     QDir().mkpath(info.absolutePath());
     const Descriptor directory(::open(QFile::encodeName(info.absolutePath()).constData(),

@@ -59,6 +59,11 @@ struct CacheContent {
 // maxRateDocumentSize; a file that is anything else is logged.
 CacheContent readCacheFile(const QString &path);
 
+// The file at path opened for reading when it is a regular file, following
+// links and never waiting, for a reader that keeps it open; null when there
+// is none, it cannot be opened, or it is anything else, which is logged.
+std::unique_ptr<QFile> openRegularCacheFile(const QString &path);
+
 // When the regular file at the cache path was last written; invalid when
 // there is none.
 QDateTime cacheFileModified();
@@ -77,11 +82,12 @@ struct CacheInspection {
 };
 CacheInspection inspectCache(const QMap<QString, Unit> &currencies);
 
-// Replaces the cache file by document in one step: written to a temporary
-// file in the cache directory, flushed to disk and renamed over the path, so
-// that a link there is replaced rather than followed. False after a failure,
-// which is logged and leaves the cache as it was.
-bool replaceCacheFile(const QByteArray &document);
+// Replaces the cache file, or another file at path in its directory, by
+// document in one step: written to a temporary file in the cache directory,
+// flushed to disk and renamed over the path, so that a link there is replaced
+// rather than followed. False after a failure, which is logged and leaves the
+// file as it was.
+bool replaceCacheFile(const QByteArray &document, const QString &path = cacheFilePath());
 
 } // namespace Orvane
 

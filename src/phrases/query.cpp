@@ -110,6 +110,10 @@ QueryPrivate::QueryPrivate(const QString &text, const QLocale &locale)
     // Whether the translation domain has a catalogue is asked once for
     // every text that the query looks up.
     const BindingCheckedOnce bindingChecked;
+    if (const std::optional<PhraseDay> day = phraseDay(text, locale)) {
+        readOnDay(*day, locale);
+        return;
+    }
     const std::optional<QuestionPhrase> question =
         text.size() <= Query::maximumLength ? questionPhrase(text) : std::nullopt;
     if (!question) {
@@ -642,6 +646,16 @@ bool Query::usesRateTable() const
     return d->usesRateTable;
 }
 
+QDate Query::date() const
+{
+    return d->day;
+}
+
+QDate Query::ratesDate() const
+{
+    return d->ratesDay;
+}
+
 Query::Error Query::error() const
 {
     return d->error;
@@ -651,8 +665,8 @@ QString Query::errorString() const
 {
     if (isValid())
         return QString();
-    TranslatableMessage message = queryMessage(d->message);
-    if (d->message == QueryMessage::TextTooLong)
+    TranslatableMessage message = d->dayMessage ? dayMessage(*d->dayMessage) : queryMessage(d->message);
+    if (!d->dayMessage && d->message == QueryMessage::TextTooLong)
         message = message.substitute(Query::maximumLength);
     for (const QString &argument : d->messageArguments)
         message = message.substitute(argument);

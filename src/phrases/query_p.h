@@ -9,12 +9,16 @@
 
 #include "expressionreader.h"
 #include "phrasepieces.h"
+#include "queryday.h"
 #include "querymessages.h"
 
+#include <QDate>
 #include <QList>
 #include <QSharedData>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace Orvane
 {
@@ -42,6 +46,11 @@ public:
     int errorLength = 0;
     QStringList suggestions;
     bool usesRateTable = false;
+    // A phrase on a day: the day asked, the day whose rates converted it,
+    // and why it did not convert, where a day's reason it is.
+    QDate day;
+    QDate ratesDay;
+    std::optional<DayMessage> dayMessage;
     // The result of an expression whose unit is no catalogue unit.
     bool composed = false;
     double composedNumber = 0;
@@ -65,6 +74,8 @@ private:
     void resolve(const ParsedPhrase &phrase, const PhrasePieces &pieces, const PhraseNames &names, QStringView plain);
     void setError(Query::Error error, QueryMessage message, int position, int length,
                   const QStringList &arguments);
+    // The phrase before the day, converted at the rates of the day (queryday.cpp).
+    void readOnDay(const PhraseDay &day, const QLocale &locale);
 };
 
 } // namespace Orvane

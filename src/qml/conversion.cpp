@@ -4,8 +4,11 @@
 
 #include "conversionfailure.h"
 
+#include <orvane/converter.h>
 #include <orvane/currencyrates.h>
 #include <orvane/query.h>
+#include <orvane/ratehistory.h>
+#include <orvane/unitcategory.h>
 #include <orvane/value.h>
 
 #include <cmath>
@@ -25,6 +28,20 @@ Value source(double amount, const QVariant &from)
     return Value();
 }
 
+// At the rates of the day, from the history.
+Value convertedOn(const Value &value, const QVariant &to, QDate day)
+{
+    const UnitCategory category = value.unit().category();
+    Unit target;
+    if (isUnitIdentifier(to))
+        target = Converter().unit(UnitId(to.toInt()));
+    else if (!isUnitName(to) || to.toString().isEmpty())
+        target = category.defaultUnit();
+    else
+        target = category.unit(to.toString());
+    return RateHistory::instance()->convert(value, target, day);
+}
+
 Value converted(const Value &value, const QVariant &to)
 {
     if (isUnitIdentifier(to))
@@ -40,6 +57,7 @@ Conversion::Conversion(QObject *parent)
 {
     // New rates change every currency result.
     connect(CurrencyRates::instance(), &CurrencyRates::ratesChanged, this, &Conversion::evaluate);
+    connect(RateHistory::instance(), &RateHistory::changed, this, &Conversion::evaluate);
 }
 
 void Conversion::setAmount(double amount)
@@ -79,6 +97,15 @@ void Conversion::setPhrase(const QString &phrase)
     evaluate();
 }
 
+void Conversion::setDate(const QDate &date)
+{
+    if (date == m_date)
+        return;
+    m_date = date;
+    Q_EMIT dateChanged();
+    evaluate();
+}
+
 void Conversion::classBegin()
 {
     m_complete = false;
@@ -94,9 +121,14 @@ void Conversion::evaluate()
 {
     if (!m_complete)
         return;
-    const Quantity result = m_phrase.isEmpty()
-        ? Quantity(converted(source(m_amount, m_from), m_to), m_amount, m_from, m_to)
-        : Quantity(Query(m_phrase));
+    Quantity result;
+    if (!m_phrase.isEmpty())
+        result = Quantity(
+            Query(m_date.isValid() ? m_phrase + QStringLiteral(" on ") + m_date.toString(Qt::ISODate) : m_phrase));
+    else if (m_date.isValid())
+        result = Quantity(convertedOn(source(m_amount, m_from), m_to, m_date), m_amount, m_from, m_to);
+    else
+        result = Quantity(converted(source(m_amount, m_from), m_to), m_amount, m_from, m_to);
     if (result == m_result)
         return;
     m_result = result;

@@ -7,6 +7,7 @@
 
 #include <orvane/unit.h>
 
+#include <QDate>
 #include <QObject>
 #include <QQmlParserStatus>
 #include <QString>
@@ -36,6 +37,10 @@ class Conversion : public QObject, public QQmlParserStatus
     // A quantity phrase ("5 ft 10 in to cm"); when not empty it is converted
     // instead of amount, from and to.
     Q_PROPERTY(QString phrase READ phrase WRITE setPhrase NOTIFY phraseChanged)
+    // The day whose currency rates convert, from RateHistory; today's rates
+    // when invalid or unset. A phrase is converted as if it ended in "on"
+    // and the day.
+    Q_PROPERTY(QDate date READ date WRITE setDate NOTIFY dateChanged)
     Q_PROPERTY(bool valid READ isValid NOTIFY resultChanged)
     Q_PROPERTY(double number READ number NOTIFY resultChanged)
     Q_PROPERTY(Orvane::UnitId unitId READ unitId NOTIFY resultChanged)
@@ -58,6 +63,8 @@ public:
     void setTo(const QVariant &to);
     QString phrase() const { return m_phrase; }
     void setPhrase(const QString &phrase);
+    QDate date() const { return m_date; }
+    void setDate(const QDate &date);
 
     bool isValid() const { return m_result.isValid(); }
     double number() const { return m_result.number(); }
@@ -77,6 +84,7 @@ Q_SIGNALS:
     void fromChanged();
     void toChanged();
     void phraseChanged();
+    void dateChanged();
     void resultChanged();
 
 private:
@@ -86,6 +94,7 @@ private:
     QVariant m_from;
     QVariant m_to;
     QString m_phrase;
+    QDate m_date;
     Quantity m_result;
     bool m_complete = true; // false while QML sets the first values
 };

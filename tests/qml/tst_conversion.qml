@@ -124,4 +124,28 @@ TestCase {
         tryVerify(() => Math.abs(euros.number - 12.5) < 1e-9, 5000)
         compare(Orvane.ratesDate.getDate(), 21)
     }
+
+    Conversion {
+        id: pastDay
+        amount: 100
+        from: "USD"
+        to: "EUR"
+    }
+    Conversion {
+        id: pastDayPhrase
+        phrase: "100 USD to EUR"
+    }
+
+    // At the rates of a day from the stored history; today's without a date.
+    function test_date() {
+        verify(ratesCache.storeHistory())
+        pastDay.date = new Date(2022, 11, 30)
+        compare(pastDay.number, 100 / 1.0666)
+        pastDayPhrase.date = new Date(2022, 11, 24)
+        compare(pastDayPhrase.number, 100 / 1.0622)
+        pastDay.date = new Date(2030, 0, 2)
+        verify(!pastDay.valid)
+        pastDayPhrase.date = new Date(2030, 0, 2)
+        compare(pastDayPhrase.errorString, "the rate history covers 2005-01-03 to 2023-01-03, not 2030-01-02")
+    }
 }

@@ -8,7 +8,9 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/cataloguerow.h"
 #include "core/translatablemessage.h"
+#include "currency/historymessages.h"
 #include "currency/ratesmessages.h"
+#include "phrases/queryday.h"
 #include "phrases/querymessages.h"
 #include "toolmessages.h"
 #include "userunits/userunitsmessages.h"
@@ -121,7 +123,9 @@ int main(int argc, char *argv[])
     for (const CategoryBuilder build : categoryBuilders())
         build();
     queryMessages();
+    dayMessages();
     ratesMessages();
+    historyMessages();
     userUnitsMessages();
     QList<MessageRecorder::Entry> messages = recorder.entries();
     for (const ToolMessageText &text : toolMessageTexts())

@@ -154,11 +154,14 @@ int main(int argc, char *argv[])
         if (!maxAgeOk || maxAge < 0)
             return fail(toolText(ToolMessage::BadMaxAge).arg(parser.value(options.maxAge)));
         QTextStream err(stderr);
-        const bool updated = updateRates(std::chrono::seconds(maxAge), out, err);
+        const bool updated = parser.isSet(options.history) ? updateHistory(std::chrono::seconds(maxAge), out, err)
+                                                           : updateRates(std::chrono::seconds(maxAge), out, err);
         return written(out, updated ? Success : UpdateFailed);
     }
     if (parser.isSet(options.maxAge))
         return fail(toolText(ToolMessage::MaxAgeWithoutUpdate));
+    if (parser.isSet(options.history))
+        return fail(toolText(ToolMessage::HistoryWithoutUpdate));
 
     if (parser.isSet(options.checkUnits))
         return listRefusedUserUnits(out) ? Success : UserUnitsRefused;
@@ -187,7 +190,12 @@ int main(int argc, char *argv[])
     if (positional.isEmpty())
         return convertLines(style);
 
-    const Conversion conversion = convertPhrase(positional.join(QLatin1Char(' ')));
+    // As if the phrase ended in the day.
+    const bool onDate = parser.isSet(options.date);
+    const Conversion conversion = convertPhrase(
+        positional.join(QLatin1Char(' ')) + (onDate ? QStringLiteral(" on ") + parser.value(options.date) : QString()));
+    if (onDate && !conversion.query.date().isValid())
+        return fail(toolText(ToolMessage::BadDate).arg(parser.value(options.date)));
     if (!conversion.error.isEmpty())
         return fail(conversion.error);
     out << answerText(conversion.query, style) << '\n';

@@ -36,6 +36,9 @@ ToolOptions::ToolOptions(bool described)
     , update(QStringLiteral("update-rates"), description(described, ToolMessage::UpdateOption))
     , maxAge(QStringLiteral("max-age"), description(described, ToolMessage::MaxAgeOption),
              valueName(described, ToolMessage::MaxAgeValue), QStringLiteral("86400"))
+    , history(QStringLiteral("history"), description(described, ToolMessage::HistoryOption))
+    , date(QStringLiteral("date"), description(described, ToolMessage::DateOption),
+           valueName(described, ToolMessage::DateValue))
     , checkUnits(QStringLiteral("check-units"), description(described, ToolMessage::CheckUnitsOption))
     , complete(hidden(QCommandLineOption(QStringLiteral("complete"), QString(), QStringLiteral("KIND"))))
 {
@@ -45,7 +48,7 @@ void ToolOptions::addTo(QCommandLineParser &parser)
 {
     parser.setApplicationDescription(description(described, ToolMessage::Description));
     added = {parser.addHelpOption(), parser.addVersionOption()};
-    parser.addOptions({symbol, terse, precision, list, update, maxAge, checkUnits, complete});
+    parser.addOptions({symbol, terse, precision, list, update, maxAge, history, date, checkUnits, complete});
     parser.addPositionalArgument(description(described, ToolMessage::QuantityArgument),
                                  description(described, ToolMessage::QuantityDescription));
     parser.addPositionalArgument(description(described, ToolMessage::TargetArgument),
@@ -57,7 +60,7 @@ QStringList ToolOptions::words() const
 {
     QStringList words;
     for (const QCommandLineOption &option :
-         added + QList<QCommandLineOption>{symbol, terse, precision, list, update, maxAge, checkUnits}) {
+         added + QList<QCommandLineOption>{symbol, terse, precision, list, update, maxAge, history, date, checkUnits}) {
         for (const QString &name : option.names())
             words.append((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name);
     }
@@ -67,5 +70,6 @@ QStringList ToolOptions::words() const
 
 QStringList ToolOptions::withValues()
 {
-    return {QStringLiteral("--precision"), QStringLiteral("--max-age"), QStringLiteral("--complete")};
+    return {QStringLiteral("--precision"), QStringLiteral("--max-age"), QStringLiteral("--date"),
+            QStringLiteral("--complete")};
 }

@@ -26,6 +26,8 @@ struct ToolOptions {
     QCommandLineOption list;
     QCommandLineOption update;
     QCommandLineOption maxAge;
+    QCommandLineOption history;
+    QCommandLineOption date;
     QCommandLineOption checkUnits;
     QCommandLineOption complete;     // internal: what the bash completion asks for
     QList<QCommandLineOption> added; // help and version, as the parser made them

@@ -32,7 +32,7 @@ _orvane()
     local typed=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}
     local tool=${COMP_WORDS[0]} kind=units cur
     case $prev in
-    --precision | --max-age) return ;;
+    --precision | --max-age | --date) return ;;
     --list) kind=categories ;;
     esac
     cur=$(_orvane_unquoted "$2")

@@ -60,6 +60,8 @@ Conversion convertPhrase(const QString &phrase)
         return {query, toolText(ToolMessage::WithSuggestion).arg(query.errorString(), query.suggestionString())};
     case Query::NoExchangeRate:
         return {query, unratedCurrency(query)};
+    case Query::NoRateHistory:
+        return {query, toolText(ToolMessage::NoHistory)};
     default:
         break;
     }

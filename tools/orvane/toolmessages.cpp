@@ -114,6 +114,30 @@ ToolMessageText messageText(ToolMessage which)
         return {ratesContext, "the currency rates are dated %1, in the future; orvane --update-rates --max-age 0 "
                               "replaces them",
                 nullptr};
+    case ToolMessage::HistoryOption:
+        return {helpContext,
+                "With --update-rates: download the bank's history of the rates, for conversions at the rates of a "
+                "past day.",
+                nullptr};
+    case ToolMessage::HistoryWithoutUpdate:
+        return {errorContext, "--history goes with --update-rates", nullptr};
+    case ToolMessage::HistoryRecent:
+        return {ratesContext, "Rate history of %1 to %2 is recent enough.", nullptr};
+    case ToolMessage::HistoryDownloaded:
+        return {ratesContext, "Rate history of %1 to %2 downloaded.", nullptr};
+    case ToolMessage::DateOption:
+        return {helpContext,
+                "Convert currencies at the rates of this day, from the history that --update-rates --history "
+                "downloads: YYYY-MM-DD, or the short date of the locale.",
+                nullptr};
+    case ToolMessage::DateValue:
+        return {helpContext, "DAY", nullptr};
+    case ToolMessage::BadDate:
+        return {errorContext, "\"%1\" is no day; write it as YYYY-MM-DD", nullptr};
+    case ToolMessage::NoHistory:
+        return {errorContext, "no rate history is stored; orvane --update-rates --history downloads it", nullptr};
+    case ToolMessage::RatesOfDay:
+        return {ratesContext, "rates of %1", nullptr};
     case ToolMessage::Prompt:
         return {inputContext, "quantity> ", nullptr};
     }

@@ -55,6 +55,17 @@ enum class ToolMessage {
     RatesRecent,
     RatesDownloaded,
     FutureRates,
+    // --update-rates --history
+    HistoryOption,
+    HistoryWithoutUpdate,
+    HistoryRecent,
+    HistoryDownloaded,
+    // conversions at the rates of a past day
+    DateOption,
+    DateValue,
+    BadDate,
+    NoHistory,
+    RatesOfDay,
     // standard input
     Prompt,
 };

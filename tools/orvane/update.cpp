@@ -7,6 +7,7 @@
 #include <orvane/converter.h>
 #include <orvane/currency.h>
 #include <orvane/currencyrates.h>
+#include <orvane/ratehistory.h>
 #include <orvane/updatejob.h>
 #include <orvane/value.h>
 
@@ -117,8 +118,44 @@ bool updateRates(std::chrono::seconds maxAge, QTextStream &out, QTextStream &err
     return true;
 }
 
+bool updateHistory(std::chrono::seconds maxAge, QTextStream &out, QTextStream &err)
+{
+    const QuietLibrary quiet;
+    RateHistory *history = RateHistory::instance();
+    const auto days = [history](ToolMessage which) {
+        return toolText(which).arg(history->firstDay().toString(Qt::ISODate), history->lastDay().toString(Qt::ISODate));
+    };
+    UpdateJob *job = history->update(maxAge);
+    if (!job) {
+        // No reason: the stored history is recent enough.
+        if (history->errorString().isEmpty()) {
+            out << days(ToolMessage::HistoryRecent) << '\n';
+            return true;
+        }
+        err << "orvane: " << toolText(ToolMessage::NoDownload).arg(history->errorString()) << '\n';
+        return false;
+    }
+
+    QString failure;
+    QEventLoop loop;
+    QObject::connect(job, &UpdateJob::finished, &loop, [&failure, &loop, job] {
+        failure = job->errorString();
+        loop.quit();
+    });
+    loop.exec();
+    if (!failure.isEmpty()) {
+        err << "orvane: " << toolText(ToolMessage::DownloadFailed).arg(failure) << '\n';
+        return false;
+    }
+    out << days(ToolMessage::HistoryDownloaded) << '\n';
+    return true;
+}
+
 void reportOldRates(const Query &query, QTextStream &err)
 {
+    // A day the bank published nothing on takes the rates of the working day before.
+    if (query.ratesDate().isValid() && query.ratesDate() != query.date())
+        err << "orvane: " << toolText(ToolMessage::RatesOfDay).arg(query.ratesDate().toString(Qt::ISODate)) << '\n';
     // The euro and the fixed rates of the former euro currencies never age.
     if (!query.usesRateTable())
         return;
