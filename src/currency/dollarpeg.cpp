@@ -7,16 +7,17 @@
 #include <QtNumeric>
 
 #include <atomic>
+#include <limits>
 
 namespace Orvane
 {
 
 namespace
 {
-std::atomic<double> dollarsPerEuro{qQNaN()};
+std::atomic<double> dollarsPerEuro{std::numeric_limits<double>::quiet_NaN()};
 } // namespace
 
-double dollarRate()
+double dollarRate() noexcept
 {
     return dollarsPerEuro.load(std::memory_order_relaxed);
 }
@@ -26,14 +27,24 @@ void setDollarRate(double rate)
     dollarsPerEuro.store(rate, std::memory_order_relaxed);
 }
 
+namespace
+{
+
 // Divided by the peg first: an amount of the pegged currency is that many
 // dollars over the peg, whatever the dollar's rate.
-const Formula formulas::perDollar = {
-    "perDollar",
-    [](double value, double peg) { return (value / peg) / dollarRate(); },
-    [](double value, double peg) { return (value * dollarRate()) * peg; },
-    FormulaShape::Scale,
-};
+double dollarsToEuros(double value, double peg) noexcept
+{
+    return (value / peg) / dollarRate();
+}
+
+double eurosToDollars(double value, double peg) noexcept
+{
+    return (value * dollarRate()) * peg;
+}
+
+} // namespace
+
+const Formula formulas::perDollar = {"perDollar", dollarsToEuros, eurosToDollars, FormulaShape::Scale};
 
 bool isDollarPegged(const Unit &unit)
 {
