@@ -218,8 +218,8 @@ void TestRateHistory::queries_data()
                                                          "2023-01-04");
     QTest::newRow("no currency") << QStringLiteral("5 km to mi on 2022-12-30") << c << int(Query::DayWithoutCurrencies)
                                  << 0.0 << friday << QDate()
-                                 << QStringLiteral("only currencies convert at the rates of a day, as \"on "
-                                                   "2022-12-30\" asks");
+                                 << QStringLiteral(R"(only currencies convert at the rates of a day, as "on )"
+                                                   R"(2022-12-30" asks)");
     QTest::newRow("phrase before the day at fault") << QStringLiteral("100 XYZ to EUR on 2022-12-30") << c
                                                     << int(Query::UnknownUnit) << 0.0 << friday << QDate() << QString();
     // Not a day: the phrase as it stands, whose target is then more than a unit.
@@ -260,8 +260,8 @@ void TestRateHistory::refusedDocuments_data()
     QTest::newRow("cut short") << document.left(document.indexOf("2022-12-27"));
     QTest::newRow("a day twice") << QByteArray(document).replace("time=\"2022-12-27\"", "time=\"2022-12-23\"");
     QTest::newRow("a currency twice in a day")
-        << QByteArray(document).replace("<Cube currency=\"JPY\" rate=\"138.52\"/>",
-                                        "<Cube currency=\"USD\" rate=\"1.1\"/>");
+        << QByteArray(document).replace(R"(<Cube currency="JPY" rate="138.52"/>)",
+                                        R"(<Cube currency="USD" rate="1.1"/>)");
     QTest::newRow("a day that is none") << QByteArray(document).replace("2022-03-02", "2022-02-30");
     QTest::newRow("no usable rate") << QByteArray(
         "<Envelope><Cube><Cube time='2023-01-03'><Cube currency='USD' rate='-1'/>"

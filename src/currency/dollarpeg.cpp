@@ -17,7 +17,7 @@ namespace
 std::atomic<double> dollarsPerEuro{std::numeric_limits<double>::quiet_NaN()};
 } // namespace
 
-double dollarRate()
+double dollarRate() noexcept
 {
     return dollarsPerEuro.load(std::memory_order_relaxed);
 }

@@ -19,7 +19,7 @@ extern const Formula perDollar;
 
 // The rate of the US dollar in use, in dollars per euro: set by each read of a
 // rate table, not a number while none rates the dollar. Any thread may read it.
-double dollarRate();
+double dollarRate() noexcept;
 void setDollarRate(double rate);
 
 // The US dollar and the currencies pegged to it, which convert among

@@ -30,6 +30,26 @@
 namespace Orvane
 {
 
+namespace
+{
+
+// What a download tells, as signals that reach RateHistory in its thread: at
+// once when sent from there, otherwise from its thread's event loop.
+class HistoryInbox : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+Q_SIGNALS:
+    void started();
+    // Whether it replaced the history, and why not.
+    void ended(bool, const QString &);
+};
+
+} // namespace
+
 class RateHistoryPrivate
 {
 public:
@@ -45,8 +65,8 @@ public:
     // the future) or has fewer currencies; why it was refused, or empty.
     UpdateOutcome accept(const QByteArray &document);
     // The download has ended, in the thread that started it.
-    void ended(bool replaced, const QString &failure);
-    void started();
+    void ended(bool replaced, const QString &failure) const;
+    void started() const;
 
     // Whether the stored history is one written at most maxAge ago.
     static bool isFresh(std::chrono::seconds maxAge);
@@ -55,6 +75,7 @@ public:
     // The download in flight, and the connection of its end.
     QPointer<QObject> pending;
     QMetaObject::Connection downloadHandler;
+    HistoryInbox *inbox = nullptr; // a child of q
     // Read and written in the object's thread.
     bool updating = false;
     QString errorString;
@@ -154,39 +175,42 @@ UpdateOutcome RateHistoryPrivate::accept(const QByteArray &document)
                 historyMessage(HistoryMessage::NotReplaced).substitute(historyFilePath()).render()};
     qCInfo(logCategory()) << "rate history obtained via network";
     HistoryTable inUse = readHistoryFile();
-    replace(inUse.isNull() ? downloaded : std::move(inUse));
+    replace(inUse.isNull() ? downloaded : inUse);
     return UpdateOutcome();
 }
 
-void RateHistoryPrivate::started()
+void RateHistoryPrivate::started() const
 {
-    QMetaObject::invokeMethod(q, [this] {
-        if (!updating) {
-            updating = true;
-            Q_EMIT q->updatingChanged();
-        }
-    });
+    Q_EMIT inbox->started();
 }
 
-void RateHistoryPrivate::ended(bool replaced, const QString &failure)
+void RateHistoryPrivate::ended(bool replaced, const QString &failure) const
 {
-    QMetaObject::invokeMethod(q, [this, replaced, failure] {
-        if (updating) {
-            updating = false;
-            Q_EMIT q->updatingChanged();
-        }
-        if (errorString != failure) {
-            errorString = failure;
-            Q_EMIT q->errorStringChanged();
-        }
-        if (replaced)
-            Q_EMIT q->changed();
-    });
+    Q_EMIT inbox->ended(replaced, failure);
 }
 
 RateHistory::RateHistory()
     : d(std::make_unique<RateHistoryPrivate>(this))
 {
+    d->inbox = new HistoryInbox(this);
+    connect(d->inbox, &HistoryInbox::started, this, [this] {
+        if (!d->updating) {
+            d->updating = true;
+            Q_EMIT updatingChanged();
+        }
+    });
+    connect(d->inbox, &HistoryInbox::ended, this, [this](bool replaced, const QString &failure) {
+        if (d->updating) {
+            d->updating = false;
+            Q_EMIT updatingChanged();
+        }
+        if (d->errorString != failure) {
+            d->errorString = failure;
+            Q_EMIT errorStringChanged();
+        }
+        if (replaced)
+            Q_EMIT changed();
+    });
 }
 
 RateHistory::~RateHistory() = default;
@@ -309,3 +333,5 @@ UpdateJob *RateHistory::update(std::chrono::seconds maxAge)
 }
 
 } // namespace Orvane
+
+#include "ratehistory.moc"
