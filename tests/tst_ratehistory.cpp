@@ -218,8 +218,13 @@ void TestRateHistory::queries_data()
                                                          "2023-01-04");
     QTest::newRow("no currency") << QStringLiteral("5 km to mi on 2022-12-30") << c << int(Query::DayWithoutCurrencies)
                                  << 0.0 << friday << QDate()
-                                 << QStringLiteral(R"(only currencies convert at the rates of a day, as "on )"
-                                                   R"(2022-12-30" asks)");
+                                 << QStringLiteral(R"(only an amount of one currency converts at the rates of a day, )"
+                                                   R"(as "on 2022-12-30" asks)");
+    // Added at today's rates, which the day's would not give.
+    QTest::newRow("several amounts") << QStringLiteral("1 USD 50 JPY to EUR on 2022-12-30") << c
+                                     << int(Query::DayWithoutCurrencies) << 0.0 << friday << QDate() << QString();
+    QTest::newRow("a sum") << QStringLiteral("1 USD + 50 JPY to EUR on 2022-12-30") << c
+                           << int(Query::DayWithoutCurrencies) << 0.0 << friday << QDate() << QString();
     QTest::newRow("phrase before the day at fault") << QStringLiteral("100 XYZ to EUR on 2022-12-30") << c
                                                     << int(Query::UnknownUnit) << 0.0 << friday << QDate() << QString();
     // Not a day: the phrase as it stands, whose target is then more than a unit.

@@ -98,7 +98,7 @@ public:
         BelowAbsoluteZero,    ///< The temperature is below absolute zero.
         AmbiguousUnit,        ///< Without a target, a name is known to several categories and has no everyday sense.
         NoExchangeRate,       ///< A currency has no rate yet: no table in use rates it (Currency::hasRate()).
-        DayWithoutCurrencies, ///< The phrase ends in a day, but converts no currency into a currency.
+        DayWithoutCurrencies, ///< The phrase ends in a day, but is no single amount of a currency to a currency.
         NoRateHistory,        ///< The phrase ends in a day, and no rate history is stored (RateHistory).
         DayOutOfHistory,      ///< The day is before the first or after the last of the rate history.
         NoRateOnDay,          ///< The rate history has no rate of a currency on that day.

@@ -303,6 +303,7 @@ void QueryPrivate::readExpression(ExpressionReader &reader)
 
 void QueryPrivate::takeExpressionError(const ExpressionReader::Result &result)
 {
+    severalAmounts = true;
     setError(result.error, result.message, result.position, result.length, result.arguments);
     suggestions = result.suggestions;
     if (result.unrated) // the currency whose rate is missing
@@ -311,6 +312,7 @@ void QueryPrivate::takeExpressionError(const ExpressionReader::Result &result)
 
 void QueryPrivate::takeExpression(const ExpressionReader::Result &result)
 {
+    severalAmounts = true; // as far as a day's rates are concerned: its sums took today's
     suggestions.clear();
     value = Value();
     targets.clear();
@@ -384,6 +386,7 @@ void QueryPrivate::resolve(const ParsedPhrase &phrase, const PhrasePieces &piece
     }
 
     const qsizetype partCount = phrase.parts.size();
+    severalAmounts = partCount > 1;
     QVarLengthArray<PhraseName, 4> phraseNames;
     // Clock notation without a unit counts hours ("1:30:15"); messages quote its amount.
     const auto impliedHours = [&](qsizetype i) {

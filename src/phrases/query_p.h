@@ -51,6 +51,8 @@ public:
     QDate day;
     QDate ratesDay;
     std::optional<DayMessage> dayMessage;
+    // Amounts were added or computed with: at today's rates, for currencies.
+    bool severalAmounts = false;
     // The result of an expression whose unit is no catalogue unit.
     bool composed = false;
     double composedNumber = 0;

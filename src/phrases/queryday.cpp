@@ -89,7 +89,9 @@ TranslatableMessage dayMessage(DayMessage which)
 {
     switch (which) {
     case DayMessage::NotCurrencies:
-        return MessageText{errorContext, "only currencies convert at the rates of a day, as \"%1\" asks"}.message();
+        return MessageText{errorContext,
+                           "only an amount of one currency converts at the rates of a day, as \"%1\" asks"}
+            .message();
     case DayMessage::NoHistory:
         return MessageText{errorContext, "no rate history is stored for the rates of %1"}.message();
     case DayMessage::OutOfHistory:
@@ -136,8 +138,9 @@ void QueryPrivate::readOnDay(const PhraseDay &phraseDay, const QLocale &locale)
     };
     const QString dayText = phraseDay.day.toString(Qt::ISODate);
     const Unit target = targets.isEmpty() ? value.unit().category().defaultUnit() : targets.first();
-    if (asked.composed || value.unit().categoryId() != CurrencyCategory || target.categoryId() != CurrencyCategory
-        || targets.size() > 1)
+    // Parts were added at today's rates: the day's would give another sum.
+    if (asked.composed || asked.severalAmounts || value.unit().categoryId() != CurrencyCategory
+        || target.categoryId() != CurrencyCategory || targets.size() > 1)
         return fail(Query::DayWithoutCurrencies, DayMessage::NotCurrencies,
                     {text.mid(phraseDay.position, phraseDay.length).trimmed()});
 
