@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Orvane developers
 #include "downloadidentity.h"
 
+#include "descriptor.h"
+
 #include <QCryptographicHash>
 #include <QFile>
 
@@ -16,34 +18,6 @@ namespace Orvane
 
 namespace
 {
-
-// Closes a file descriptor when it goes out of scope, unless released.
-class Descriptor
-{
-public:
-    explicit Descriptor(int fd)
-        : m_fd(fd)
-    {
-    }
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-
-    int get() const { return m_fd; }
-    int release()
-    {
-        const int fd = m_fd;
-        m_fd = -1;
-        return fd;
-    }
-
-private:
-    int m_fd;
-};
 
 ssize_t readSome(int fd, char *buffer, size_t size)
 {
