@@ -48,6 +48,16 @@ private Q_SLOTS:
 namespace
 {
 
+// Runs @p script with sh, the tool as $0, with the system's error texts in English.
+void startScript(QProcess &shell, const QString &script)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    environment.remove(QStringLiteral("LANGUAGE"));
+    shell.setProcessEnvironment(environment);
+    shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script, QStringLiteral(ORVANE_TOOL)});
+}
+
 // The environment of a run in LANGUAGE, with the build tree's catalogues.
 QProcessEnvironment inLanguage(const QString &language)
 {
@@ -335,11 +345,7 @@ void TestToolShell::closedDescriptors()
     QFETCH(int, exitCode);
 
     QProcess shell;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8")); // the system's error text in English
-    environment.remove(QStringLiteral("LANGUAGE"));
-    shell.setProcessEnvironment(environment);
-    shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script, QStringLiteral(ORVANE_TOOL)});
+    startScript(shell, script);
     QVERIFY(shell.waitForFinished());
     QCOMPARE(shell.exitStatus(), QProcess::NormalExit);
     QCOMPARE(QString::fromUtf8(shell.readAllStandardOutput()), out);
@@ -374,11 +380,7 @@ void TestToolShell::unwritableOutput()
     QFETCH(QString, reason);
 
     QProcess shell;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8")); // the system's error text in English
-    environment.remove(QStringLiteral("LANGUAGE"));
-    shell.setProcessEnvironment(environment);
-    shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script, QStringLiteral(ORVANE_TOOL)});
+    startScript(shell, script);
     QVERIFY(shell.waitForFinished());
     QCOMPARE(shell.exitStatus(), QProcess::NormalExit);
     QCOMPARE(QString::fromUtf8(shell.readAllStandardError()),
