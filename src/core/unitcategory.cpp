@@ -24,8 +24,12 @@ UnitCategoryPrivate::~UnitCategoryPrivate() = default;
 Value UnitCategoryPrivate::convert(const Value &value, const Unit &toUnit)
 {
     const ValuePrivate *v = ValuePrivate::get(value);
-    const double number = UnitPrivate::get(toUnit)->fromDefault(UnitPrivate::get(v->unit())->toDefault(v->number));
-    return Value(number, toUnit);
+    return Value(convertNumber(v->number, v->unit(), toUnit), toUnit);
+}
+
+double UnitCategoryPrivate::convertNumber(double number, const Unit &fromUnit, const Unit &toUnit)
+{
+    return UnitPrivate::get(toUnit)->fromDefault(UnitPrivate::get(fromUnit)->toDefault(number));
 }
 
 bool UnitCategoryPrivate::hasOnlineConversionTable() const

@@ -41,7 +41,13 @@ public:
     // Called by checkedConvert only: with a valid value and a target, both of
     // this category. Through the default unit by the units' factors or
     // formulas, unless a subclass does more (and clears convertsByFactors).
-    virtual Value convert(const Value &value, const Unit &toUnit);
+    Value convert(const Value &value, const Unit &toUnit);
+    // The number of convert(): the one conversion a subclass may do otherwise.
+    virtual double convertNumber(double number, const Unit &fromUnit, const Unit &toUnit);
+    // The number checkedConvert() gives, without a value record, for the
+    // phrases read while the registry is made; NaN where the units are not
+    // both of this category.
+    double convertedNumber(double number, const Unit &fromUnit, const Unit &toUnit);
     virtual bool hasOnlineConversionTable() const;
     virtual UpdateJob *syncConversionTable(std::chrono::seconds maxAge);
 
@@ -111,6 +117,17 @@ inline Value UnitCategoryPrivate::checkedConvert(const Value &value, const Unit 
     if (convertsByFactors)
         return Value(to->fromDefault(UnitPrivate::get(v->unit())->toDefault(v->number)), toUnit);
     return convert(value, toUnit);
+}
+
+inline double UnitCategoryPrivate::convertedNumber(double number, const Unit &fromUnit, const Unit &toUnit)
+{
+    const UnitPrivate *from = UnitPrivate::get(fromUnit);
+    const UnitPrivate *to = UnitPrivate::get(toUnit);
+    if (!from || !to || !from->isValid() || !to->isValid() || from->category != this || to->category != this)
+        return qQNaN();
+    if (convertsByFactors)
+        return to->fromDefault(from->toDefault(number));
+    return convertNumber(number, fromUnit, toUnit);
 }
 
 } // namespace Orvane

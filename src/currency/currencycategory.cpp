@@ -62,14 +62,13 @@ CurrencyCategoryPrivate::~CurrencyCategoryPrivate()
     QObject::disconnect(downloadHandler);
 }
 
-Value CurrencyCategoryPrivate::convert(const Value &value, const Unit &toUnit)
+double CurrencyCategoryPrivate::convertNumber(double number, const Unit &fromUnit, const Unit &toUnit)
 {
     // The dollar and its pegged currencies need no table among themselves.
-    const Unit &fromUnit = ValuePrivate::get(value)->unit();
     if (inDollarZone(fromUnit) && inDollarZone(toUnit))
-        return Value((value.number() / unitsPerDollar(fromUnit)) * unitsPerDollar(toUnit), toUnit);
+        return (number / unitsPerDollar(fromUnit)) * unitsPerDollar(toUnit);
     loadConversionTable();
-    return UnitCategoryPrivate::convert(value, toUnit);
+    return UnitCategoryPrivate::convertNumber(number, fromUnit, toUnit);
 }
 
 void CurrencyCategoryPrivate::loadConversionTable()

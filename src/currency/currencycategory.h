@@ -48,7 +48,7 @@ public:
     // The record of the currency category, as CategorySource::createRecord.
     static UnitCategoryPrivate *create(CategoryId id, const QString &name, const QString &description);
 
-    Value convert(const Value &value, const Unit &toUnit) override;
+    double convertNumber(double number, const Unit &fromUnit, const Unit &toUnit) override;
     bool hasOnlineConversionTable() const override;
     UpdateJob *syncConversionTable(std::chrono::seconds maxAge) override;
 

@@ -104,6 +104,14 @@ struct ExpressionReader::Operand {
     int unitFirst = -1;
     int unitEnd = -1;
     bool sum = false;
+    // Amounts of the vocabulary's names and nothing else: the plain
+    // quantity that the names' categories read.
+    bool isPlain = false;
+    PlainQuantity plain;
+    // A unit that converts only by its formula, tokens [formula, formulaEnd):
+    // it stands only in a plain quantity.
+    int formula = -1;
+    int formulaEnd = -1;
 
     void toInterval()
     {
@@ -183,10 +191,10 @@ void ExpressionReader::tokenize()
             }
             const AmountReader::Amount amount = m_amounts.read(i);
             const int end = m_pieces[std::max(i, amount.endPiece - 1)].end();
-            if (!amount.ok)
-                return setTokenError(Query::NoNumber, QueryMessage::NoNumber, piece.start, end);
             add(Token::Number, piece.start, end);
-            m_tokens.last().number = amount.number;
+            // Unreadable: an error where an amount is read, not in a target.
+            m_tokens.last().number = amount.ok ? amount.number : qQNaN();
+            m_tokens.last().unreadable = !amount.ok;
             m_tokens.last().clockFields = amount.clockFields;
             m_tokens.last().sign = startsWithSign(text) ? (text.front() == u'+' ? 1 : -1) : 0;
             i = std::max(i, amount.endPiece - 1);
@@ -330,61 +338,94 @@ ExpressionReader::Result ExpressionReader::read(bool lenient)
     m_lenient = lenient;
     m_unrated = nullptr;
     const int count = int(m_tokens.size());
+    Result result = readSplits();
+    // Amounts were added or computed with: a day's rates would give another result.
+    result.severalAmounts = std::count_if(m_tokens.cbegin(), m_tokens.cend(), [](const Token &token) {
+                                return token.kind == Token::Number && !token.exponent;
+                            }) > 1;
+    // Amounts alone have no unit; a phrase that starts with a word that is
+    // no unit has no number.
+    const bool clock = std::any_of(m_tokens.cbegin(), m_tokens.cend(),
+                                   [](const Token &token) { return token.clockFields == 3; });
+    if (!m_name && !clock && count > 0) {
+        const auto number = std::find_if(m_tokens.cbegin(), m_tokens.cend(),
+                                         [](const Token &token) { return token.kind == Token::Number; });
+        const int at = number == m_tokens.cend() ? 0 : int(number - m_tokens.cbegin());
+        Result none;
+        none.fail(Query::NoUnit, QueryMessage::NoUnit, m_tokens[at].start, m_tokens[at].end - m_tokens[at].start,
+                  {typedText(at, at + 1)});
+        return none;
+    }
+    if (result.error == Query::UnknownUnit && count > 0 && result.position == m_tokens[0].start
+        && m_tokens[0].kind == Token::Name) {
+        int end = 1;
+        while (end < count && m_tokens[end].start == m_tokens[end - 1].end)
+            ++end;
+        Result none;
+        none.fail(Query::NoNumber, QueryMessage::NoNumber, m_tokens[0].start, m_tokens[end - 1].end - m_tokens[0].start,
+                  {typedText(0, end)});
+        return none;
+    }
+    return result;
+}
+
+ExpressionReader::Result ExpressionReader::readSplits()
+{
+    const int count = int(m_tokens.size());
+    const auto start = [this] {
+        m_error = Result();
+        m_floatingRate = false;
+    };
 
     // A connector sign splits the phrase where it stands; a connector word
     // only where the rest reads as a target.
     QVarLengthArray<int, mostConnectors> connectors;
-    for (int i = 1; i < count && connectors.size() < mostConnectors; ++i) {
+    for (int i = 1; i + 1 < count && connectors.size() < mostConnectors; ++i) {
         if (m_tokens[i].kind == Token::Connector || m_tokens[i].connectorWord)
             connectors.append(i);
     }
     Result firstError;
+    Result quantityError; // of the first split at a connector word
     for (const int c : connectors) {
-        Operand quantity;
-        m_error = Result();
-        m_floatingRate = false;
-        if (c + 1 == count) {
-            // A connector with nothing after it, unless the word is a unit
-            // that completes an amount ("5 ft 10 in").
-            const bool amountUnit = m_tokens[c].kind != Token::Connector && m_tokens[c - 1].kind == Token::Number;
-            if (!amountUnit && parseExpression(0, c, &quantity)) {
-                fail(Query::MissingTarget, QueryMessage::MissingTarget, c, c + 1);
-                return m_error;
-            }
-            continue;
-        }
         // No target starts with a connector that a target follows: of
         // "in to mi", "to" connects; of "to in", "in" is the inch.
         if (m_tokens[c + 1].kind == Token::Connector || (m_tokens[c + 1].connectorWord && c + 2 < count))
             continue;
+        Operand quantity;
+        start();
         if (!parseExpression(0, c, &quantity)) {
             if (m_tokens[c].kind == Token::Connector)
                 return m_error;
+            if (quantityError.error == Query::NoError)
+                quantityError = m_error;
             continue;
         }
         Result result;
         m_error = Result();
         if (convert(quantity, c + 1, count, &result))
             return converted(quantity, result);
+        // Names of a target that fit no other way stay its reason: "20 EUR in USD".
+        if (m_plainTarget && m_error.error != Query::DifferentCategories)
+            return m_error;
         if (m_tokens[c].kind == Token::Connector || firstError.error == Query::NoError)
             firstError = m_error;
         if (m_tokens[c].kind == Token::Connector)
             return firstError;
     }
     // Without a connector, the words after a complete quantity are its
-    // target ("1 kWh J"); they multiply only into a quantity of a category
-    // when the target is of another ("2 kW h").
+    // target ("1 kWh J", "1 mi ft in"); they multiply only into a quantity
+    // of a category when the target is of another ("2 kW h").
     Result mismatch;
     const bool connectorSign =
         std::any_of(m_tokens.cbegin(), m_tokens.cend(), [](const Token &t) { return t.kind == Token::Connector; });
     if (!connectorSign) {
         // No target is longer than the longest name: a bound on the splits.
         for (int c = std::max(2, count - mostNameTokens); c < count; ++c) {
-            if (!startsTarget(c))
+            // A connector word alone is no target: "5 km in" lacks one.
+            if (!startsTarget(c) || (c + 1 == count && m_tokens[c].connectorWord))
                 continue;
             Operand quantity;
-            m_error = Result();
-            m_floatingRate = false;
+            start();
             if (!parseExpression(0, c, &quantity)) {
                 // A fault further before the split than a name reaches is
                 // every later split's too.
@@ -392,35 +433,85 @@ ExpressionReader::Result ExpressionReader::read(bool lenient)
                     break;
                 continue;
             }
+            // The longest run of words that is one name is that unit: "1 t oz".
+            if (quantity.unitFirst >= 0 && nameRunsOn(quantity.unitFirst, c))
+                continue;
             Result result;
             m_error = Result();
             if (convert(quantity, c, count, &result))
                 return converted(quantity, result);
+            // Names of a target that fit no other way stay its reason: "inf km m".
+            if (m_plainTarget && m_error.error != Query::DifferentCategories)
+                return m_error;
             if (m_error.error == Query::DifferentCategories && mismatch.error == Query::NoError) {
                 mismatch = m_error;
                 mismatch.suggestions = {productText(quantity.unitFirst, count)};
             }
         }
     }
+    // A connector with nothing after it, unless the word is a unit that
+    // completes an amount ("5 ft 10 in").
+    if (count > 1) {
+        const Token &last = m_tokens[count - 1];
+        const bool amountUnit = last.kind != Token::Connector && m_tokens[count - 2].kind == Token::Number;
+        if ((last.kind == Token::Connector || last.connectorWord) && !amountUnit) {
+            Operand quantity;
+            start();
+            if (parseExpression(0, count - 1, &quantity)) {
+                fail(Query::MissingTarget, QueryMessage::MissingTarget, count - 1, count);
+                return m_error;
+            }
+        }
+    }
     Operand quantity;
-    m_error = Result();
-    m_floatingRate = false;
+    start();
     if (parseExpression(0, count, &quantity)) {
         Result result;
         finish(quantity, &result);
         if (mismatch.error != Query::NoError && !result.unit)
-            return mismatch;
-        result.usesRateTable = m_floatingRate;
+            return firstError.error != Query::NoError ? firstError : mismatch;
+        if (!quantity.isPlain)
+            result.usesRateTable = m_floatingRate;
         result.temperatureInterval = quantity.isTemperatureInterval();
         return result;
     }
-    return firstError.error != Query::NoError ? firstError : m_error;
+    if (firstError.error != Query::NoError)
+        return firstError;
+    // A connector is no unknown unit: the amount before it lacks its unit ("1 h 30 en minutes").
+    if (m_error.error == Query::UnknownUnit && quantityError.error != Query::NoError
+        && std::any_of(connectors.cbegin(), connectors.cend(),
+                       [this](int c) { return m_tokens[c].start == m_error.position; }))
+        return quantityError;
+    const Result whole = m_error;
+    return !m_operators && trailingText() ? m_error : whole;
+}
+
+bool ExpressionReader::trailingText()
+{
+    // A quantity and the names of its target, then more: "5 km mi 3".
+    const int count = int(m_tokens.size());
+    for (int c = 1; c + 1 < count; ++c) {
+        int names = c;
+        while (names < count && m_tokens[names].kind == Token::Name)
+            ++names;
+        if (names == c || names == count || m_tokens[c].start == m_tokens[c - 1].end)
+            continue;
+        Operand quantity;
+        m_error = Result();
+        QVarLengthArray<TextSpan, 2> targets;
+        if (parseExpression(0, c, &quantity) && quantity.unitFirst >= 0 && plainTargets(c, names, &targets)) {
+            m_error = Result();
+            return fail(Query::UnexpectedText, QueryMessage::UnexpectedText, names, count), true;
+        }
+    }
+    return false;
 }
 
 ExpressionReader::Result ExpressionReader::converted(const Operand &quantity, Result result) const
 {
     result.targetGiven = true;
-    result.usesRateTable = m_floatingRate;
+    if (!quantity.isPlain)
+        result.usesRateTable = m_floatingRate;
     result.temperatureInterval = quantity.isTemperatureInterval();
     return result;
 }
@@ -486,7 +577,7 @@ bool ExpressionReader::sum(Operand *operand)
             break;
         }
         Operand right;
-        if (!term(&right))
+        if (!term(&right) || !leavePlain(operand) || !leavePlain(&right))
             return false;
         isSum = true;
         Operand &left = *operand;
@@ -546,7 +637,7 @@ bool ExpressionReader::term(Operand *operand)
         const bool divide = m_tokens[m_pos].kind == Token::Divide;
         ++m_pos;
         Operand right;
-        if (!unary(&right))
+        if (!unary(&right) || !leavePlain(operand) || !leavePlain(&right))
             return false;
         operand->toInterval();
         right.toInterval();
@@ -570,7 +661,7 @@ bool ExpressionReader::unary(Operand *operand)
             return fail(Query::ExpressionTooComplex, QueryMessage::NestedTooDeeply, first, first + 1);
         const bool ok = unary(operand);
         --m_depth;
-        if (!ok)
+        if (!ok || !leavePlain(operand))
             return false;
         if (minus) {
             if (operand->absolute) {
@@ -617,7 +708,7 @@ bool ExpressionReader::power(Operand *operand)
         return false;
     while (m_pos < m_end && (m_tokens[m_pos].kind == Token::Power || m_tokens[m_pos].kind == Token::Superscript)) {
         int power = 0;
-        if (!exponent(&power))
+        if (!exponent(&power) || !leavePlain(operand))
             return false;
         operand->toInterval();
         if (!operand->dimension.raise(power))
@@ -641,7 +732,7 @@ bool ExpressionReader::primary(Operand *operand)
         const int open = m_pos++;
         if (++m_depth > maximumDepth)
             return fail(Query::ExpressionTooComplex, QueryMessage::NestedTooDeeply, open, open + 1);
-        if (!sum(operand))
+        if (!sum(operand) || !leavePlain(operand))
             return false;
         --m_depth;
         if (m_pos >= m_end || m_tokens[m_pos].kind != Token::Close)
@@ -683,6 +774,10 @@ bool ExpressionReader::quantity(Operand *operand)
     if (currencyBefore(operand) || feetAndInches(operand))
         return true;
     bool partDone = false;
+    bool plain = true;
+    PlainQuantity parts;
+    // After a negative first part the others count negative too: -5 ft 10 in is -70 in.
+    bool negative = false;
     while (m_pos < m_end) {
         const Token &token = m_tokens[m_pos];
         double amount = 1;
@@ -690,10 +785,16 @@ bool ExpressionReader::quantity(Operand *operand)
         if (token.kind == Token::Number && !token.exponent) {
             if (partDone && token.sign != 0)
                 break; // a signed number after a quantity is a sum's
+            if (token.unreadable)
+                return fail(Query::NoNumber, QueryMessage::NoNumber, m_pos, m_pos + 1);
             amount = m_unsignedNext ? std::fabs(token.number) : token.number;
             m_unsignedNext = false;
             if (std::isnan(amount))
                 return fail(Query::NotANumber, QueryMessage::NoNumber, m_pos, m_pos + 1);
+            if (!partDone)
+                negative = std::signbit(amount);
+            else if (negative)
+                amount = -std::fabs(amount);
             ++m_pos;
         } else if (partDone || token.kind != Token::Name) {
             break;
@@ -701,14 +802,16 @@ bool ExpressionReader::quantity(Operand *operand)
         Operand part;
         const int unitFirst = m_pos;
         bool temperature = false;
+        bool oneName = false;
         const Unit *scale = nullptr;
         if (m_pos < m_end && m_tokens[m_pos].kind == Token::Name) {
-            if (!units(&part, &temperature, &scale))
+            if (!units(&part, &temperature, &scale, &oneName))
                 return false;
         } else if (partDone) {
             return fail(Query::NoUnit, QueryMessage::NoUnit, amountAt, m_pos);
         } else if (amountAt < unitFirst && m_tokens[amountAt].clockFields == 3) {
             part = hours(); // "1:30:15" names its hours
+            oneName = true;
         } else {
             part.value = 1; // a number
         }
@@ -720,14 +823,35 @@ bool ExpressionReader::quantity(Operand *operand)
             if (unit != Hour && (m_tokens[amountAt].clockFields == 3 || unit != Minute))
                 return fail(Query::NoNumber, QueryMessage::NoNumber, amountAt, amountAt + 1);
         }
-        if (amountAt < unitFirst)
+        plain = plain && oneName;
+        if (plain) {
+            PlainQuantity::Part read;
+            read.number = amount;
+            read.amount = amountAt < unitFirst ? span(amountAt, unitFirst) : TextSpan{m_tokens[unitFirst].start,
+                                                                                       m_tokens[unitFirst].start};
+            read.name = hasUnit ? span(unitFirst, m_pos) : TextSpan{read.amount.end, read.amount.end};
+            read.clockFields = amountAt < unitFirst ? m_tokens[amountAt].clockFields : 0;
+            parts.parts.append(read);
+        }
+        if (amountAt < unitFirst && part.formula < 0)
             applyAmount(amount, temperature, scale, &part);
+        if (partDone && !plain && (!leavePlain(operand) || !leavePlain(&part)))
+            return false;
         if (!partDone) {
             *operand = part;
         } else if (operand->dimension == part.dimension) {
             operand->toInterval();
             part.toInterval();
             operand->value += part.value;
+        } else if (plain) {
+            // Names that several categories know may still share one: "5 lb 3 N".
+            Result read = resolvePlainQuantity(parts, {m_plain, m_typed}, m_names);
+            if (read.error != Query::NoError)
+                return takeError(read);
+            const UnitMeasure measure = m_words.measure(*read.quantityUnit);
+            *operand = Operand();
+            operand->value = read.quantityNumber * measure.factor;
+            operand->dimension = measure.dimension;
         } else {
             const Dimensions &dimensions = m_words.dimensions();
             return fail(Query::DifferentCategories, QueryMessage::PartsOfDifferentCategories, amountAt, m_pos,
@@ -738,10 +862,13 @@ bool ExpressionReader::quantity(Operand *operand)
         operand->unitEnd = hasUnit ? m_pos : -1;
         partDone = true;
         if (!hasUnit)
-            break; // a number: what follows is an operator's
+            break; // a number, or hours: what follows is an operator's
     }
     operand->first = first;
     operand->end = m_pos;
+    operand->isPlain = plain;
+    if (plain)
+        operand->plain = parts;
     return true;
 }
 
@@ -776,7 +903,7 @@ bool ExpressionReader::feetAndInches(Operand *operand)
         return false;
     for (int i = at; i < at + 4; i += 2) {
         if (m_tokens[i].kind != Token::Number || m_tokens[i].exponent || m_tokens[i].clockFields
-            || m_tokens[i + 1].kind != Token::Name)
+            || m_tokens[i].unreadable || m_tokens[i + 1].kind != Token::Name)
             return false;
     }
     const Unit foot = m_names.feetOrInches(plainText(at + 1, at + 2));
@@ -795,6 +922,14 @@ bool ExpressionReader::feetAndInches(Operand *operand)
     operand->end = m_pos = at + 4;
     operand->unitFirst = at + 3;
     operand->unitEnd = at + 4;
+    operand->isPlain = true;
+    for (int i = at; i < at + 4; i += 2) {
+        PlainQuantity::Part part;
+        part.number = i == at ? feet : inches;
+        part.amount = span(i, i + 1);
+        part.name = span(i + 1, i + 2);
+        operand->plain.parts.append(part);
+    }
     return true;
 }
 
@@ -803,7 +938,7 @@ bool ExpressionReader::currencyBefore(Operand *operand)
 {
     const int at = m_pos;
     if (at + 1 >= m_end || m_tokens[at].kind != Token::Name || m_tokens[at + 1].kind != Token::Number
-        || m_tokens[at + 1].exponent || m_tokens[at + 1].start != m_tokens[at].end)
+        || m_tokens[at + 1].exponent || m_tokens[at + 1].unreadable || m_tokens[at + 1].start != m_tokens[at].end)
         return false;
     const Unit currency = m_names.currencyBefore(plainText(at, at + 1));
     const UnitCategoryPrivate *category = currency.isNull() ? nullptr : UnitPrivate::get(currency)->category;
@@ -822,22 +957,41 @@ bool ExpressionReader::currencyBefore(Operand *operand)
     operand->end = m_pos = at + 2;
     operand->unitFirst = at;
     operand->unitEnd = at + 1;
+    operand->isPlain = true;
+    PlainQuantity::Part part;
+    part.number = amount;
+    part.amount = span(at + 1, at + 2);
+    part.name = span(at, at + 1);
+    part.currencySign = true;
+    operand->plain.parts.append(part);
     return true;
 }
 
 // Units written one after another multiply ("kW h", "N m"), each with its power.
-bool ExpressionReader::units(Operand *operand, bool *temperature, const Unit **scale)
+bool ExpressionReader::units(Operand *operand, bool *temperature, const Unit **scale, bool *oneName)
 {
     operand->value = 1;
+    const int unitsFirst = m_pos;
     int count = 0;
     bool powered = false;
+    bool catalogueUnit = false;
     while (m_pos < m_end && m_tokens[m_pos].kind == Token::Name) {
         const int first = m_pos;
         UnitMeasure measure;
         if (!atom(&measure))
             return false;
-        if (measure.kind == UnitMeasure::Formula)
-            return fail(Query::FormulaInExpression, QueryMessage::FormulaInExpression, first, m_pos);
+        if (measure.kind == UnitMeasure::Formula || operand->formula >= 0) {
+            const int at = measure.kind == UnitMeasure::Formula ? first : operand->formula;
+            const int end = measure.kind == UnitMeasure::Formula ? m_pos : operand->formulaEnd;
+            if (count > 0 || operand->formula >= 0)
+                return fail(Query::FormulaInExpression, QueryMessage::FormulaInExpression, at, end);
+            operand->formula = at;
+            operand->formulaEnd = end;
+            ++count;
+            *scale = measure.unit;
+            catalogueUnit = true;
+            continue;
+        }
         double factor = measure.factor;
         Dimension dimension = measure.dimension;
         if (std::isnan(factor) && measure.unit && !m_unrated)
@@ -857,8 +1011,14 @@ bool ExpressionReader::units(Operand *operand, bool *temperature, const Unit **s
             return fail(Query::ExpressionTooComplex, QueryMessage::PowerTooLarge, first, m_pos);
         *temperature = ++count == 1 && measure.kind == UnitMeasure::Temperature && measure.unit;
         *scale = measure.unit;
+        catalogueUnit = measure.unit != nullptr;
     }
     *temperature = *temperature && count == 1 && !powered;
+    if (operand->formula >= 0 && powered)
+        return fail(Query::FormulaInExpression, QueryMessage::FormulaInExpression, operand->formula,
+                    operand->formulaEnd);
+    if (oneName)
+        *oneName = count == 1 && !powered && catalogueUnit && isPlainName(unitsFirst, m_pos);
     return true;
 }
 
@@ -876,9 +1036,15 @@ bool ExpressionReader::atom(UnitMeasure *measure)
         if (end - first > 1 && end < m_end
             && (m_tokens[end].kind == Token::Superscript || m_tokens[end].kind == Token::Power))
             continue;
-        const UnitWords::Meanings meanings = m_words.named(text, touching(first, end));
-        if (meanings.isEmpty())
+        // A name of several words may be one that the catalogue prints: "degrees Celsius".
+        const UnitWords::Meanings meanings = m_words.named(text, true);
+        if (meanings.isEmpty()) {
+            if (m_lenient && end > first + 1 && m_words.leniently(text, measure)) {
+                m_pos = end;
+                return true;
+            }
             continue;
+        }
         // A target keeps choosing as it does elsewhere.
         *measure = m_target ? meanings.first() : everydayMeaning(meanings);
         m_pos = end;
@@ -895,9 +1061,106 @@ bool ExpressionReader::atom(UnitMeasure *measure)
     }
     if (known)
         m_unknownWords.append(first * 2 + int(lenient));
+    if (m_error.error != Query::NoError)
+        return false;
+    const int end = unknownEnd(first);
     fail(m_target ? Query::UnknownTarget : Query::UnknownUnit,
-         m_target ? QueryMessage::UnknownTarget : QueryMessage::UnknownUnit, first, first + 1);
-    m_error.suggestions = m_names.suggestions(word);
+         m_target ? QueryMessage::UnknownTarget : QueryMessage::UnknownUnit, first, end);
+    m_error.suggestions = m_names.suggestions(end == first + 1 ? word : plainText(first, end));
+    return false;
+}
+
+bool ExpressionReader::nameRunsOn(int first, int split) const
+{
+    for (int end = std::min(int(m_tokens.size()), first + mostNameTokens); end > split; --end) {
+        const QStringView text = plainText(first, end);
+        if (text.size() <= longestName && !m_words.named(text, true).isEmpty())
+            return true;
+    }
+    return false;
+}
+
+int ExpressionReader::unknownEnd(int first) const
+{
+    // The unknown text runs on over what touches it ("\x1b]0;x"), then
+    // over words that are no names either ("zq xv"): "5 furlong m" blames
+    // "furlong".
+    const auto known = [this](int token) {
+        UnitMeasure measure;
+        const QStringView word = plainText(token, token + 1);
+        return m_tokens[token].kind == Token::Name
+            && (!m_words.named(word, true).isEmpty() || m_words.word(word, m_lenient, &measure));
+    };
+    // Up to an amount of a unit, where the rest would read: "\x1b[31m mi".
+    int end = first + 1;
+    while (end < m_end && m_tokens[end].start == m_tokens[end - 1].end
+           && (m_tokens[end].kind == Token::Name || m_tokens[end].kind == Token::Number)
+           && !(m_tokens[end].kind == Token::Number && end + 1 < m_end && known(end + 1)))
+        ++end;
+    while (end < m_end && m_tokens[end].kind == Token::Name && !m_tokens[end].connectorWord && !known(end))
+        ++end;
+    return end;
+}
+
+TextSpan ExpressionReader::span(int first, int end) const
+{
+    return {m_tokens[first].start, m_tokens[end - 1].end};
+}
+
+bool ExpressionReader::isPlainName(int first, int end) const
+{
+    // A connector is a name only exactly: "to" is no lenient "To" (the
+    // French terabyte).
+    const bool lenient = m_lenient && !(end == first + 1 && m_tokens[first].connectorWord);
+    // Also as the catalogue prints it: "bft", "degrees Celsius".
+    const QStringView text = plainText(first, end);
+    return m_names.isName(text, lenient) || !m_words.named(text, true).isEmpty();
+}
+
+bool ExpressionReader::plainTargets(int first, int end, QVarLengthArray<TextSpan, 2> *targets) const
+{
+    // The longest run of words that is one name, then the next: "ft in",
+    // "nautical mile m".
+    for (int stop = std::min(end, first + mostNameTokens); stop > first; --stop) {
+        bool names = true;
+        for (int i = first; i < stop && names; ++i)
+            names = m_tokens[i].kind == Token::Name;
+        if (!names && stop < end)
+            continue;
+        if (plainText(first, stop).size() > longestName || !isPlainName(first, stop))
+            continue;
+        targets->append(span(first, stop));
+        if (stop == end || plainTargets(stop, end, targets))
+            return true;
+        targets->removeLast();
+    }
+    return false;
+}
+
+bool ExpressionReader::resolvePlain(const Operand &quantity, const QVarLengthArray<TextSpan, 2> &targets,
+                                    Result *result)
+{
+    PlainQuantity phrase = quantity.plain;
+    phrase.targets = targets;
+    *result = resolvePlainQuantity(phrase, {m_plain, m_typed}, m_names);
+    if (result->error != Query::NoError)
+        return takeError(*result);
+    return true;
+}
+
+bool ExpressionReader::leavePlain(Operand *operand)
+{
+    operand->isPlain = false;
+    if (operand->formula >= 0)
+        return fail(Query::FormulaInExpression, QueryMessage::FormulaInExpression, operand->formula,
+                    operand->formulaEnd);
+    return true;
+}
+
+bool ExpressionReader::takeError(const Result &error)
+{
+    if (m_error.error == Query::NoError)
+        m_error = error;
     return false;
 }
 
@@ -931,6 +1194,42 @@ bool ExpressionReader::convert(const Operand &quantity, int first, int end, Resu
         ++first;
         --end;
     }
+    // A target names units only: "5 °C to 2 °C" asks nothing.
+    if (m_tokens[first].kind == Token::Number && !m_tokens[first].exponent)
+        return fail(Query::UnexpectedText, QueryMessage::AmountInTarget, first, end);
+
+    // Names of a plain quantity and its target take the category they
+    // share; of categories that differ, the dimensions may still agree:
+    // "5 Nm to J" is a torque in joules.
+    std::optional<Result> plainError;
+    m_plainTarget = false;
+    if (quantity.isPlain) {
+        QVarLengthArray<TextSpan, 2> targets;
+        if (plainTargets(first, end, &targets)) {
+            m_plainTarget = true;
+            const Result kept = m_error;
+            if (resolvePlain(quantity, targets, result))
+                return true;
+            if (m_error.error != Query::DifferentCategories || kept.error != Query::NoError)
+                return false;
+            plainError = m_error;
+            m_error = Result();
+        }
+    }
+    if (plainError) {
+        const bool converted = convertByDimension(quantity, first, end, result);
+        if (!converted)
+            m_error = *plainError;
+        return converted;
+    }
+    return convertByDimension(quantity, first, end, result);
+}
+
+bool ExpressionReader::convertByDimension(const Operand &quantity, int first, int end, Result *result)
+{
+    if (quantity.formula >= 0)
+        return fail(Query::FormulaInExpression, QueryMessage::FormulaInExpression, quantity.formula,
+                    quantity.formulaEnd);
     const Dimensions &dimensions = m_words.dimensions();
     const QString quantityText = typedText(quantity.first, quantity.end);
     const QString targetText = typedText(first, end);
@@ -946,12 +1245,9 @@ bool ExpressionReader::convert(const Operand &quantity, int first, int end, Resu
         result->number = number;
         return true;
     };
-    // A target names units only: "5 °C to 2 °C" asks nothing.
-    if (m_tokens[first].kind == Token::Number && !m_tokens[first].exponent)
-        return fail(Query::UnexpectedText, QueryMessage::AmountInTarget, first, end);
 
     // One catalogue unit: today's result, in its words.
-    UnitWords::Meanings meanings = m_words.named(plainText(first, end), touching(first, end));
+    UnitWords::Meanings meanings = m_words.named(plainText(first, end), true);
     if (meanings.isEmpty()) {
         UnitMeasure measure;
         if (end == first + 1 && m_tokens[first].kind == Token::Name
@@ -1040,6 +1336,12 @@ bool ExpressionReader::mixedTarget(const Operand &quantity, int first, int end, 
 
 void ExpressionReader::finish(const Operand &quantity, Result *result)
 {
+    if (quantity.isPlain) {
+        m_error = Result();
+        if (!resolvePlain(quantity, {}, result))
+            *result = m_error;
+        return;
+    }
     // A sum goes to its first term's unit.
     if (quantity.sum && quantity.unitFirst >= 0) {
         m_error = Result();

@@ -10,6 +10,8 @@
 #include "dimension.h"
 #include "phrasenames.h"
 #include "phrasepieces.h"
+#include "phraseresult.h"
+#include "plainquantity.h"
 #include "querymessages.h"
 #include "unitexpression.h"
 
@@ -19,6 +21,8 @@
 #include <QStringView>
 #include <QVarLengthArray>
 
+#include <optional>
+
 namespace Orvane
 {
 
@@ -27,24 +31,7 @@ namespace Orvane
 class ExpressionReader
 {
 public:
-    struct Result {
-        Query::Error error = Query::NoError;
-        QueryMessage message = QueryMessage::EmptyText;
-        QStringList arguments;
-        int position = 0;
-        int length = 0;
-        QStringList suggestions;
-        const Unit *unrated = nullptr; // for NoExchangeRate: the currency without a rate
-
-        // The number in the catalogue unit, or in unitText.
-        double number = 0;
-        const Unit *unit = nullptr;
-        QList<const Unit *> mixed; // the units after the first of a mixed target
-        QString unitText; // the target as typed, or the base units
-        bool targetGiven = false;
-        bool usesRateTable = false; // a currency of a floating rate went into the number
-        bool temperatureInterval = false; // a difference of temperatures, which may be negative
-    };
+    using Result = PhraseResult;
 
     // Parentheses and unary signs nest no deeper.
     static constexpr int maximumDepth = 32;
@@ -80,10 +67,20 @@ private:
         bool exponent;      // a number after ^
         bool connectorWord; // a name that may also connect ("in", "to")
         int clockFields = 0; // of an amount in clock notation
+        bool unreadable = false; // digits that read as no number in the locale
     };
     struct Operand;
 
     void tokenize();
+    // The quantity and its target, each way the phrase may split.
+    Result readSplits();
+    // Whether tokens from @p first make one name that runs past @p split.
+    bool nameRunsOn(int first, int split) const;
+    // Whether a quantity and a target come before the end: the text after
+    // them is unexpected (the error kept).
+    bool trailingText();
+    // The end of the unknown text that starts at token @p first.
+    int unknownEnd(int first) const;
     void setTokenError(Query::Error error, QueryMessage message, int start, int end);
     bool parseExpression(int first, int end, Operand *operand);
     bool sum(Operand *operand);
@@ -98,8 +95,16 @@ private:
     Operand hours() const;
     // The quantity of @p amount of the units that @p operand holds.
     void applyAmount(double amount, bool temperature, const Unit *scale, Operand *operand) const;
-    bool units(Operand *operand, bool *temperature, const Unit **scale);
+    // Whether the units are one name of the vocabulary, for a plain quantity.
+    bool units(Operand *operand, bool *temperature, const Unit **scale, bool *oneName = nullptr);
     bool atom(UnitMeasure *measure);
+    // Whether tokens [first, end) are the vocabulary's names, one unit or
+    // several, as a plain quantity's target; their spans in @p targets.
+    bool plainTargets(int first, int end, QVarLengthArray<TextSpan, 2> *targets) const;
+    bool isPlainName(int first, int end) const;
+    TextSpan span(int first, int end) const;
+    // A plain quantity's reading in the categories of its names.
+    bool resolvePlain(const Operand &quantity, const QVarLengthArray<TextSpan, 2> &targets, Result *result);
     bool exponent(int *power);
     Result converted(const Operand &quantity, Result result) const;
     // Whether the tokens from @p first on are words of units, apart from a
@@ -112,6 +117,7 @@ private:
     // Whether tokens [first, end) are one parenthesis and what it holds.
     bool encloses(int first, int end) const;
     bool convert(const Operand &quantity, int first, int end, Result *result);
+    bool convertByDimension(const Operand &quantity, int first, int end, Result *result);
     // Tokens [first, end) as catalogue units of the quantity's kind, one
     // after another ("ft in"); false when they are not, with an error where
     // one repeats.
@@ -119,6 +125,10 @@ private:
     void finish(const Operand &quantity, Result *result);
 
     bool fail(Query::Error error, QueryMessage message, int first, int end, const QStringList &arguments = {});
+    // The operand takes part in arithmetic: false where it holds a formula.
+    bool leavePlain(Operand *operand);
+    // Keeps @p error unless an earlier one is kept; false.
+    bool takeError(const Result &error);
     void failNotANumber(const Operand &quantity, const QStringList &arguments);
     QString typedText(int first, int end) const;
     QStringView plainText(int first, int end) const;
@@ -146,6 +156,7 @@ private:
     bool m_unsignedNext = false;
     const Unit *m_unrated = nullptr;
     bool m_floatingRate = false; // in the split under way
+    bool m_plainTarget = false;  // the split's target is names of the vocabulary
     Result m_error;
     // Tokens whose word reads as no unit, twice their index plus one when leniently.
     QVarLengthArray<int, 4> m_unknownWords;

@@ -28,7 +28,7 @@ QuantityReading readQuantity(const ConverterPrivate &registry, QStringView text)
     ExpressionReader expression(text, text, pieces, amounts, names, words);
     if (!expression.isQuantity() || expression.hasConnector())
         return reading;
-    const ExpressionReader::Result result = expression.read(false);
+    const PhraseResult result = expression.read(false);
     switch (result.error) {
     case Query::NoError:
         break;
@@ -40,6 +40,11 @@ QuantityReading readQuantity(const ConverterPrivate &registry, QStringView text)
         reading.unrated = result.unrated;
         return reading;
     default:
+        return reading;
+    }
+    // A formula converts only on its own, and defines nothing.
+    if (result.quantityUnit && words.measure(*result.quantityUnit).kind == UnitMeasure::Formula) {
+        reading.outcome = QuantityReading::Formula;
         return reading;
     }
     if (!result.unit) {

@@ -7,8 +7,6 @@
 #include <orvane/unit.h>
 #include <orvane/value.h>
 
-#include "expressionreader.h"
-#include "phrasepieces.h"
 #include "queryday.h"
 #include "querymessages.h"
 
@@ -23,10 +21,8 @@
 namespace Orvane
 {
 
-class PhraseNames;
-class PhraseParser;
+struct PhraseResult;
 struct QuestionPhrase;
-struct ParsedPhrase;
 
 // The record behind a Query: the phrase, what it resolved to, or why not.
 // Filled by the constructor, read-only afterwards.
@@ -64,16 +60,8 @@ private:
     void read(const QLocale &locale);
     // The reading of the phrase that the text asks for as a question.
     void takeQuestion(const QueryPrivate &asked, const QuestionPhrase &question);
-    // The phrase as a quantity of catalogue units, parsed or not.
-    void readPhrase(PhraseParser &parser, const ParsedPhrase &phrase, const PhrasePieces &pieces,
-                    const PhraseNames &names, QStringView plain);
-    // The phrase as an expression, where it does not read as catalogue units.
-    void readExpression(ExpressionReader &reader);
-    void takeExpression(const ExpressionReader::Result &result);
-    void takeExpressionError(const ExpressionReader::Result &result);
-    // Resolves the names of a parsed phrase and converts; @p plain is the
-    // text as parsed (see withPlainDigits).
-    void resolve(const ParsedPhrase &phrase, const PhrasePieces &pieces, const PhraseNames &names, QStringView plain);
+    void take(const PhraseResult &result);
+    void takeTargets(const PhraseResult &result);
     void setError(Query::Error error, QueryMessage message, int position, int length,
                   const QStringList &arguments);
     // The phrase before the day, converted at the rates of the day (queryday.cpp).

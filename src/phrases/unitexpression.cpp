@@ -273,9 +273,12 @@ bool UnitWords::word(QStringView word, bool lenient, UnitMeasure *measure) const
         *measure = first;
         return true;
     }
-    if (!lenient)
-        return false;
-    const QList<Unit> units = LenientNames::instance(m_registry).matches(lenientKey(word));
+    return lenient && leniently(word, measure);
+}
+
+bool UnitWords::leniently(QStringView name, UnitMeasure *measure) const
+{
+    const QList<Unit> units = LenientNames::instance(m_registry).matches(lenientKey(name));
     if (units.size() != 1)
         return false;
     const UnitCategoryPrivate *category = UnitPrivate::get(units.first())->category;

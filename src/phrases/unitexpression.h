@@ -59,6 +59,8 @@ public:
     Meanings named(QStringView name, bool oneWord) const;
     // A word that is no exact name: false when nothing reads it.
     bool word(QStringView word, bool lenient, UnitMeasure *measure) const;
+    // A name that only lenient matching reads, of one unit: "degree celsius".
+    bool leniently(QStringView name, UnitMeasure *measure) const;
 
 private:
     bool typed(QStringView word, UnitMeasure *measure) const;
