@@ -2,10 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Orvane developers
 #include "quantityreading.h"
 
-#include "amountreader.h"
-#include "expressionreader.h"
+#include "phrasegrammar.h"
 #include "phrasenames.h"
-#include "phrasepieces.h"
+#include "phrasetokens.h"
 #include "unitexpression.h"
 
 #include "core/converter_p.h"
@@ -18,14 +17,14 @@ namespace Orvane
 QuantityReading readQuantity(const ConverterPrivate &registry, QStringView text)
 {
     QuantityReading reading;
-    const PhrasePieces pieces = splitPhrase(text);
-    if (pieces.isEmpty() || text.size() > Query::maximumLength)
+    if (text.size() > Query::maximumLength)
         return reading;
-    const QLocale c = QLocale::c();
-    const AmountReader amounts(text, pieces, c);
     const PhraseNames names(registry);
+    const PhraseTokens tokens(text.toString(), QLocale::c(), names);
+    if (tokens.list.isEmpty())
+        return reading;
     const UnitWords words(registry);
-    ExpressionReader expression(text, text, pieces, amounts, names, words);
+    PhraseGrammar expression(tokens, names, words);
     if (!expression.isQuantity() || expression.hasConnector())
         return reading;
     const PhraseResult result = expression.read(false);

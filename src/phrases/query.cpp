@@ -6,10 +6,9 @@
 #include <QDebug>
 #include <QMetaEnum>
 
-#include "amountreader.h"
-#include "expressionreader.h"
+#include "phrasegrammar.h"
 #include "phrasenames.h"
-#include "phrasepieces.h"
+#include "phrasetokens.h"
 #include "query_p.h"
 #include "questions.h"
 #include "resulttext.h"
@@ -87,17 +86,15 @@ void QueryPrivate::read(const QLocale &locale)
         setError(Query::TextTooLong, QueryMessage::TextTooLong, 0, int(text.size()), {});
         return;
     }
-    const QString plain = withPlainDigits(text, locale);
-    const PhrasePieces pieces = splitPhrase(plain);
-    if (pieces.isEmpty()) {
+    const Converter converter;
+    const PhraseNames names(*ConverterPrivate::get(converter));
+    const PhraseTokens tokens(text, locale, names);
+    if (tokens.list.isEmpty()) {
         setError(Query::EmptyText, QueryMessage::EmptyText, 0, int(text.size()), {});
         return;
     }
-    const Converter converter;
-    const AmountReader amounts(plain, pieces, locale);
-    const PhraseNames names(*ConverterPrivate::get(converter));
     const UnitWords words(names.registry());
-    ExpressionReader reader(plain, text, pieces, amounts, names, words);
+    PhraseGrammar reader(tokens, names, words);
     PhraseResult result = reader.read(false);
     // Lenient matches come last: where the exact names make no phrase, or
     // names of categories that do not go together ("°C to degrees

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 // SPDX-FileCopyrightText: 2026 The Orvane developers
-#include "expressionreader.h"
+#include "phrasegrammar.h"
 
 #include "everydayreading.h"
 #include "visibletext.h"
@@ -24,52 +24,6 @@ constexpr int mostNameTokens = 12;
 // Of the words that may connect ("in", "to"), so many are tried as the connector.
 constexpr int mostConnectors = 8;
 
-int superscriptDigit(QChar c)
-{
-    switch (c.unicode()) {
-    case 0x2070:
-        return 0;
-    case 0x00b9:
-        return 1;
-    case 0x00b2:
-        return 2;
-    case 0x00b3:
-        return 3;
-    default:
-        return c.unicode() >= 0x2074 && c.unicode() <= 0x2079 ? c.unicode() - 0x2070 : -1;
-    }
-}
-
-bool isSuperscript(QChar c)
-{
-    return c == u'\u207b' || superscriptDigit(c) >= 0;
-}
-
-bool isOperator(QChar c)
-{
-    switch (c.unicode()) {
-    case '*':
-    case '/':
-    case '^':
-    case '(':
-    case ')':
-    case '+':
-    case '-':
-    case 0x00b7: // ·
-    case 0x00d7: // ×
-    case 0x22c5: // ⋅
-    case 0x2212: // −
-        return true;
-    default:
-        return isSuperscript(c);
-    }
-}
-
-bool startsWithSign(QStringView text)
-{
-    return !text.isEmpty() && (text.front() == u'-' || text.front() == u'+' || text.front() == u'\u2212');
-}
-
 // Of a name's meanings, the one of its everyday sense where the table of
 // preferences gives one (everydayreading.cpp), else the best.
 const UnitMeasure &everydayMeaning(const UnitWords::Meanings &meanings)
@@ -91,7 +45,7 @@ const UnitMeasure &everydayMeaning(const UnitWords::Meanings &meanings)
 
 // A value of the expression in base units. An absolute temperature is in
 // kelvins and keeps what it counts as an interval.
-struct ExpressionReader::Operand {
+struct PhraseGrammar::Operand {
     double value = 0;
     Dimension dimension;
     bool absolute = false;
@@ -124,169 +78,17 @@ struct ExpressionReader::Operand {
     bool isTemperatureInterval() const { return !absolute && dimension == Dimension::base(Dimension::Temperature); }
 };
 
-ExpressionReader::ExpressionReader(QStringView plain, QStringView typed, const PhrasePieces &pieces,
-                                   const AmountReader &amounts, const PhraseNames &names, const UnitWords &words)
-    : m_plain(plain)
-    , m_typed(typed)
-    , m_pieces(pieces)
-    , m_amounts(amounts)
+PhraseGrammar::PhraseGrammar(const PhraseTokens &tokens, const PhraseNames &names, const UnitWords &words)
+    : m_phrase(tokens)
+    , m_plain(tokens.plain)
+    , m_typed(tokens.typed)
+    , m_tokens(tokens.list)
     , m_names(names)
     , m_words(words)
 {
-    tokenize();
 }
 
-void ExpressionReader::tokenize()
-{
-    const auto add = [&](Token::Kind kind, int start, int end) {
-        m_tokens.append({kind, start, end, 0, 0, false, false});
-        if (kind != Token::Number && kind != Token::Name && kind != Token::Connector)
-            m_operators = true;
-        m_connector = m_connector || kind == Token::Connector;
-        m_amount = m_amount || kind == Token::Number;
-        m_name = m_name || kind == Token::Name;
-    };
-    for (int i = 0; i < m_pieces.size(); ++i) {
-        const PhrasePiece &piece = m_pieces[i];
-        const QStringView text = m_plain.mid(piece.start, piece.length);
-        switch (piece.kind) {
-        case PhrasePiece::Connector:
-            add(Token::Connector, piece.start, piece.end());
-            continue;
-        case PhrasePiece::Mark:
-            add(Token::Name, piece.start, piece.end());
-            continue;
-        case PhrasePiece::Number: {
-            const qsizetype count = m_tokens.size();
-            const bool afterPower = (count > 0 && m_tokens[count - 1].kind == Token::Power)
-                || (count > 1 && m_tokens[count - 2].kind == Token::Power
-                    && (m_tokens[count - 1].kind == Token::Minus || m_tokens[count - 1].kind == Token::Plus));
-            if (afterPower) {
-                bool ok = false;
-                const int power = text.toInt(&ok);
-                // The message quotes the power with its sign: "-2147483648".
-                const int start = m_tokens[count - 1].kind == Token::Power ? piece.start : m_tokens[count - 1].start;
-                const bool whole = std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
-                if (!ok && !whole)
-                    return setTokenError(Query::InvalidExpression, QueryMessage::PowerNotWhole, start, piece.end());
-                if (!ok)
-                    return setTokenError(Query::ExpressionTooComplex, QueryMessage::PowerTooLarge, start, piece.end());
-                add(Token::Number, piece.start, piece.end());
-                m_tokens.last().number = power;
-                m_tokens.last().exponent = true;
-                continue;
-            }
-            // A digit that touches a unit is its power: "cm3", "m/s2"; not
-            // one after a currency sign: "€5".
-            const bool digit = text.size() == 1 && text.front() >= u'1' && text.front() <= u'9';
-            const bool touchesName =
-                count > 0 && m_tokens[count - 1].kind == Token::Name && m_tokens[count - 1].end == piece.start;
-            const bool nameFollows =
-                i + 1 < m_pieces.size() && !m_pieces[i + 1].spaceBefore && m_pieces[i + 1].kind == PhrasePiece::Word;
-            if (digit && touchesName && !nameFollows
-                && m_names.currencyBefore(plainAt(m_tokens[count - 1].start, piece.start)).isNull()) {
-                add(Token::Superscript, piece.start, piece.end());
-                m_tokens.last().number = text.front().unicode() - u'0';
-                continue;
-            }
-            const AmountReader::Amount amount = m_amounts.read(i);
-            const int end = m_pieces[std::max(i, amount.endPiece - 1)].end();
-            add(Token::Number, piece.start, end);
-            // Unreadable: an error where an amount is read, not in a target.
-            m_tokens.last().number = amount.ok ? amount.number : qQNaN();
-            m_tokens.last().unreadable = !amount.ok;
-            m_tokens.last().clockFields = amount.clockFields;
-            m_tokens.last().sign = startsWithSign(text) ? (text.front() == u'+' ? 1 : -1) : 0;
-            i = std::max(i, amount.endPiece - 1);
-            continue;
-        }
-        case PhrasePiece::Word:
-            break;
-        }
-        if (text == u"per") {
-            add(Token::Divide, piece.start, piece.end());
-            continue;
-        }
-        if (isConnector(text)) {
-            add(Token::Name, piece.start, piece.end());
-            m_tokens.last().connectorWord = true;
-            m_connector = true;
-            continue;
-        }
-        int p = 0;
-        while (p < text.size()) {
-            const int at = piece.start + p;
-            const QChar c = text.at(p);
-            if (!isOperator(c)) {
-                int q = p;
-                while (q < text.size() && !isOperator(text.at(q)))
-                    ++q;
-                add(Token::Name, at, piece.start + q);
-                p = q;
-            } else if (isSuperscript(c)) {
-                int q = p;
-                int sign = 1;
-                if (text.at(q) == u'\u207b') {
-                    sign = -1;
-                    ++q;
-                }
-                int power = 0;
-                const int digits = q;
-                while (q < text.size() && superscriptDigit(text.at(q)) >= 0 && q - digits < 3)
-                    power = power * 10 + superscriptDigit(text.at(q++));
-                if (q == digits) { // a lone ⁻
-                    add(Token::Minus, at, at + 1);
-                    p = q;
-                    continue;
-                }
-                add(Token::Superscript, at, piece.start + q);
-                m_tokens.last().number = sign * power;
-                p = q;
-            } else if (c == u'*' && p + 1 < text.size() && text.at(p + 1) == u'*') {
-                add(Token::Power, at, at + 2);
-                p += 2;
-            } else {
-                Token::Kind kind = Token::Times;
-                switch (c.unicode()) {
-                case '/':
-                    kind = Token::Divide;
-                    break;
-                case '^':
-                    kind = Token::Power;
-                    break;
-                case '(':
-                    kind = Token::Open;
-                    break;
-                case ')':
-                    kind = Token::Close;
-                    break;
-                case '+':
-                    kind = Token::Plus;
-                    break;
-                case '-':
-                case 0x2212:
-                    kind = Token::Minus;
-                    break;
-                default:
-                    break;
-                }
-                add(kind, at, at + 1);
-                ++p;
-            }
-        }
-    }
-}
-
-void ExpressionReader::setTokenError(Query::Error error, QueryMessage message, int start, int end)
-{
-    m_tokenError.error = error;
-    m_tokenError.message = message;
-    m_tokenError.position = start;
-    m_tokenError.length = end - start;
-    m_tokenError.arguments = {visibleText(m_typed.mid(start, end - start))};
-}
-
-QString ExpressionReader::typedText(int first, int end) const
+QString PhraseGrammar::typedText(int first, int end) const
 {
     if (first >= end)
         return QString();
@@ -294,18 +96,18 @@ QString ExpressionReader::typedText(int first, int end) const
     return visibleText(m_typed.mid(start, m_tokens[end - 1].end - start));
 }
 
-QStringView ExpressionReader::plainAt(int start, int end) const
+QStringView PhraseGrammar::plainAt(int start, int end) const
 {
     return m_plain.mid(start, end - start);
 }
 
-QStringView ExpressionReader::plainText(int first, int end) const
+QStringView PhraseGrammar::plainText(int first, int end) const
 {
     const int start = m_tokens[first].start;
     return m_plain.mid(start, m_tokens[end - 1].end - start);
 }
 
-bool ExpressionReader::fail(Query::Error error, QueryMessage message, int first, int end, const QStringList &arguments)
+bool PhraseGrammar::fail(Query::Error error, QueryMessage message, int first, int end, const QStringList &arguments)
 {
     if (m_error.error != Query::NoError)
         return false;
@@ -322,7 +124,7 @@ bool ExpressionReader::fail(Query::Error error, QueryMessage message, int first,
 
 // A result of not-a-number: a currency without a rate went into it, or else
 // NoResult with the arguments of its message.
-void ExpressionReader::failNotANumber(const Operand &quantity, const QStringList &arguments)
+void PhraseGrammar::failNotANumber(const Operand &quantity, const QStringList &arguments)
 {
     if (m_unrated)
         fail(Query::NoExchangeRate, QueryMessage::NoExchangeRate, quantity.first, quantity.end, {m_unrated->symbol()});
@@ -331,10 +133,10 @@ void ExpressionReader::failNotANumber(const Operand &quantity, const QStringList
     m_error.unrated = m_unrated;
 }
 
-ExpressionReader::Result ExpressionReader::read(bool lenient)
+PhraseGrammar::Result PhraseGrammar::read(bool lenient)
 {
-    if (m_tokenError.error != Query::NoError)
-        return m_tokenError;
+    if (m_phrase.error.error != Query::NoError)
+        return m_phrase.error;
     m_lenient = lenient;
     m_unrated = nullptr;
     const int count = int(m_tokens.size());
@@ -347,7 +149,7 @@ ExpressionReader::Result ExpressionReader::read(bool lenient)
     // no unit has no number.
     const bool clock = std::any_of(m_tokens.cbegin(), m_tokens.cend(),
                                    [](const Token &token) { return token.clockFields == 3; });
-    if (!m_name && !clock && count > 0) {
+    if (!m_phrase.name && !clock && count > 0) {
         const auto number = std::find_if(m_tokens.cbegin(), m_tokens.cend(),
                                          [](const Token &token) { return token.kind == Token::Number; });
         const int at = number == m_tokens.cend() ? 0 : int(number - m_tokens.cbegin());
@@ -369,7 +171,7 @@ ExpressionReader::Result ExpressionReader::read(bool lenient)
     return result;
 }
 
-ExpressionReader::Result ExpressionReader::readSplits()
+PhraseGrammar::Result PhraseGrammar::readSplits()
 {
     const int count = int(m_tokens.size());
     const auto start = [this] {
@@ -483,10 +285,10 @@ ExpressionReader::Result ExpressionReader::readSplits()
                        [this](int c) { return m_tokens[c].start == m_error.position; }))
         return quantityError;
     const Result whole = m_error;
-    return !m_operators && trailingText() ? m_error : whole;
+    return !m_phrase.operators && trailingText() ? m_error : whole;
 }
 
-bool ExpressionReader::trailingText()
+bool PhraseGrammar::trailingText()
 {
     // A quantity and the names of its target, then more: "5 km mi 3".
     const int count = int(m_tokens.size());
@@ -507,7 +309,7 @@ bool ExpressionReader::trailingText()
     return false;
 }
 
-ExpressionReader::Result ExpressionReader::converted(const Operand &quantity, Result result) const
+PhraseGrammar::Result PhraseGrammar::converted(const Operand &quantity, Result result) const
 {
     result.targetGiven = true;
     if (!quantity.isPlain)
@@ -516,7 +318,7 @@ ExpressionReader::Result ExpressionReader::converted(const Operand &quantity, Re
     return result;
 }
 
-bool ExpressionReader::startsTarget(int first) const
+bool PhraseGrammar::startsTarget(int first) const
 {
     // The quantity ends with its unit: a name, a power or a parenthesis.
     const Token &last = m_tokens[first - 1];
@@ -532,7 +334,7 @@ bool ExpressionReader::startsTarget(int first) const
     return true;
 }
 
-QString ExpressionReader::productText(int first, int end) const
+QString PhraseGrammar::productText(int first, int end) const
 {
     QStringList names;
     for (int i = std::max(first, 0); i < end; ++i) {
@@ -542,7 +344,7 @@ QString ExpressionReader::productText(int first, int end) const
     return names.join(u'*');
 }
 
-bool ExpressionReader::parseExpression(int first, int end, Operand *operand)
+bool PhraseGrammar::parseExpression(int first, int end, Operand *operand)
 {
     m_pos = first;
     m_end = end;
@@ -556,7 +358,7 @@ bool ExpressionReader::parseExpression(int first, int end, Operand *operand)
     return true;
 }
 
-bool ExpressionReader::sum(Operand *operand)
+bool PhraseGrammar::sum(Operand *operand)
 {
     const int first = m_pos;
     if (!term(operand))
@@ -628,7 +430,7 @@ bool ExpressionReader::sum(Operand *operand)
     return true;
 }
 
-bool ExpressionReader::term(Operand *operand)
+bool PhraseGrammar::term(Operand *operand)
 {
     const int first = m_pos;
     if (!unary(operand))
@@ -652,7 +454,7 @@ bool ExpressionReader::term(Operand *operand)
     return true;
 }
 
-bool ExpressionReader::unary(Operand *operand)
+bool PhraseGrammar::unary(Operand *operand)
 {
     if (m_pos < m_end && (m_tokens[m_pos].kind == Token::Minus || m_tokens[m_pos].kind == Token::Plus)) {
         const bool minus = m_tokens[m_pos].kind == Token::Minus;
@@ -679,7 +481,7 @@ bool ExpressionReader::unary(Operand *operand)
     return power(operand);
 }
 
-bool ExpressionReader::exponent(int *power)
+bool PhraseGrammar::exponent(int *power)
 {
     const Token &token = m_tokens[m_pos];
     int powerFirst = m_pos; // the power with its sign, for the message
@@ -701,7 +503,7 @@ bool ExpressionReader::exponent(int *power)
     return true;
 }
 
-bool ExpressionReader::power(Operand *operand)
+bool PhraseGrammar::power(Operand *operand)
 {
     const int first = m_pos;
     if (!primary(operand))
@@ -722,7 +524,7 @@ bool ExpressionReader::power(Operand *operand)
     return true;
 }
 
-bool ExpressionReader::primary(Operand *operand)
+bool PhraseGrammar::primary(Operand *operand)
 {
     if (m_pos >= m_end)
         return fail(Query::InvalidExpression, QueryMessage::UnexpectedInExpression, m_end - 1, m_end);
@@ -768,7 +570,7 @@ bool ExpressionReader::primary(Operand *operand)
 
 // An amount and its units, and the parts that follow as a mixed quantity
 // ("5 ft 10 in"); or units alone, as one of them.
-bool ExpressionReader::quantity(Operand *operand)
+bool PhraseGrammar::quantity(Operand *operand)
 {
     const int first = m_pos;
     if (currencyBefore(operand) || feetAndInches(operand))
@@ -872,7 +674,7 @@ bool ExpressionReader::quantity(Operand *operand)
     return true;
 }
 
-void ExpressionReader::applyAmount(double amount, bool temperature, const Unit *scale, Operand *operand) const
+void PhraseGrammar::applyAmount(double amount, bool temperature, const Unit *scale, Operand *operand) const
 {
     if (!temperature) {
         operand->value *= amount;
@@ -886,7 +688,7 @@ void ExpressionReader::applyAmount(double amount, bool temperature, const Unit *
     operand->value = u->toDefault(amount) * m_words.dimensions().category(u->category).scale;
 }
 
-ExpressionReader::Operand ExpressionReader::hours() const
+PhraseGrammar::Operand PhraseGrammar::hours() const
 {
     const UnitMeasure measure = m_words.measure(m_names.registry().unitWithId(Hour));
     Operand hours;
@@ -896,7 +698,7 @@ ExpressionReader::Operand ExpressionReader::hours() const
 }
 
 // Primes between feet and inches, as in a phrase: 5'10".
-bool ExpressionReader::feetAndInches(Operand *operand)
+bool PhraseGrammar::feetAndInches(Operand *operand)
 {
     const int at = m_pos;
     if (at + 4 > m_end)
@@ -934,7 +736,7 @@ bool ExpressionReader::feetAndInches(Operand *operand)
 }
 
 // A currency sign before its amount: "€20", "US$5".
-bool ExpressionReader::currencyBefore(Operand *operand)
+bool PhraseGrammar::currencyBefore(Operand *operand)
 {
     const int at = m_pos;
     if (at + 1 >= m_end || m_tokens[at].kind != Token::Name || m_tokens[at + 1].kind != Token::Number
@@ -968,7 +770,7 @@ bool ExpressionReader::currencyBefore(Operand *operand)
 }
 
 // Units written one after another multiply ("kW h", "N m"), each with its power.
-bool ExpressionReader::units(Operand *operand, bool *temperature, const Unit **scale, bool *oneName)
+bool PhraseGrammar::units(Operand *operand, bool *temperature, const Unit **scale, bool *oneName)
 {
     operand->value = 1;
     const int unitsFirst = m_pos;
@@ -1022,7 +824,7 @@ bool ExpressionReader::units(Operand *operand, bool *temperature, const Unit **s
     return true;
 }
 
-bool ExpressionReader::atom(UnitMeasure *measure)
+bool PhraseGrammar::atom(UnitMeasure *measure)
 {
     const int first = m_pos;
     // The longest catalogue name first: "m/s²", "l/100 km", "t oz".
@@ -1070,7 +872,7 @@ bool ExpressionReader::atom(UnitMeasure *measure)
     return false;
 }
 
-bool ExpressionReader::nameRunsOn(int first, int split) const
+bool PhraseGrammar::nameRunsOn(int first, int split) const
 {
     for (int end = std::min(int(m_tokens.size()), first + mostNameTokens); end > split; --end) {
         const QStringView text = plainText(first, end);
@@ -1080,7 +882,7 @@ bool ExpressionReader::nameRunsOn(int first, int split) const
     return false;
 }
 
-int ExpressionReader::unknownEnd(int first) const
+int PhraseGrammar::unknownEnd(int first) const
 {
     // The unknown text runs on over what touches it ("\x1b]0;x"), then
     // over words that are no names either ("zq xv"): "5 furlong m" blames
@@ -1102,12 +904,12 @@ int ExpressionReader::unknownEnd(int first) const
     return end;
 }
 
-TextSpan ExpressionReader::span(int first, int end) const
+TextSpan PhraseGrammar::span(int first, int end) const
 {
     return {m_tokens[first].start, m_tokens[end - 1].end};
 }
 
-bool ExpressionReader::isPlainName(int first, int end) const
+bool PhraseGrammar::isPlainName(int first, int end) const
 {
     // A connector is a name only exactly: "to" is no lenient "To" (the
     // French terabyte).
@@ -1117,7 +919,7 @@ bool ExpressionReader::isPlainName(int first, int end) const
     return m_names.isName(text, lenient) || !m_words.named(text, true).isEmpty();
 }
 
-bool ExpressionReader::plainTargets(int first, int end, QVarLengthArray<TextSpan, 2> *targets) const
+bool PhraseGrammar::plainTargets(int first, int end, QVarLengthArray<TextSpan, 2> *targets) const
 {
     // The longest run of words that is one name, then the next: "ft in",
     // "nautical mile m".
@@ -1137,7 +939,7 @@ bool ExpressionReader::plainTargets(int first, int end, QVarLengthArray<TextSpan
     return false;
 }
 
-bool ExpressionReader::resolvePlain(const Operand &quantity, const QVarLengthArray<TextSpan, 2> &targets,
+bool PhraseGrammar::resolvePlain(const Operand &quantity, const QVarLengthArray<TextSpan, 2> &targets,
                                     Result *result)
 {
     PlainQuantity phrase = quantity.plain;
@@ -1148,7 +950,7 @@ bool ExpressionReader::resolvePlain(const Operand &quantity, const QVarLengthArr
     return true;
 }
 
-bool ExpressionReader::leavePlain(Operand *operand)
+bool PhraseGrammar::leavePlain(Operand *operand)
 {
     operand->isPlain = false;
     if (operand->formula >= 0)
@@ -1157,14 +959,14 @@ bool ExpressionReader::leavePlain(Operand *operand)
     return true;
 }
 
-bool ExpressionReader::takeError(const Result &error)
+bool PhraseGrammar::takeError(const Result &error)
 {
     if (m_error.error == Query::NoError)
         m_error = error;
     return false;
 }
 
-bool ExpressionReader::touching(int first, int end) const
+bool PhraseGrammar::touching(int first, int end) const
 {
     for (int i = first + 1; i < end; ++i) {
         if (m_tokens[i].start != m_tokens[i - 1].end)
@@ -1173,7 +975,7 @@ bool ExpressionReader::touching(int first, int end) const
     return true;
 }
 
-bool ExpressionReader::encloses(int first, int end) const
+bool PhraseGrammar::encloses(int first, int end) const
 {
     if (m_tokens[first].kind != Token::Open || m_tokens[end - 1].kind != Token::Close)
         return false;
@@ -1187,7 +989,7 @@ bool ExpressionReader::encloses(int first, int end) const
 }
 
 // The quantity in the target of tokens [first, end).
-bool ExpressionReader::convert(const Operand &quantity, int first, int end, Result *result)
+bool PhraseGrammar::convert(const Operand &quantity, int first, int end, Result *result)
 {
     // Parentheses around the whole target say nothing: "((feet))" is feet.
     while (end - first > 2 && encloses(first, end)) {
@@ -1225,7 +1027,7 @@ bool ExpressionReader::convert(const Operand &quantity, int first, int end, Resu
     return convertByDimension(quantity, first, end, result);
 }
 
-bool ExpressionReader::convertByDimension(const Operand &quantity, int first, int end, Result *result)
+bool PhraseGrammar::convertByDimension(const Operand &quantity, int first, int end, Result *result)
 {
     if (quantity.formula >= 0)
         return fail(Query::FormulaInExpression, QueryMessage::FormulaInExpression, quantity.formula,
@@ -1298,7 +1100,7 @@ bool ExpressionReader::convertByDimension(const Operand &quantity, int first, in
     return done(quantity.value / target.value);
 }
 
-bool ExpressionReader::mixedTarget(const Operand &quantity, int first, int end, Result *result)
+bool PhraseGrammar::mixedTarget(const Operand &quantity, int first, int end, Result *result)
 {
     if (end - first < 2 || quantity.absolute)
         return false;
@@ -1334,7 +1136,7 @@ bool ExpressionReader::mixedTarget(const Operand &quantity, int first, int end, 
     return true;
 }
 
-void ExpressionReader::finish(const Operand &quantity, Result *result)
+void PhraseGrammar::finish(const Operand &quantity, Result *result)
 {
     if (quantity.isPlain) {
         m_error = Result();

@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 // SPDX-FileCopyrightText: 2026 The Orvane developers
-#ifndef ORVANE_EXPRESSIONREADER_H
-#define ORVANE_EXPRESSIONREADER_H
+#ifndef ORVANE_PHRASEGRAMMAR_H
+#define ORVANE_PHRASEGRAMMAR_H
 
 #include <orvane/query.h>
 #include <orvane/unit.h>
 
-#include "amountreader.h"
 #include "dimension.h"
 #include "phrasenames.h"
-#include "phrasepieces.h"
+#include "phrasetokens.h"
 #include "phraseresult.h"
 #include "plainquantity.h"
 #include "querymessages.h"
@@ -28,7 +27,7 @@ namespace Orvane
 
 // A phrase read as arithmetic on quantities with unit expressions:
 // "2 kW * 3 h to kWh", "7.8 g/cm3 to lb/ft3", "5 km + 300 m".
-class ExpressionReader
+class PhraseGrammar
 {
 public:
     using Result = PhraseResult;
@@ -36,42 +35,21 @@ public:
     // Parentheses and unary signs nest no deeper.
     static constexpr int maximumDepth = 32;
 
-    // @p plain as parsed, @p typed as the user wrote it, at the same positions.
-    ExpressionReader(QStringView plain, QStringView typed, const PhrasePieces &pieces, const AmountReader &amounts,
-                     const PhraseNames &names, const UnitWords &words);
+    PhraseGrammar(const PhraseTokens &tokens, const PhraseNames &names, const UnitWords &words);
 
     // Whether the phrase holds an operator, a parenthesis or a power.
-    bool hasOperators() const { return m_operators; }
+    bool hasOperators() const { return m_phrase.operators; }
     // Whether it holds a connector, a sign or a word that may be one.
-    bool hasConnector() const { return m_connector; }
+    bool hasConnector() const { return m_phrase.connector; }
     // Whether it holds an amount and a unit, or a unit and a connector ("kWh
     // to J" is one kWh): nothing else is a quantity.
-    bool isQuantity() const { return m_name && (m_amount || m_connector); }
+    bool isQuantity() const { return m_phrase.name && (m_phrase.amount || m_phrase.connector); }
     Result read(bool lenient);
-    // A power that is no whole number of the bound ("m^1.5"): the error,
-    // whatever the phrase holds besides.
-    bool hasBadPower() const
-    {
-        return m_tokenError.message == QueryMessage::PowerNotWhole
-            || m_tokenError.message == QueryMessage::PowerTooLarge;
-    }
 
 private:
-    struct Token {
-        enum Kind : quint8 { Number, Name, Times, Divide, Plus, Minus, Power, Superscript, Open, Close, Connector };
-        Kind kind;
-        int start;
-        int end;
-        double number;      // an amount, or a superscript's exponent
-        int sign;           // -1 or 1 for an amount written with its sign, else 0
-        bool exponent;      // a number after ^
-        bool connectorWord; // a name that may also connect ("in", "to")
-        int clockFields = 0; // of an amount in clock notation
-        bool unreadable = false; // digits that read as no number in the locale
-    };
+    using Token = PhraseToken;
     struct Operand;
 
-    void tokenize();
     // The quantity and its target, each way the phrase may split.
     Result readSplits();
     // Whether tokens from @p first make one name that runs past @p split.
@@ -81,7 +59,6 @@ private:
     bool trailingText();
     // The end of the unknown text that starts at token @p first.
     int unknownEnd(int first) const;
-    void setTokenError(Query::Error error, QueryMessage message, int start, int end);
     bool parseExpression(int first, int end, Operand *operand);
     bool sum(Operand *operand);
     bool term(Operand *operand);
@@ -134,18 +111,12 @@ private:
     QStringView plainText(int first, int end) const;
     QStringView plainAt(int start, int end) const;
 
-    QStringView m_plain;
-    QStringView m_typed;
-    const PhrasePieces &m_pieces;
-    const AmountReader &m_amounts;
+    const PhraseTokens &m_phrase;
+    const QStringView m_plain;
+    const QStringView m_typed;
+    const QVarLengthArray<Token, 32> &m_tokens;
     const PhraseNames &m_names;
     const UnitWords &m_words;
-    QVarLengthArray<Token, 32> m_tokens;
-    bool m_operators = false;
-    bool m_connector = false;
-    bool m_amount = false;
-    bool m_name = false;
-    Result m_tokenError;
 
     // The pass under way.
     bool m_lenient = false;
