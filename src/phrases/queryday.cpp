@@ -10,6 +10,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Orvane
@@ -74,6 +75,11 @@ std::optional<PhraseDay> phraseDay(const QString &text, const QLocale &locale)
         return std::nullopt;
     const int dayEnd = skipSpacesBack(text, int(text.size()));
     const int dayStart = wordStart(text, dayEnd);
+    // Every form of a day has digits: most phrases end without one, and
+    // need no connector looked up.
+    const QStringView last = QStringView(text).mid(dayStart, dayEnd - dayStart);
+    if (std::none_of(last.begin(), last.end(), [](QChar c) { return c.isDigit(); }))
+        return std::nullopt;
     const int connectorEnd = skipSpacesBack(text, dayStart);
     const int connectorStart = wordStart(text, connectorEnd);
     if (connectorStart == connectorEnd || connectorEnd == dayStart
