@@ -140,6 +140,8 @@ PhraseGrammar::Result PhraseGrammar::read(bool lenient)
     m_lenient = lenient;
     m_unrated = nullptr;
     const int count = int(m_tokens.size());
+    m_atoms.clear();
+    m_atoms.resize(count);
     Result result = readSplits();
     // Amounts were added or computed with: a day's rates would give another result.
     result.severalAmounts = std::count_if(m_tokens.cbegin(), m_tokens.cend(), [](const Token &token) {
@@ -292,11 +294,13 @@ bool PhraseGrammar::trailingText()
 {
     // A quantity and the names of its target, then more: "5 km mi 3".
     const int count = int(m_tokens.size());
-    for (int c = 1; c + 1 < count; ++c) {
-        int names = c;
-        while (names < count && m_tokens[names].kind == Token::Name)
-            ++names;
-        if (names == c || names == count || m_tokens[c].start == m_tokens[c - 1].end)
+    int names = count; // the end of the run of names from c on
+    for (int c = count - 1; c > 0; --c) {
+        if (m_tokens[c].kind != Token::Name) {
+            names = c;
+            continue;
+        }
+        if (names == count || names - c > mostNameTokens || m_tokens[c].start == m_tokens[c - 1].end)
             continue;
         Operand quantity;
         m_error = Result();
@@ -826,9 +830,26 @@ bool PhraseGrammar::units(Operand *operand, bool *temperature, const Unit **scal
 
 bool PhraseGrammar::atom(UnitMeasure *measure)
 {
+    // Each split reads the words before it again: a word read is kept for
+    // the pass, as far as the split lets its name run.
+    const int first = m_pos;
+    const int last = std::min(m_end, first + mostNameTokens);
+    AtomRead &kept = m_atoms[first];
+    if (kept.last == last && kept.target == m_target) {
+        *measure = kept.measure;
+        m_pos = kept.end;
+        return true;
+    }
+    if (!readAtom(measure, last))
+        return false;
+    kept = {last, m_target, m_pos, *measure};
+    return true;
+}
+
+bool PhraseGrammar::readAtom(UnitMeasure *measure, int last)
+{
     const int first = m_pos;
     // The longest catalogue name first: "m/s²", "l/100 km", "t oz".
-    const int last = std::min(m_end, first + mostNameTokens);
     for (int end = last; end > first; --end) {
         const QStringView text = plainText(first, end);
         if (text.size() > longestName)

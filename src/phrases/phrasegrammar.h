@@ -75,6 +75,7 @@ private:
     // Whether the units are one name of the vocabulary, for a plain quantity.
     bool units(Operand *operand, bool *temperature, const Unit **scale, bool *oneName = nullptr);
     bool atom(UnitMeasure *measure);
+    bool readAtom(UnitMeasure *measure, int last);
     // Whether tokens [first, end) are the vocabulary's names, one unit or
     // several, as a plain quantity's target; their spans in @p targets.
     bool plainTargets(int first, int end, QVarLengthArray<TextSpan, 2> *targets) const;
@@ -129,6 +130,14 @@ private:
     bool m_floatingRate = false; // in the split under way
     bool m_plainTarget = false;  // the split's target is names of the vocabulary
     Result m_error;
+    // What atom() read at each token, with the last token its name could reach.
+    struct AtomRead {
+        int last = -1;
+        bool target = false;
+        int end = 0;
+        UnitMeasure measure;
+    };
+    QVarLengthArray<AtomRead, 32> m_atoms;
     // Tokens whose word reads as no unit, twice their index plus one when leniently.
     QVarLengthArray<int, 4> m_unknownWords;
 };
