@@ -20,7 +20,7 @@ constexpr RatesMessage allMessages[] = {
     RatesMessage::CacheNotReplaced,  RatesMessage::NoCompleteResponse, RatesMessage::NoProgress,
     RatesMessage::NoCompleteHeaders, RatesMessage::BodyTooLarge,       RatesMessage::CacheUnreadable,
     RatesMessage::DownloadsForbidden, RatesMessage::NoNetwork,        RatesMessage::AddressRefused,
-    RatesMessage::NoDownloadModule,  RatesMessage::NoDownloadStarted,
+    RatesMessage::NoDownloadModule,  RatesMessage::NoDownloadStarted, RatesMessage::HeadersTooLarge,
 };
 
 UpdateOutcome timedOut(RatesMessage which, qint64 milliseconds)
@@ -60,6 +60,9 @@ TranslatableMessage ratesMessage(RatesMessage which)
     case RatesMessage::BodyTooLarge:
         return MessageText{failureContext, "the response body exceeds %1 byte", "the response body exceeds %1 bytes"}
             .message();
+    case RatesMessage::HeadersTooLarge:
+        return MessageText{failureContext, "the response headers exceed %1 byte", "the response headers exceed %1 bytes"}
+            .message();
     case RatesMessage::DownloadsForbidden:
         return MessageText{failureContext, "ORVANE_NO_DOWNLOAD is set, which forbids downloads"}.message();
     case RatesMessage::NoNetwork:
@@ -95,6 +98,9 @@ UpdateOutcome failureOutcome(const DownloadFailure &failure)
     case DownloadFailure::BodySize:
         return {CurrencyRates::TooLarge, 0,
                 ratesMessage(RatesMessage::BodyTooLarge).substitute(int(failure.bound)).render()};
+    case DownloadFailure::HeaderSize:
+        return {CurrencyRates::TooLarge, 0,
+                ratesMessage(RatesMessage::HeadersTooLarge).substitute(int(failure.bound)).render()};
     }
     return {CurrencyRates::NetworkError, failure.replyError, failure.networkError};
 }

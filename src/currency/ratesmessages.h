@@ -24,6 +24,7 @@ enum class RatesMessage {
     NoProgress,         // seconds
     NoCompleteHeaders,  // seconds
     BodyTooLarge,       // bytes, selecting the plural
+    HeadersTooLarge,    // bytes, selecting the plural
     DownloadsForbidden,
     NoNetwork,
     AddressRefused,     // the address
