@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QPointer>
 #include <QProcess>
@@ -123,6 +124,7 @@ private Q_SLOTS:
     void failedDownload();
     void redirects_data();
     void redirects();
+    void applicationProxy();
     void gates_data();
     void gates();
     void cacheNoRateDocument_data();
@@ -392,6 +394,29 @@ void TestDownload::redirects()
              qPrintable(messages.first()));
     QVERIFY(!QFileInfo::exists(cacheFilePath()));
     QCOMPARE(server.requests(), std::min(hops, 21));
+}
+
+// The request goes through the application's proxy, as Qt's would: here
+// one that refuses every connection. Qt asks none for a loopback address,
+// and a name of no host is the proxy's to look up.
+void TestDownload::applicationProxy()
+{
+    qputenv("ORVANE_RATES_URL", "https://rates.invalid/stats/eurofxref/eurofxref-daily.xml");
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), port));
+    const auto restore = qScopeGuard([] { QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy); });
+
+    const UnitCategory currency = makeCurrencyCategory();
+    MessageLog log;
+    QPointer<UpdateJob> job = currency.syncConversionTable(24h);
+    QVERIFY(job);
+    QTRY_VERIFY_WITH_TIMEOUT(job.isNull(), timeout);
+    QCOMPARE(withoutDebug(log.messages()),
+             QStringList{QStringLiteral("warning: currency conversion table network error \"Proxy connection refused\"")});
+    QVERIFY(!QFileInfo::exists(cacheFilePath()));
 }
 
 void TestDownload::gates_data()

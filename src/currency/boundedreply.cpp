@@ -3,6 +3,7 @@
 #include "boundedreply.h"
 
 #include <QCoreApplication>
+#include <QNetworkProxy>
 #include <QNetworkRequest>
 #include <QSslSocket>
 #include <QTimer>
@@ -115,6 +116,21 @@ QByteArray hostField(const QUrl &url)
     return host;
 }
 
+// As Qt's HTTP reply picks one for an https address: the first of the
+// application's or the system's proxies for it that can carry TLS through.
+bool tunnelProxy(const QUrl &url, QNetworkProxy *chosen)
+{
+    const QList<QNetworkProxy> proxies = QNetworkProxyFactory::proxyForQuery(QNetworkProxyQuery(url));
+    for (const QNetworkProxy &proxy : proxies) {
+        if (proxy.type() == QNetworkProxy::NoProxy || proxy.type() == QNetworkProxy::HttpProxy
+            || proxy.type() == QNetworkProxy::Socks5Proxy) {
+            *chosen = proxy;
+            return true;
+        }
+    }
+    return proxies.isEmpty();
+}
+
 } // namespace
 
 BoundedReply::BoundedReply(const QUrl &url, qint64 maxBody, QObject *parent)
@@ -170,10 +186,17 @@ void BoundedReply::get(const QUrl &url)
         m_socket->disconnect(this);
         m_socket->abort();
         m_socket->deleteLater();
+        m_socket = nullptr;
+    }
+    QNetworkProxy proxy(QNetworkProxy::NoProxy);
+    if (!tunnelProxy(url, &proxy)) {
+        finish(ProxyNotFoundError, QCoreApplication::translate("QNetworkAccessManager", "No suitable proxy found"));
+        return;
     }
     // With the default configuration: the system's certificates, the peer
-    // verified against the host name, the application's proxy.
+    // verified against the host name.
     m_socket = new QSslSocket(this);
+    m_socket->setProxy(proxy);
     connect(m_socket, &QSslSocket::encrypted, this, [this] {
         Q_EMIT encrypted();
         sendRequest();
