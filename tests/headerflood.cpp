@@ -107,10 +107,9 @@ int main(int argc, char *argv[])
     app.exec();
 
     getrusage(RUSAGE_SELF, &usage);
-    QTextStream(stdout) << "download ended after " << double(clock.elapsed()) / 1000 << " s, sent "
-                        << mebibytes(sent) << " MiB of headers; heap in use: " << mebibytes(heapBefore)
-                        << " MiB before, peak " << mebibytes(heapPeak) << " MiB; resident peak "
-                        << double(residentBefore) / 1024 << " MiB before, " << double(usage.ru_maxrss) / 1024
-                        << " MiB after\n";
+    QTextStream(stdout) << "download ended after " << double(clock.elapsed()) / 1000 << " s, sent " << mebibytes(sent)
+                        << " MiB of headers; heap in use: " << mebibytes(heapBefore) << " MiB before, peak "
+                        << mebibytes(heapPeak) << " MiB; resident peak " << double(residentBefore) / 1024
+                        << " MiB before, " << double(usage.ru_maxrss) / 1024 << " MiB after\n";
     return 0;
 }

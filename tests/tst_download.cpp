@@ -369,7 +369,8 @@ void TestDownload::redirects()
     QVERIFY(server.listen());
     const QByteArray port = QByteArray::number(QUrl(server.url()).port());
     const QByteArray field = location.isNull() ? QByteArray() : "Location: " + location.replace("%1", port) + "\r\n";
-    QList<QByteArray> responses(hops, httpResponse(status, status == 301 ? "Moved Permanently" : "Found", "moved", field));
+    QList<QByteArray> responses(hops,
+                                httpResponse(status, status == 301 ? "Moved Permanently" : "Found", "moved", field));
     const QByteArray document = sampleFeed();
     responses.append(httpResponse(200, "OK", document));
     server.setResponses(responses);
@@ -415,7 +416,8 @@ void TestDownload::applicationProxy()
     QVERIFY(job);
     QTRY_VERIFY_WITH_TIMEOUT(job.isNull(), timeout);
     QCOMPARE(withoutDebug(log.messages()),
-             QStringList{QStringLiteral("warning: currency conversion table network error \"Proxy connection refused\"")});
+             QStringList{
+                 QStringLiteral("warning: currency conversion table network error \"Proxy connection refused\"")});
     QVERIFY(!QFileInfo::exists(cacheFilePath()));
 }
 

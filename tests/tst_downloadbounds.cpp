@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QNetworkReply>
@@ -19,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
+#include <QTimer>
 
 #include <cstring>
 
@@ -270,60 +270,60 @@ void TestDownloadBounds::framing_data()
     QTest::newRow("header flood") << ok << filler << headerSize;
     QTest::newRow("a header line without end") << ok + "X-Filler: " << QByteArray(1024, 'a') << headerSize;
     QTest::newRow("a status line without end") << QByteArray("HTTP/1.1 200 ") << QByteArray(1024, 'a') << headerSize;
-    QTest::newRow("interim response flood") << QByteArray() << QByteArray("HTTP/1.1 100 Continue\r\n\r\n")
-                                            << headerSize;
+    QTest::newRow("interim response flood")
+        << QByteArray() << QByteArray("HTTP/1.1 100 Continue\r\n\r\n") << headerSize;
     QTest::newRow("trailer flood") << ok + chunkedField + "\r\n0\r\n" << filler << headerSize;
     QTest::newRow("headers at their bound") << withHeaderBlock(65536, document) << QByteArray() << QString();
     QTest::newRow("headers a byte over") << withHeaderBlock(65537, document) << QByteArray() << headerSize;
     QTest::newRow("interim responses, then the response")
-        << "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 103 Early Hints\r\nLink: </a>\r\n\r\n" + ok + length + "\r\n" + document
+        << "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 103 Early Hints\r\nLink: </a>\r\n\r\n" + ok + length + "\r\n"
+            + document
         << QByteArray() << QString();
 
     // Bodies of a length, in chunks and until the close.
     QTest::newRow("the same length twice") << ok + length + length + "\r\n" + document << QByteArray() << QString();
     QTest::newRow("HTTP/1.0 until the close") << "HTTP/1.0 200 OK\r\n\r\n" + document << QByteArray() << QString();
-    QTest::newRow("chunked") << ok + chunkedField + close + "\r\n" + chunked(document, 100) << QByteArray() << QString();
+    QTest::newRow("chunked") << ok + chunkedField + close + "\r\n" + chunked(document, 100) << QByteArray()
+                             << QString();
     QTest::newRow("chunked, lines ending in LF")
-        << "HTTP/1.1 200 OK\nTransfer-Encoding: chunked\n\n" + chunked(document, 1000, "\n") << QByteArray() << QString();
-    QTest::newRow("chunked, one chunk over the limit")
-        << ok + chunkedField + "\r\n100001\r\n" << QByteArray(1024, 'a') << bodySize;
-    QTest::newRow("chunked, chunks over the limit")
-        << ok + chunkedField + "\r\n" << "400\r\n" + QByteArray(1024, 'a') + "\r\n" << bodySize;
-    QTest::newRow("a chunk size beyond 64 bits")
-        << ok + chunkedField + "\r\nffffffffffffffffffffffff1\r\n" << QByteArray() << bodySize;
-    QTest::newRow("a negative chunk size")
-        << ok + chunkedField + "\r\n-10\r\n" + document << QByteArray() << malformed("a chunk size that is no hexadecimal number");
-    QTest::newRow("a chunk size of no digits")
-        << ok + chunkedField + "\r\n;x\r\n" + document << QByteArray() << malformed("a chunk size that is no hexadecimal number");
-    QTest::newRow("a chunk-size line without end")
-        << ok + chunkedField + "\r\n5;x=" << QByteArray(1024, 'a') << malformed("a chunk-size line longer than 4096 bytes");
-    QTest::newRow("a chunk longer than its size")
-        << ok + chunkedField + "\r\n5\r\n" + document + "\r\n0\r\n\r\n" << QByteArray()
-        << malformed("chunk data longer than its size");
+        << "HTTP/1.1 200 OK\nTransfer-Encoding: chunked\n\n" + chunked(document, 1000, "\n") << QByteArray()
+        << QString();
+    QTest::newRow("chunked, one chunk over the limit") << ok + chunkedField + "\r\n100001\r\n"
+                                                       << QByteArray(1024, 'a') << bodySize;
+    QTest::newRow("chunked, chunks over the limit") << ok + chunkedField + "\r\n"
+                                                    << "400\r\n" + QByteArray(1024, 'a') + "\r\n"
+                                                    << bodySize;
+    QTest::newRow("a chunk size beyond 64 bits") << ok + chunkedField + "\r\nffffffffffffffffffffffff1\r\n"
+                                                 << QByteArray() << bodySize;
+    QTest::newRow("a negative chunk size") << ok + chunkedField + "\r\n-10\r\n" + document << QByteArray()
+                                           << malformed("a chunk size that is no hexadecimal number");
+    QTest::newRow("a chunk size of no digits") << ok + chunkedField + "\r\n;x\r\n" + document << QByteArray()
+                                               << malformed("a chunk size that is no hexadecimal number");
+    QTest::newRow("a chunk-size line without end") << ok + chunkedField + "\r\n5;x=" << QByteArray(1024, 'a')
+                                                   << malformed("a chunk-size line longer than 4096 bytes");
+    QTest::newRow("a chunk longer than its size") << ok + chunkedField + "\r\n5\r\n" + document + "\r\n0\r\n\r\n"
+                                                  << QByteArray() << malformed("chunk data longer than its size");
     QTest::newRow("chunked, cut before the last chunk")
         << ok + chunkedField + "\r\n" + chunked(document, 100).chopped(30) << QByteArray() << cut;
-    QTest::newRow("a length, cut short")
-        << ok + "Content-Length: " + QByteArray::number(document.size() + 10) + "\r\n\r\n" + document << QByteArray()
-        << cut;
+    QTest::newRow("a length, cut short") << ok + "Content-Length: " + QByteArray::number(document.size() + 10)
+            + "\r\n\r\n"
+            + document << QByteArray() << cut;
 
     // Framing that two readers could take differently.
-    QTest::newRow("a length and chunked") << ok + length + chunkedField + "\r\n" + chunked(document, 100) << QByteArray()
-                                          << malformed("both Content-Length and Transfer-Encoding");
+    QTest::newRow("a length and chunked") << ok + length + chunkedField + "\r\n" + chunked(document, 100)
+                                          << QByteArray() << malformed("both Content-Length and Transfer-Encoding");
     QTest::newRow("two different lengths") << ok + length + "Content-Length: 10\r\n\r\n" + document << QByteArray()
                                            << malformed("two different Content-Length headers");
-    QTest::newRow("a list of lengths")
-        << ok + "Content-Length: 10, 10\r\n\r\n" + document << QByteArray()
-        << malformed("a Content-Length that is no number of bytes");
+    QTest::newRow("a list of lengths") << ok + "Content-Length: 10, 10\r\n\r\n" + document << QByteArray()
+                                       << malformed("a Content-Length that is no number of bytes");
     QTest::newRow("a negative length") << ok + "Content-Length: -1\r\n\r\n" + document << QByteArray()
                                        << malformed("a Content-Length that is no number of bytes");
-    QTest::newRow("a length beyond 64 bits")
-        << ok + "Content-Length: 99999999999999999999\r\n\r\n" + document << QByteArray()
-        << malformed("a Content-Length that is no number of bytes");
-    QTest::newRow("a transfer coding not asked for")
-        << ok + "Transfer-Encoding: gzip, chunked\r\n\r\n" + chunked(document, 100) << QByteArray()
-        << malformed("a transfer coding other than chunked alone");
-    QTest::newRow("a content coding not asked for") << ok + length + "Content-Encoding: gzip\r\n\r\n" + document
-                                                    << QByteArray() << malformed("a content coding that was not asked for");
+    QTest::newRow("a length beyond 64 bits") << ok + "Content-Length: 99999999999999999999\r\n\r\n"
+            + document << QByteArray() << malformed("a Content-Length that is no number of bytes");
+    QTest::newRow("a transfer coding not asked for") << ok + "Transfer-Encoding: gzip, chunked\r\n\r\n"
+            + chunked(document, 100) << QByteArray() << malformed("a transfer coding other than chunked alone");
+    QTest::newRow("a content coding not asked for") << ok + length + "Content-Encoding: gzip\r\n\r\n"
+            + document << QByteArray() << malformed("a content coding that was not asked for");
 
     // Lines that are no HTTP/1.1.
     QTest::newRow("no status line") << "<html>Sign in</html>\r\n\r\n" + document << QByteArray()
@@ -334,8 +334,8 @@ void TestDownloadBounds::framing_data()
                                          << malformed("a status outside 100 to 599");
     QTest::newRow("a header line without a colon") << ok + "Content-Length\r\n\r\n" + document << QByteArray()
                                                    << malformed("a header line without a name and a colon");
-    QTest::newRow("a space before the colon") << ok + "Content-Length : 5\r\n\r\n" + document << QByteArray()
-                                              << malformed("a header name that is no token");
+    QTest::newRow("a space before the colon")
+        << ok + "Content-Length : 5\r\n\r\n" + document << QByteArray() << malformed("a header name that is no token");
     QTest::newRow("a folded header line") << ok + length + "X-Filler: a\r\n b\r\n\r\n" + document << QByteArray()
                                           << malformed("a header line folded onto the next");
     QTest::newRow("a NUL in a header") << ok + length + QByteArray("X-Filler: a\0b\r\n\r\n", 16) + document
@@ -412,9 +412,8 @@ void TestDownloadBounds::repeatedSyncCalls()
     QVERIFY(writeCache(previous, setup == FreshCache ? 0 : 2 * 24 * 3600));
     if (setup == DownloadsForbidden)
         qputenv("ORVANE_NO_DOWNLOAD", "1");
-    // Over one connection, as a server that keeps it open is used: Qt keeps
-    // a TLS session for each new connection to a host while it caches its
-    // connections to that host, which is Qt's growth, not the library's.
+    // From a server that keeps its connections open: each reply ends at the
+    // end of its body and closes its own.
     TestServer server(m_fixture.certificate);
     QVERIFY(server.listen());
     server.keepConnections();

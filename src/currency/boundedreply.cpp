@@ -267,8 +267,9 @@ void BoundedReply::respond()
     } else if (isRedirect(status) && !m_reader.location().isEmpty()) {
         redirect();
     } else {
-        finish(statusError(status), QCoreApplication::translate("QNetworkReply", "Error transferring %1 - server replied: %2")
-                                        .arg(url().toString(), printable(m_reader.reasonPhrase())));
+        finish(statusError(status),
+               QCoreApplication::translate("QNetworkReply", "Error transferring %1 - server replied: %2")
+                   .arg(url().toString(), printable(m_reader.reasonPhrase())));
     }
 }
 
@@ -316,7 +317,8 @@ void BoundedReply::peerClosed()
     if (m_reader.isComplete())
         respond();
     else
-        finish(RemoteHostClosedError, QStringLiteral("the server closed the connection before the end of the response"));
+        finish(RemoteHostClosedError,
+               QStringLiteral("the server closed the connection before the end of the response"));
 }
 
 void BoundedReply::finish(NetworkError code, const QString &text)

@@ -149,8 +149,8 @@ void HttpResponseReader::takeLine(const QByteArray &line)
 // HTTP/1.1 200 OK; the reason may be empty, or left out with its space.
 void HttpResponseReader::takeStatusLine(const QByteArray &line)
 {
-    if (line.size() < 12 || !line.startsWith("HTTP/1.") || (line.at(7) != '0' && line.at(7) != '1')
-        || line.at(8) != ' ' || !isDigit(line.at(9)) || !isDigit(line.at(10)) || !isDigit(line.at(11))
+    if (line.size() < 12 || !line.startsWith("HTTP/1.") || (line.at(7) != '0' && line.at(7) != '1') || line.at(8) != ' '
+        || !isDigit(line.at(9)) || !isDigit(line.at(10)) || !isDigit(line.at(11))
         || (line.size() > 12 && line.at(12) != ' ')) {
         malformed("no HTTP/1.x status line");
         return;

@@ -46,8 +46,18 @@ public:
     const QByteArray &body() const { return m_body; }
 
 private:
-    enum State { StatusLine, HeaderLines, Trailers, LengthBody, ChunkSize, ChunkData, ChunkEnd, BodyUntilClose,
-                 Complete, Failed };
+    enum State {
+        StatusLine,
+        HeaderLines,
+        Trailers,
+        LengthBody,
+        ChunkSize,
+        ChunkData,
+        ChunkEnd,
+        BodyUntilClose,
+        Complete,
+        Failed
+    };
 
     qsizetype readLine(const char *data, qsizetype size);
     void takeLine(const QByteArray &line);
@@ -65,7 +75,7 @@ private:
     Failure m_failure = NoFailure;
     QString m_failureReason;
     qint64 m_failureBound = 0;
-    QByteArray m_line;       // the line being read, up to its bound
+    QByteArray m_line;        // the line being read, up to its bound
     qint64 m_headerBytes = 0; // of the complete lines of the header sections
     bool m_interim = false;
     bool m_http10 = false;

@@ -16,11 +16,11 @@ constexpr char failureContext[] = "why an update of the currency rates failed";
 constexpr char cacheContext[] = "why the cached currency rates could not be read";
 
 constexpr RatesMessage allMessages[] = {
-    RatesMessage::NoRateDocument,    RatesMessage::OlderDocument,      RatesMessage::FewerCurrencies,
-    RatesMessage::CacheNotReplaced,  RatesMessage::NoCompleteResponse, RatesMessage::NoProgress,
-    RatesMessage::NoCompleteHeaders, RatesMessage::BodyTooLarge,       RatesMessage::CacheUnreadable,
-    RatesMessage::DownloadsForbidden, RatesMessage::NoNetwork,        RatesMessage::AddressRefused,
-    RatesMessage::NoDownloadModule,  RatesMessage::NoDownloadStarted, RatesMessage::HeadersTooLarge,
+    RatesMessage::NoRateDocument,     RatesMessage::OlderDocument,      RatesMessage::FewerCurrencies,
+    RatesMessage::CacheNotReplaced,   RatesMessage::NoCompleteResponse, RatesMessage::NoProgress,
+    RatesMessage::NoCompleteHeaders,  RatesMessage::BodyTooLarge,       RatesMessage::CacheUnreadable,
+    RatesMessage::DownloadsForbidden, RatesMessage::NoNetwork,          RatesMessage::AddressRefused,
+    RatesMessage::NoDownloadModule,   RatesMessage::NoDownloadStarted,  RatesMessage::HeadersTooLarge,
 };
 
 UpdateOutcome timedOut(RatesMessage which, qint64 milliseconds)
@@ -61,7 +61,8 @@ TranslatableMessage ratesMessage(RatesMessage which)
         return MessageText{failureContext, "the response body exceeds %1 byte", "the response body exceeds %1 bytes"}
             .message();
     case RatesMessage::HeadersTooLarge:
-        return MessageText{failureContext, "the response headers exceed %1 byte", "the response headers exceed %1 bytes"}
+        return MessageText{failureContext, "the response headers exceed %1 byte",
+                           "the response headers exceed %1 bytes"}
             .message();
     case RatesMessage::DownloadsForbidden:
         return MessageText{failureContext, "ORVANE_NO_DOWNLOAD is set, which forbids downloads"}.message();
