@@ -105,7 +105,7 @@ Flags noInterface()
 enum Interfaces { EthernetUp, LoopbackOnly, EthernetDown, NoInterface };
 constexpr InterfaceFlagsSource interfaceSources[] = {ethernetUp, loopbackOnly, ethernetDown, noInterface};
 
-enum Server { Trusted, Untrusted, Closed };
+enum Server { Trusted, Untrusted, Closed, TrustedUnderAnotherName };
 
 } // namespace
 
@@ -264,6 +264,9 @@ void TestDownload::failedDownload_data()
                                   << networkError.arg(QStringLiteral(".*Internal Server Error.*"));
     QTest::newRow("untrusted certificate") << int(Untrusted) << httpResponse(200, "OK", document)
                                            << networkError.arg(QStringLiteral(".*SSL handshake failed.*"));
+    // The certificate names 127.0.0.1 only.
+    QTest::newRow("certificate of another host") << int(TrustedUnderAnotherName) << httpResponse(200, "OK", document)
+                                                 << networkError.arg(QStringLiteral(".*SSL handshake failed.*"));
     QTest::newRow("redirect to http") << int(Trusted) << httpResponse(301, "Moved Permanently", QByteArray(), redirect)
                                       << networkError.arg(QStringLiteral(".*[Ii]nsecure redirect.*"));
     QTest::newRow("portal page") << int(Trusted)
@@ -309,7 +312,9 @@ void TestDownload::failedDownload()
     QVERIFY(trusted.listen() && untrusted.listen());
     trusted.setResponse(response);
     untrusted.setResponse(response);
-    QString url = server == Trusted ? trusted.url() : untrusted.url();
+    QString url = server == Untrusted ? untrusted.url() : trusted.url();
+    if (server == TrustedUnderAnotherName)
+        url.replace(QStringLiteral("127.0.0.1"), QStringLiteral("localhost"));
     if (server == Closed) {
         QTcpServer closed;
         QVERIFY(closed.listen(QHostAddress::LocalHost));
