@@ -142,7 +142,10 @@ BoundedReply::BoundedReply(const QUrl &url, qint64 maxBody, QObject *parent)
     setUrl(url);
     setOpenMode(QIODevice::ReadOnly);
     // Once the caller has connected to its signals.
-    QTimer::singleShot(0, this, [this, url] { get(url); });
+    auto *start = new QTimer(this);
+    start->setSingleShot(true);
+    connect(start, &QTimer::timeout, this, [this, url] { get(url); });
+    start->start(0);
 }
 
 BoundedReply::~BoundedReply() = default;
