@@ -27,10 +27,10 @@ enum class RatesMessage {
     HeadersTooLarge,    // bytes, selecting the plural
     DownloadsForbidden,
     NoNetwork,
-    AddressRefused,     // the address
-    NoDownloadModule,   // the module's path
+    AddressRefused,   // the address
+    NoDownloadModule, // the module's path
     NoDownloadStarted,
-    CacheUnreadable,    // the cache's path, the system's reason
+    CacheUnreadable, // the cache's path, the system's reason
 };
 
 TranslatableMessage ratesMessage(RatesMessage which);
