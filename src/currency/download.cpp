@@ -22,7 +22,7 @@ namespace Orvane
 namespace
 {
 
-std::unique_ptr<QObject> &ownerOwner()
+std::unique_ptr<QObject> &ownerHolder()
 {
     static std::unique_ptr<QObject> owner;
     return owner;
@@ -32,7 +32,7 @@ std::unique_ptr<QObject> &ownerOwner()
 // thread they belong to: Qt stops no timer from another thread.
 void deleteOwner()
 {
-    std::unique_ptr<QObject> &owner = ownerOwner();
+    std::unique_ptr<QObject> &owner = ownerHolder();
     if (owner && owner->thread() == QThread::currentThread())
         owner.reset();
 }
@@ -44,7 +44,7 @@ QObject *downloadOwner()
     // The owner's pointer is guarded by the static's initialisation; the
     // owner itself belongs to the thread that downloads, and its replies with
     // it. An owner of another thread gives way to one of this thread.
-    std::unique_ptr<QObject> &owner = ownerOwner();
+    std::unique_ptr<QObject> &owner = ownerHolder();
     QThread *const thread = QThread::currentThread();
     if (owner && owner->thread() != thread)
         owner.release()->deleteLater();
