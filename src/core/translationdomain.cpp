@@ -30,7 +30,8 @@ namespace Orvane
 namespace
 {
 
-thread_local BindingCheckedOnce *innermostCheckedOnce = nullptr;
+// Initial-exec: every lookup asks for it.
+__thread BindingCheckedOnce *innermostCheckedOnce __attribute__((tls_model("initial-exec"))) = nullptr;
 
 std::atomic<quint64> generation = 0;
 

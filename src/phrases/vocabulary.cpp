@@ -33,7 +33,7 @@ struct Vocabulary::Language {
 
     bool isConnector(QStringView word) const
     {
-        std::call_once(connectorsMade, [this] { connectors = connectorWords(); });
+        connectorsMade([this] { connectors = connectorWords(); });
         return std::any_of(connectors.cbegin(), connectors.cend(), [word](const QString &connector) {
             return connector.size() == word.size() && word.compare(connector, Qt::CaseInsensitive) == 0;
         });
@@ -41,14 +41,14 @@ struct Vocabulary::Language {
 
     const TypingUnit *typingUnit(QStringView name) const
     {
-        std::call_once(typingMade, [this] { typing = typingUnitNames(); });
+        typingMade([this] { typing = typingUnitNames(); });
         return typing.value(name.toString());
     }
 
     const QString catalogue;
-    mutable std::once_flag connectorsMade;
+    const MadeOnce connectorsMade;
     mutable QStringList connectors;
-    mutable std::once_flag typingMade;
+    const MadeOnce typingMade;
     mutable QHash<QString, const TypingUnit *> typing;
 };
 
@@ -169,7 +169,8 @@ int rank(const UnitMeasure &measure)
 }
 
 // What the calling thread found last: each query asks several times, in
-// one language, of one registry.
+// one language, of one registry. Initial-exec, as the spare value records
+// are: the hot path pays no call to find it.
 struct Latest {
     quint64 generation = 0;
     const Vocabulary::Language *language = nullptr;
@@ -178,7 +179,7 @@ struct Latest {
     const Vocabulary *vocabulary = nullptr;
 };
 
-thread_local Latest latest;
+__thread Latest latest __attribute__((tls_model("initial-exec"))) = {};
 
 QByteArray domain()
 {
@@ -239,7 +240,13 @@ const Vocabulary &Vocabulary::of(const ConverterPrivate &registry)
 
 bool Vocabulary::isConnector(QStringView word)
 {
-    return currentLanguage().isConnector(word);
+    // A reader takes its vocabulary before it reads a word, which finds a
+    // change of language: the language it found holds while no lookup has
+    // bound the domain afresh.
+    const Latest &last = latest;
+    const Language &language = last.language && last.generation == bindingGeneration() ? *last.language
+                                                                                        : currentLanguage();
+    return language.isConnector(word);
 }
 
 Vocabulary::Vocabulary(const ConverterPrivate &registry, const Dimensions &dimensions, const Language &language)
@@ -252,49 +259,65 @@ Vocabulary::Vocabulary(const ConverterPrivate &registry, const Dimensions &dimen
 
 Vocabulary::Meaning Vocabulary::meaning(QStringView word, Readings readings) const
 {
+    // Most words of most phrases are exact names, and a phrase of catalogue
+    // names asks for no measure: that path stays short.
     Meaning meaning;
-    const bool measured = readings.testFlag(Measured);
     if (readings.testFlag(Exact)) {
         const TypedName typed(word);
         if (const Unit *found = m_registry.names.first(typed)) {
             const Unit *own = userLanguageUnit(word, *found);
             meaning.reading = Exact;
             meaning.unit = own ? own : found;
-            if (measured) {
-                // A shared name's best meaning in an expression, or the user's word's.
-                meaning.measure = own || !isShared(typed) ? measure(*meaning.unit) : exactMeasures(word).first();
-            }
+            if (readings.testFlag(Measured))
+                meaning.measure = exactMeasure(word, typed, own != nullptr, *meaning.unit);
             return meaning;
         }
     }
-    if (measured) {
-        const auto read = [&meaning](Reading reading, bool found) {
-            if (found)
-                meaning.reading = reading;
-            return found;
-        };
-        if ((readings.testFlag(Typing) && read(Typing, typed(word, &meaning.measure)))
-            || (readings.testFlag(Prefixed) && word.size() <= longestWord
-                && read(Prefixed, prefixed(word, &meaning.measure)))
-            || (readings.testFlag(Together) && read(Together, together(word, &meaning.measure)))) {
-            meaning.unit = meaning.measure.unit;
-            return meaning;
-        }
-    }
-    if (readings.testFlag(Lenient)) {
-        meaning.units = lenientNames().matches(lenientKey(word));
-        if (meaning.units.isEmpty() || (measured && meaning.units.size() != 1))
-            return Meaning();
-        const UnitCategoryPrivate *category = UnitPrivate::get(meaning.units.first())->category;
-        meaning.unit = category ? category->unitWithId(meaning.units.first().id()) : nullptr;
-        if (measured) {
-            if (!meaning.unit)
-                return Meaning();
-            meaning.measure = measure(*meaning.unit);
-        }
-        meaning.reading = Lenient;
-    }
+    if (readings.testFlag(Measured) && composed(word, readings, &meaning))
+        return meaning;
+    if (readings.testFlag(Lenient))
+        lenient(word, readings.testFlag(Measured), &meaning);
     return meaning;
+}
+
+UnitMeasure Vocabulary::exactMeasure(QStringView word, const TypedName &typed, bool own, const Unit &unit) const
+{
+    // A shared name's best meaning in an expression, or the user's word's.
+    return own || !isShared(typed) ? measure(unit) : exactMeasures(word).first();
+}
+
+bool Vocabulary::composed(QStringView word, Readings readings, Meaning *meaning) const
+{
+    const auto read = [meaning](Reading reading, bool found) {
+        if (found)
+            meaning->reading = reading;
+        return found;
+    };
+    if ((readings.testFlag(Typing) && read(Typing, typed(word, &meaning->measure)))
+        || (readings.testFlag(Prefixed) && word.size() <= longestWord
+            && read(Prefixed, prefixed(word, &meaning->measure)))
+        || (readings.testFlag(Together) && read(Together, together(word, &meaning->measure)))) {
+        meaning->unit = meaning->measure.unit;
+        return true;
+    }
+    return false;
+}
+
+void Vocabulary::lenient(QStringView word, bool measured, Meaning *meaning) const
+{
+    QList<Unit> units = lenientNames().matches(lenientKey(word));
+    if (units.isEmpty() || (measured && units.size() != 1))
+        return;
+    const UnitCategoryPrivate *category = UnitPrivate::get(units.first())->category;
+    const Unit *unit = category ? category->unitWithId(units.first().id()) : nullptr;
+    if (measured) {
+        if (!unit)
+            return;
+        meaning->measure = measure(*unit);
+    }
+    meaning->reading = Lenient;
+    meaning->unit = unit;
+    meaning->units = std::move(units);
 }
 
 const Unit *Vocabulary::userLanguageUnit(QStringView name, const Unit &found) const
@@ -304,7 +327,7 @@ const Unit *Vocabulary::userLanguageUnit(QStringView name, const Unit &found) co
     // nothing more.
     if (m_language.catalogue.isEmpty() || !isEnglishName(found, name))
         return nullptr;
-    std::call_once(m_userWordsMade, [this] { m_userWords = userLanguageWords(m_registry); });
+    m_userWordsMade([this] { m_userWords = userLanguageWords(m_registry); });
     const Unit *own = m_userWords.value(name.toString());
     return own && *own != found ? own : nullptr;
 }
@@ -312,7 +335,7 @@ const Unit *Vocabulary::userLanguageUnit(QStringView name, const Unit &found) co
 const LenientNames &Vocabulary::lenientNames() const
 {
     // Made of every unit, the user's too: while those are read, of none.
-    std::call_once(m_lenientMade, [this] {
+    m_lenientMade([this] {
         m_lenient.reset(m_complete ? new LenientNames(m_registry) : new LenientNames());
     });
     return *m_lenient;
@@ -320,7 +343,7 @@ const LenientNames &Vocabulary::lenientNames() const
 
 bool Vocabulary::isShared(const TypedName &name) const
 {
-    std::call_once(m_sharedMade, [this] { m_shared = sharedNames(m_registry); });
+    m_sharedMade([this] { m_shared = sharedNames(m_registry); });
     return std::binary_search(m_shared.cbegin(), m_shared.cend(), name.hash());
 }
 

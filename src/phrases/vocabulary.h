@@ -17,8 +17,10 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <QMutex>
+
+#include <atomic>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 namespace Orvane
@@ -27,6 +29,28 @@ namespace Orvane
 class ConverterPrivate;
 class Dimensions;
 class TypedName;
+
+// Runs a making once, the first time it is asked for; afterwards an
+// acquiring load. (std::call_once sets thread-local state at every call.)
+class MadeOnce
+{
+public:
+    template<typename Make>
+    void operator()(Make make) const
+    {
+        if (m_made.load(std::memory_order_acquire))
+            return;
+        const QMutexLocker locker(&m_mutex);
+        if (m_made.load(std::memory_order_relaxed))
+            return;
+        make();
+        m_made.store(true, std::memory_order_release);
+    }
+
+private:
+    mutable std::atomic<bool> m_made = false;
+    mutable QBasicMutex m_mutex;
+};
 
 // What the words of phrases can mean under one registry in one language:
 // every table rendered in that language or made of every unit, each made on
@@ -103,6 +127,11 @@ private:
 
     Vocabulary(const ConverterPrivate &registry, const Dimensions &dimensions, const Language &language);
 
+    // The parts of meaning() past an exact name, out of its way.
+    Q_NEVER_INLINE UnitMeasure exactMeasure(QStringView word, const TypedName &typed, bool own,
+                                            const Unit &unit) const;
+    Q_NEVER_INLINE bool composed(QStringView word, Readings readings, Meaning *meaning) const;
+    Q_NEVER_INLINE void lenient(QStringView word, bool measured, Meaning *meaning) const;
     bool isShared(const TypedName &name) const;
     const TypingUnit *typingUnit(QStringView name) const;
     bool typed(QStringView word, UnitMeasure *measure) const;
@@ -115,11 +144,11 @@ private:
     const Language &m_language;
     const bool m_complete;
 
-    mutable std::once_flag m_lenientMade;
+    MadeOnce m_lenientMade;
     mutable std::unique_ptr<const LenientNames> m_lenient;
-    mutable std::once_flag m_userWordsMade;
+    MadeOnce m_userWordsMade;
     mutable UserLanguageWords m_userWords;
-    mutable std::once_flag m_sharedMade;
+    MadeOnce m_sharedMade;
     mutable std::vector<size_t> m_shared; // the hashes of the names that several categories know, sorted
 };
 
