@@ -99,8 +99,7 @@ void TestLanguageChange::phraseWordsFollowTheCurrentLanguage_data()
     QTest::newRow("English typing unit") << QByteArray() << QStringLiteral("1 kWh to J") << 3600000.0;
     QTest::newRow("German typing unit in English") << QByteArray() << QStringLiteral("1 Kilowattstunde to J") << none;
     QTest::newRow("German connector") << QByteArray("de") << QStringLiteral("5 KM nach m") << 5000.0;
-    QTest::newRow("German typing unit") << QByteArray("de") << QStringLiteral("1 Kilowattstunde nach J")
-                                        << 3600000.0;
+    QTest::newRow("German typing unit") << QByteArray("de") << QStringLiteral("1 Kilowattstunde nach J") << 3600000.0;
     QTest::newRow("English connector in German") << QByteArray("de") << QStringLiteral("5 KM to m") << 5000.0;
     QTest::newRow("German connector again in English") << QByteArray() << QStringLiteral("5 KM nach m") << none;
 }

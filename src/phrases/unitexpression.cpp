@@ -45,8 +45,8 @@ UnitWords::Meanings UnitWords::named(QStringView name, bool oneWord) const
 
 bool UnitWords::word(QStringView word, bool lenient, UnitMeasure *measure) const
 {
-    Vocabulary::Readings readings = Vocabulary::Readings(Vocabulary::Exact) | Vocabulary::Typing
-        | Vocabulary::Prefixed | Vocabulary::Together | Vocabulary::Measured;
+    Vocabulary::Readings readings = Vocabulary::Readings(Vocabulary::Exact) | Vocabulary::Typing | Vocabulary::Prefixed
+        | Vocabulary::Together | Vocabulary::Measured;
     if (lenient)
         readings |= Vocabulary::Lenient;
     const Vocabulary::Meaning meaning = m_vocabulary.meaning(word, readings);

@@ -215,8 +215,9 @@ const Vocabulary::Language &Vocabulary::currentLanguage()
     static std::deque<Vocabulary::Language> &languages = *new std::deque<Vocabulary::Language>;
     const QString catalogue = catalogueFile(name);
     const QMutexLocker locker(&mutex);
-    auto it = std::find_if(languages.begin(), languages.end(),
-                           [&catalogue](const Vocabulary::Language &language) { return language.catalogue == catalogue; });
+    auto it = std::find_if(languages.begin(), languages.end(), [&catalogue](const Vocabulary::Language &language) {
+        return language.catalogue == catalogue;
+    });
     const Vocabulary::Language &language = it != languages.end() ? *it : languages.emplace_back(catalogue);
     last.generation = generation;
     last.language = &language;
@@ -244,8 +245,8 @@ bool Vocabulary::isConnector(QStringView word)
     // change of language: the language it found holds while no lookup has
     // bound the domain afresh.
     const Latest &last = latest;
-    const Language &language = last.language && last.generation == bindingGeneration() ? *last.language
-                                                                                        : currentLanguage();
+    const Language &language =
+        last.language && last.generation == bindingGeneration() ? *last.language : currentLanguage();
     return language.isConnector(word);
 }
 
@@ -335,9 +336,7 @@ const Unit *Vocabulary::userLanguageUnit(QStringView name, const Unit &found) co
 const LenientNames &Vocabulary::lenientNames() const
 {
     // Made of every unit, the user's too: while those are read, of none.
-    m_lenientMade([this] {
-        m_lenient.reset(m_complete ? new LenientNames(m_registry) : new LenientNames());
-    });
+    m_lenientMade([this] { m_lenient.reset(m_complete ? new LenientNames(m_registry) : new LenientNames()); });
     return *m_lenient;
 }
 

@@ -128,8 +128,7 @@ private:
     Vocabulary(const ConverterPrivate &registry, const Dimensions &dimensions, const Language &language);
 
     // The parts of meaning() past an exact name, out of its way.
-    Q_NEVER_INLINE UnitMeasure exactMeasure(QStringView word, const TypedName &typed, bool own,
-                                            const Unit &unit) const;
+    Q_NEVER_INLINE UnitMeasure exactMeasure(QStringView word, const TypedName &typed, bool own, const Unit &unit) const;
     Q_NEVER_INLINE bool composed(QStringView word, Readings readings, Meaning *meaning) const;
     Q_NEVER_INLINE void lenient(QStringView word, bool measured, Meaning *meaning) const;
     bool isShared(const TypedName &name) const;
