@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 // SPDX-FileCopyrightText: 2026 The Orvane developers
 #include <orvane/converter.h>
+#include <orvane/query.h>
 #include <orvane/value.h>
 
 #include "messagecatalogue.h"
 
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
+
 using namespace Orvane;
 
-// Names are rendered once, when the registry is built; amounts at every render.
+// Names are rendered once, when the registry is built; amounts at every
+// render, and the words of phrases in the language of each query.
 class TestLanguageChange : public QObject
 {
     Q_OBJECT
@@ -19,6 +24,8 @@ private Q_SLOTS:
     void initTestCase();
     void namesKeepTheLanguageOfTheBuild();
     void amountsFollowTheCurrentLanguage();
+    void phraseWordsFollowTheCurrentLanguage_data();
+    void phraseWordsFollowTheCurrentLanguage();
 
 private:
     QTemporaryDir m_dataHome;
@@ -38,7 +45,11 @@ void TestLanguageChange::initTestCase()
         "msgctxt \"amount in units (real)\"\nmsgid \"%1 kilometers\"\nmsgstr \"%1 Kilometer (real)\"\n\n"
         "msgctxt \"amount in units (integer)\"\nmsgid \"%1 kilometer\"\nmsgid_plural \"%1 kilometers\"\n"
         "msgstr[0] \"%1 Kilometer (eins)\"\nmsgstr[1] \"%1 Kilometer (viele)\"\n\n"
-        "msgctxt \"%1 value, %2 unit symbol (length\"\nmsgid \"%1 %2\"\nmsgstr \"%2 %1\"\n"));
+        "msgctxt \"%1 value, %2 unit symbol (length\"\nmsgid \"%1 %2\"\nmsgstr \"%2 %1\"\n\n"
+        "msgctxt \"words that may stand between a quantity and the unit to convert it to, separated by \\\";\\\"\"\n"
+        "msgid \"to;in;into;as;=;->;\u2192\"\nmsgstr \"nach;in\"\n\n"
+        "msgctxt \"names of a unit typed in a phrase, separated by \\\";\\\"\"\n"
+        "msgid \"kilowatt hour;kilowatt hours\"\nmsgstr \"Kilowattstunde;Kilowattstunden\"\n"));
     qputenv("LANGUAGE", "de");
     QVERIFY(!Converter().categories().isEmpty()); // builds the registry in German
 }
@@ -73,6 +84,37 @@ void TestLanguageChange::amountsFollowTheCurrentLanguage()
     QCOMPARE(two.toString(), QStringLiteral("2 kilometers"));
     QCOMPARE(half.toString(), QStringLiteral("0.5 kilometers"));
     QCOMPARE(half.toSymbolString(), QStringLiteral("0.5 KM"));
+}
+
+void TestLanguageChange::phraseWordsFollowTheCurrentLanguage_data()
+{
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<QString>("phrase");
+    QTest::addColumn<double>("number"); // NaN: no result
+
+    // In this order: the words of one language, then those of another.
+    const double none = qQNaN();
+    QTest::newRow("English connector") << QByteArray() << QStringLiteral("5 KM to m") << 5000.0;
+    QTest::newRow("German connector in English") << QByteArray() << QStringLiteral("5 KM nach m") << none;
+    QTest::newRow("English typing unit") << QByteArray() << QStringLiteral("1 kWh to J") << 3600000.0;
+    QTest::newRow("German typing unit in English") << QByteArray() << QStringLiteral("1 Kilowattstunde to J") << none;
+    QTest::newRow("German connector") << QByteArray("de") << QStringLiteral("5 KM nach m") << 5000.0;
+    QTest::newRow("German typing unit") << QByteArray("de") << QStringLiteral("1 Kilowattstunde nach J") << 3600000.0;
+    QTest::newRow("English connector in German") << QByteArray("de") << QStringLiteral("5 KM to m") << 5000.0;
+    QTest::newRow("German connector again in English") << QByteArray() << QStringLiteral("5 KM nach m") << none;
+}
+
+void TestLanguageChange::phraseWordsFollowTheCurrentLanguage()
+{
+    QFETCH(QByteArray, language);
+    QFETCH(QString, phrase);
+    QFETCH(double, number);
+    qputenv("LANGUAGE", language);
+    const Query query(phrase, QLocale::c());
+    qputenv("LANGUAGE", "");
+    QCOMPARE(query.isValid(), !std::isnan(number));
+    if (query.isValid())
+        QCOMPARE(query.resultNumber(), number);
 }
 
 QTEST_GUILESS_MAIN(TestLanguageChange)

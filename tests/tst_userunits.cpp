@@ -271,9 +271,7 @@ QString cachePath()
         + QStringLiteral("/liborvane/userunits.cache");
 }
 
-// A registry of its own, completed as the process's was; the phrases' caches
-// know the process's categories only, so it reads the file through the kept
-// readings or not at all.
+// A registry of its own, completed as the process's was.
 QExplicitlySharedDataPointer<ConverterPrivate> completedRegistry()
 {
     QExplicitlySharedDataPointer<ConverterPrivate> registry(ConverterPrivate::fromImage());
@@ -365,11 +363,13 @@ void TestUserUnits::readingsKeptAreOutsideInput()
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(kept);
     file.close();
-    // Not taken: the lines are read again, which a registry of its own does
-    // in no category, and kept anew.
+    // Not taken: the lines are read again, as the process's were, and kept anew.
     const auto registry = completedRegistry();
-    QVERIFY(registry->unitNamed(QStringLiteral("smoot")).isNull());
+    QCOMPARE(unitsAndErrors(*registry), unitsAndErrors(*ConverterPrivate::get(Converter())));
     QVERIFY(registry->complete);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), good);
+    file.close();
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(good);
     file.close();

@@ -63,6 +63,11 @@ ConverterPrivate::ConverterPrivate(QList<UnitCategory> categories, const NameInd
     }
 }
 
+ConverterPrivate::~ConverterPrivate()
+{
+    deleteVocabularies(vocabularies.load(std::memory_order_acquire));
+}
+
 const Unit &ConverterPrivate::unitNamed(const QString &unitString) const
 {
     const Unit *unit = names.first(TypedName(unitString));

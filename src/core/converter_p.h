@@ -15,10 +15,13 @@
 #include <QList>
 #include <QSharedData>
 
+#include <atomic>
 #include <deque>
 
 namespace Orvane
 {
+
+class Vocabularies;
 
 // The process-wide registry: every category under its identifier and the
 // index of their names. Built once, read-only afterwards.
@@ -28,6 +31,7 @@ public:
     // Takes the categories, each with its units registered, and indexes their
     // names, or takes the image's index of them (see NameIndex).
     ConverterPrivate(QList<UnitCategory> categories, const NameIndex::Data *imageNames);
+    ~ConverterPrivate();
     ConverterPrivate(const ConverterPrivate &) = delete;
     ConverterPrivate &operator=(const ConverterPrivate &) = delete;
 
@@ -66,6 +70,9 @@ public:
     // False only while the user's units are being added: what is built of
     // every unit of the registry waits for it.
     bool complete = true;
+    // What the words of phrases mean under this registry, in each language
+    // they were read in (src/phrases/vocabulary.h); made on first use.
+    mutable std::atomic<Vocabularies *> vocabularies = nullptr;
 
 private:
     // Each category owns a block of a thousand identifiers: for each block,
@@ -78,6 +85,8 @@ private:
 // phrase grammar reads, and registers what it defines through addUserUnit.
 // Defined above the phrases; core only calls it.
 void addUserUnits(ConverterPrivate &registry);
+// Frees a registry's vocabularies with it; defined by the phrases.
+void deleteVocabularies(Vocabularies *vocabularies);
 
 // The category a value converts in: its unit's; none for a null value or a
 // unit that was never registered.

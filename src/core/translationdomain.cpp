@@ -17,6 +17,7 @@
 #include <libintl.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <iterator>
 #include <optional>
@@ -29,7 +30,10 @@ namespace Orvane
 namespace
 {
 
-thread_local BindingCheckedOnce *innermostCheckedOnce = nullptr;
+// Initial-exec: every lookup asks for it.
+__thread BindingCheckedOnce *innermostCheckedOnce __attribute__((tls_model("initial-exec"))) = nullptr;
+
+std::atomic<quint64> generation = 0;
 
 // gettext's normalized codeset: lower-case letters and digits only, "iso"
 // before one made of digits alone ("UTF-8" -> "utf8", "8859-1" -> "iso88591").
@@ -200,6 +204,7 @@ bool bindDomain(const QByteArray &domain, QString *catalogueFile = nullptr)
         if (catalogueFile)
             *catalogueFile = directory.file;
         bindings.insert(domain, {values, hasCatalogue, directory.file});
+        generation.fetch_add(1, std::memory_order_release);
     }
     if (once)
         once->setHasCatalogue(domain, hasCatalogue);
@@ -262,6 +267,11 @@ QString catalogueFile(const QByteArray &domain)
     QString file;
     bindDomain(domain, &file);
     return file;
+}
+
+quint64 bindingGeneration()
+{
+    return generation.load(std::memory_order_acquire);
 }
 
 const char *translation(const QByteArray &domain, const QByteArray &context, const QByteArray &text)

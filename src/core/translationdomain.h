@@ -33,6 +33,10 @@ bool hasTranslations(const QByteArray &domain);
 // languages, or an empty text without one. A complete catalogue (every
 // message translated) is the only one gettext reads.
 QString catalogueFile(const QByteArray &domain);
+// Changes whenever a lookup finds that what decides a domain's catalogue
+// (language, locale, data locations) has changed and binds it afresh: what
+// was rendered for the domain holds while it stays the same.
+quint64 bindingGeneration();
 
 // While one exists on a thread, lookups there check each domain's binding at
 // their first only: the registry build renders some 1500 texts at one moment,

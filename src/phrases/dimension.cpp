@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Orvane developers
 #include "dimension.h"
 
+#include "vocabulary.h"
+
 #include "core/converter_p.h"
 #include "core/unitcategory_p.h"
 
@@ -101,8 +103,7 @@ bool Dimension::read(const char *text, double *scale, Dimension *dimension)
 
 const Dimensions &Dimensions::instance(const ConverterPrivate &registry)
 {
-    static const Dimensions dimensions(registry);
-    return dimensions;
+    return Vocabulary::of(registry).dimensions();
 }
 
 Dimensions::Dimensions(const ConverterPrivate &registry)

@@ -45,8 +45,8 @@ private:
     std::array<qint8, BaseCount> m_exponents{};
 };
 
-// The dimensions of the registry's categories, read once from their
-// catalogue texts.
+// The dimensions of the registry's categories, read from their catalogue
+// texts; they are the same in every language.
 class Dimensions
 {
 public:
@@ -58,6 +58,9 @@ public:
         bool known = false;
     };
 
+    explicit Dimensions(const ConverterPrivate &registry);
+
+    // The registry's, made once with its vocabularies.
     static const Dimensions &instance(const ConverterPrivate &registry);
 
     // The category's entry; one that is not known for a category that has none.
@@ -70,8 +73,6 @@ public:
     QString name(const Dimension &dimension) const;
 
 private:
-    explicit Dimensions(const ConverterPrivate &registry);
-
     QList<Category> m_categories;
     std::array<QString, Dimension::BaseCount> m_baseSymbols;
 };

@@ -188,17 +188,6 @@ QString lenientKey(QStringView name)
     return withCatalogueSpelling(key);
 }
 
-const LenientNames &LenientNames::instance(const ConverterPrivate &registry)
-{
-    // Made of every unit, the user's too: while those are read, none.
-    if (!registry.complete) {
-        static const LenientNames none;
-        return none;
-    }
-    static const LenientNames names(registry);
-    return names;
-}
-
 LenientNames::LenientNames(const ConverterPrivate &registry)
 {
     QSet<QString> seen;

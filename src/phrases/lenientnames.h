@@ -29,12 +29,14 @@ QString lenientKey(QStringView name);
 QStringList printedNames(const Unit &unit);
 
 // Every name of the registry under its lenient key, with and without case,
-// and what the units print: symbols and the names of their amounts. Built on
-// first use, in the language then current.
+// and what the units print: symbols and the names of their amounts, in the
+// current language. One for each registry and language (see Vocabulary).
 class LenientNames
 {
 public:
-    static const LenientNames &instance(const ConverterPrivate &registry);
+    // None, for a registry whose units are still being added.
+    LenientNames() = default;
+    explicit LenientNames(const ConverterPrivate &registry);
 
     // The units whose names have this lenient key, each once, lowest category first.
     QList<Unit> units(const QString &key) const { return m_byKey.value(key); }
@@ -54,9 +56,6 @@ public:
     QStringList suggestions(const QString &key, int count) const;
 
 private:
-    LenientNames() = default;
-    explicit LenientNames(const ConverterPrivate &registry);
-
     struct Name {
         QString folded; // lenient key, case-folded
         QString name;

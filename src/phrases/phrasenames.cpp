@@ -3,7 +3,7 @@
 #include "phrasenames.h"
 
 #include "lenientnames.h"
-#include "userlanguagenames.h"
+#include "vocabulary.h"
 
 #include "core/converter_p.h"
 #include "core/unit_p.h"
@@ -36,6 +36,7 @@ bool isUpperAscii(QStringView text)
 
 PhraseNames::PhraseNames(const ConverterPrivate &registry)
     : m_registry(registry)
+    , m_vocabulary(Vocabulary::of(registry))
 {
 }
 
@@ -46,11 +47,7 @@ const Unit &PhraseNames::lowest(QStringView name) const
             return *looked.unit;
     }
     static const Unit null;
-    const Unit *found = m_registry.names.first(TypedName(name));
-    if (found) {
-        if (const Unit *own = userLanguageUnit(m_registry, name, *found))
-            found = own;
-    }
+    const Unit *found = m_vocabulary.meaning(name, Vocabulary::Exact).unit;
     const Unit &unit = found ? *found : null;
     if (m_looked.size() < lookedCapacity)
         m_looked.append({name, &unit});
@@ -61,9 +58,7 @@ bool PhraseNames::isName(QStringView name, bool lenient) const
 {
     if (lowest(name).isValid())
         return true;
-    if (!lenient)
-        return false;
-    return !LenientNames::instance(m_registry).matches(lenientKey(name)).isEmpty();
+    return lenient && m_vocabulary.meaning(name, Vocabulary::Lenient).reading != Vocabulary::None;
 }
 
 Unit PhraseNames::currencyBefore(QStringView name) const
@@ -97,11 +92,11 @@ PhraseNames::Meanings PhraseNames::meanings(QStringView name) const
     const QString text = name.toString();
     for (const UnitCategory &category : m_registry.categories) {
         if (const Unit *unit = UnitCategoryPrivate::get(category)->find(text); unit && unit->isValid()) {
-            const Unit *own = userLanguageUnit(m_registry, name, *unit);
+            const Unit *own = m_vocabulary.userLanguageUnit(name, *unit);
             meanings.units.append(own ? *own : *unit);
         }
     }
-    const LenientNames &names = LenientNames::instance(m_registry);
+    const LenientNames &names = m_vocabulary.lenientNames();
     const QString key = lenientKey(name);
     if (meanings.units.isEmpty()) {
         meanings.units = names.matches(key);
@@ -137,7 +132,7 @@ QStringList PhraseNames::suggestions(QStringView name) const
         if (suggested.name == name)
             return suggested.names;
     }
-    QStringList names = LenientNames::instance(m_registry).suggestions(lenientKey(name), 5);
+    QStringList names = m_vocabulary.lenientNames().suggestions(lenientKey(name), 5);
     m_suggested.append({name.toString(), names});
     return names;
 }

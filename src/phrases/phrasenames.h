@@ -14,9 +14,11 @@ namespace Orvane
 {
 
 class ConverterPrivate;
+class Vocabulary;
 
-// Resolves the unit names of a phrase: exactly as Converter::unit() first,
-// leniently (see LenientNames) only for what that does not find.
+// Resolves the unit names of a phrase through the registry's vocabulary in
+// the current language: exactly as Converter::unit() first, leniently (see
+// LenientNames) only for what that does not find.
 class PhraseNames
 {
 public:
@@ -63,6 +65,7 @@ private:
     };
 
     const ConverterPrivate &m_registry;
+    const Vocabulary &m_vocabulary;
     mutable QVarLengthArray<Looked, lookedCapacity> m_looked;
     mutable QVarLengthArray<Suggested, 2> m_suggested;
 };

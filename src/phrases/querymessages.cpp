@@ -3,10 +3,9 @@
 #include "querymessages.h"
 
 #include "typingunits.h"
+#include "vocabulary.h"
 
 #include "core/unitsource.h"
-
-#include <algorithm>
 
 namespace Orvane
 {
@@ -52,14 +51,6 @@ void addEntries(QStringList *list, const QString &texts)
         if (!trimmed.isEmpty() && !list->contains(trimmed, Qt::CaseInsensitive))
             list->append(trimmed);
     }
-}
-
-QStringList connectorList()
-{
-    QStringList list;
-    addEntries(&list, connectorsMessage().render());
-    addEntries(&list, QString::fromUtf8(connectorTexts));
-    return list;
 }
 
 enum class SuggestionMessage { Quoted, Either, Line, Reading };
@@ -214,13 +205,17 @@ QStringList unitArticles()
     return list;
 }
 
+QStringList connectorWords()
+{
+    QStringList list;
+    addEntries(&list, connectorsMessage().render());
+    addEntries(&list, QString::fromUtf8(connectorTexts));
+    return list;
+}
+
 bool isConnector(QStringView word)
 {
-    // Like the names, rendered in the language of the first use.
-    static const QStringList connectors = connectorList();
-    return std::any_of(connectors.cbegin(), connectors.cend(), [word](const QString &connector) {
-        return connector.size() == word.size() && word.compare(connector, Qt::CaseInsensitive) == 0;
-    });
+    return Vocabulary::isConnector(word);
 }
 
 } // namespace Orvane

@@ -61,9 +61,11 @@ QStringList questionPatterns();
 // The words that stand for "one" before a unit in such a question: "a", "an".
 QStringList unitArticles();
 
-// Whether @p word connects a quantity and its target ("to", "in", "->"):
-// one of the translated connector list, rendered once per process, or of
-// the source texts.
+// The words that connect a quantity and its target ("to", "in", "->"): the
+// translated connector list in the current language, then the source texts.
+QStringList connectorWords();
+// Whether @p word is one of them in the language in effect now, in any
+// case: the vocabulary's (see Vocabulary::isConnector).
 bool isConnector(QStringView word);
 
 } // namespace Orvane

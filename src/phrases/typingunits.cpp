@@ -20,8 +20,9 @@ MessageText namesMessage(const TypingUnit &unit)
     return MessageText{namesContext, unit.names};
 }
 
-// Every name of every unit, rendered in the language of the first use.
-QHash<QString, const TypingUnit *> nameTable()
+} // namespace
+
+QHash<QString, const TypingUnit *> typingUnitNames()
 {
     QHash<QString, const TypingUnit *> table;
     for (const TypingUnit &unit : typingUnits()) {
@@ -32,8 +33,6 @@ QHash<QString, const TypingUnit *> nameTable()
     }
     return table;
 }
-
-} // namespace
 
 const QList<TypingUnit> &typingUnits()
 {
@@ -51,12 +50,6 @@ const QList<TypingUnit> &typingUnits()
         {"Gbps", "gigabit per second;gigabits per second", 1, "Gb", nullptr, "s", false},
     };
     return units;
-}
-
-const TypingUnit *typingUnit(QStringView name)
-{
-    static const QHash<QString, const TypingUnit *> table = nameTable();
-    return table.value(name.toString());
 }
 
 QList<TranslatableMessage> typingUnitMessages()

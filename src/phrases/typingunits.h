@@ -5,8 +5,9 @@
 
 #include "core/translatablemessage.h"
 
+#include <QHash>
 #include <QList>
-#include <QStringView>
+#include <QString>
 
 namespace Orvane
 {
@@ -26,9 +27,9 @@ struct TypingUnit {
 };
 
 const QList<TypingUnit> &typingUnits();
-// The unit typed as @p name, by its symbol or by one of its names in English
-// or the current language; null for none.
-const TypingUnit *typingUnit(QStringView name);
+// Every unit by its symbol and by each of its names in English and the
+// current language.
+QHash<QString, const TypingUnit *> typingUnitNames();
 // The names' messages, for the translation template.
 QList<TranslatableMessage> typingUnitMessages();
 

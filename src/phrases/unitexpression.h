@@ -14,6 +14,7 @@ namespace Orvane
 {
 
 class ConverterPrivate;
+class Vocabulary;
 
 // A prefix of the SI, or a binary one.
 struct Prefix {
@@ -36,16 +37,17 @@ struct UnitMeasure {
     const Unit *unit = nullptr; // the catalogue's unit, when it is one
 };
 
-// Reads the words of unit expressions: a catalogue name, then a unit for
-// typing only (kWh), a prefixed unit (kohm, Mbit, GWh), two of those written
-// together where their product is a quantity of the catalogue (Nm, kVA),
-// and leniently matched names last.
+// Reads the words of unit expressions through the registry's vocabulary in
+// the current language, in its order (Vocabulary::Reading): a catalogue
+// name, then a unit for typing only (kWh), a prefixed unit (kohm, Mbit,
+// GWh), two of those written together where their product is a quantity of
+// the catalogue (Nm, kVA), and leniently matched names last.
 class UnitWords
 {
 public:
     explicit UnitWords(const ConverterPrivate &registry);
 
-    const Dimensions &dimensions() const { return m_dimensions; }
+    const Dimensions &dimensions() const;
 
     UnitMeasure measure(const Unit &unit) const;
     // The meanings of an exact catalogue name, best first: units by a
@@ -63,13 +65,7 @@ public:
     bool leniently(QStringView name, UnitMeasure *measure) const;
 
 private:
-    bool typed(QStringView word, UnitMeasure *measure) const;
-    bool prefixed(QStringView word, UnitMeasure *measure) const;
-    bool single(QStringView word, UnitMeasure *measure) const;
-    const Unit *prefixedUnit(const Unit &unit, const Prefix &prefix) const;
-
-    const ConverterPrivate &m_registry;
-    const Dimensions &m_dimensions;
+    const Vocabulary &m_vocabulary;
 };
 
 } // namespace Orvane

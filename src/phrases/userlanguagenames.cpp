@@ -39,11 +39,11 @@ QStringView sourceNames(const UnitPrivate &unit)
     return source ? source->sourceText(unit.source.matchText) : QStringView();
 }
 
-// Every name that a unit has in the user's language only, rendered and
-// printed, to the unit; a word that two units have is neither's.
-QHash<QString, const Unit *> userLanguageWords(const ConverterPrivate &registry)
+} // namespace
+
+UserLanguageWords userLanguageWords(const ConverterPrivate &registry)
 {
-    QHash<QString, const Unit *> words;
+    UserLanguageWords words;
     if (!hasTranslations(translationDomain))
         return words;
     QHash<QString, bool> shared;
@@ -70,22 +70,6 @@ QHash<QString, const Unit *> userLanguageWords(const ConverterPrivate &registry)
     for (auto it = shared.cbegin(); it != shared.cend(); ++it)
         words.remove(it.key());
     return words;
-}
-
-} // namespace
-
-const Unit *userLanguageUnit(const ConverterPrivate &registry, QStringView name, const Unit &found)
-{
-    // Only an English name that is not the unit's symbol as shown: most
-    // phrases type symbols ("km") or words of the user's language, and ask
-    // nothing more.
-    const UnitPrivate *u = UnitPrivate::get(found);
-    if (!u || name == u->symbol || !listsName(sourceNames(*u), name))
-        return nullptr;
-    // Rendered once, in the language of the first use, as the names are.
-    static const QHash<QString, const Unit *> words = userLanguageWords(registry);
-    const Unit *own = words.value(name.toString());
-    return own && *own != found ? own : nullptr;
 }
 
 bool isEnglishName(const Unit &unit, QStringView name)

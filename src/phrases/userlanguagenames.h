@@ -5,6 +5,8 @@
 
 #include <orvane/unit.h>
 
+#include <QHash>
+#include <QString>
 #include <QStringView>
 
 namespace Orvane
@@ -15,10 +17,13 @@ class ConverterPrivate;
 // In phrases, a word of the user's language wins over the English name of
 // another unit that it reads as: under Polish "mil", the genitive plural of
 // "mila", is the mile, though Converter::unit() finds the English mil (the
-// thousandth of an inch) by it. @p found is the unit Converter::unit()
-// finds by @p name; the result is the unit of the user's language, or null
-// where the name is no such word.
-const Unit *userLanguageUnit(const ConverterPrivate &registry, QStringView name, const Unit &found);
+// thousandth of an inch) by it (see Vocabulary::userLanguageUnit).
+
+// Every name that a unit has in the user's language only, rendered and
+// printed in the current language, to the unit; a word that two units have
+// is neither's. Empty without a catalogue.
+using UserLanguageWords = QHash<QString, const Unit *>;
+UserLanguageWords userLanguageWords(const ConverterPrivate &registry);
 
 // Whether @p name is one of the unit's English names other than its symbol,
 // under a catalogue of another language: suggestions offer them only where

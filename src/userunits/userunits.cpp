@@ -7,6 +7,7 @@
 
 #include "core/converter_p.h"
 #include "core/logging.h"
+#include "core/translationdomain.h"
 #include "core/typedname.h"
 #include "currency/currencycategory.h"
 #include "phrases/quantityreading.h"
@@ -291,6 +292,8 @@ void addUserUnits(ConverterPrivate &registry)
     std::optional<QList<LineReading>> cached = cache.load();
     if (cached)
         reader.useReadings(std::move(*cached));
+    // The lines are read at one moment, in one language.
+    const BindingCheckedOnce bindingChecked;
     reader.read(text);
     if (currency)
         currency->tableLoaded.store(loaded);
