@@ -144,16 +144,17 @@ PhraseGrammar::Result PhraseGrammar::read(bool lenient)
     m_atoms.resize(count);
     Result result = readSplits();
     // Amounts were added or computed with: a day's rates would give another result.
-    result.severalAmounts = std::count_if(m_tokens.cbegin(), m_tokens.cend(), [](const Token &token) {
-                                return token.kind == Token::Number && !token.exponent;
-                            }) > 1;
+    result.severalAmounts =
+        std::count_if(m_tokens.cbegin(), m_tokens.cend(),
+                      [](const Token &token) { return token.kind == Token::Number && !token.exponent; })
+        > 1;
     // Amounts alone have no unit; a phrase that starts with a word that is
     // no unit has no number.
-    const bool clock = std::any_of(m_tokens.cbegin(), m_tokens.cend(),
-                                   [](const Token &token) { return token.clockFields == 3; });
+    const bool clock =
+        std::any_of(m_tokens.cbegin(), m_tokens.cend(), [](const Token &token) { return token.clockFields == 3; });
     if (!m_phrase.name && !clock && count > 0) {
-        const auto number = std::find_if(m_tokens.cbegin(), m_tokens.cend(),
-                                         [](const Token &token) { return token.kind == Token::Number; });
+        const auto *const number = std::find_if(m_tokens.cbegin(), m_tokens.cend(),
+                                                [](const Token &token) { return token.kind == Token::Number; });
         const int at = number == m_tokens.cend() ? 0 : int(number - m_tokens.cbegin());
         Result none;
         none.fail(Query::NoUnit, QueryMessage::NoUnit, m_tokens[at].start, m_tokens[at].end - m_tokens[at].start,
@@ -633,8 +634,9 @@ bool PhraseGrammar::quantity(Operand *operand)
         if (plain) {
             PlainQuantity::Part read;
             read.number = amount;
-            read.amount = amountAt < unitFirst ? span(amountAt, unitFirst) : TextSpan{m_tokens[unitFirst].start,
-                                                                                       m_tokens[unitFirst].start};
+            const int amountEnd = unitFirst;
+            read.amount = amountAt < amountEnd ? span(amountAt, amountEnd)
+                                               : TextSpan{m_tokens[unitFirst].start, m_tokens[unitFirst].start};
             read.name = hasUnit ? span(unitFirst, m_pos) : TextSpan{read.amount.end, read.amount.end};
             read.clockFields = amountAt < unitFirst ? m_tokens[amountAt].clockFields : 0;
             parts.parts.append(read);
@@ -960,8 +962,7 @@ bool PhraseGrammar::plainTargets(int first, int end, QVarLengthArray<TextSpan, 2
     return false;
 }
 
-bool PhraseGrammar::resolvePlain(const Operand &quantity, const QVarLengthArray<TextSpan, 2> &targets,
-                                    Result *result)
+bool PhraseGrammar::resolvePlain(const Operand &quantity, const QVarLengthArray<TextSpan, 2> &targets, Result *result)
 {
     PlainQuantity phrase = quantity.plain;
     phrase.targets = targets;

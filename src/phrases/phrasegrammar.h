@@ -8,8 +8,8 @@
 
 #include "dimension.h"
 #include "phrasenames.h"
-#include "phrasetokens.h"
 #include "phraseresult.h"
+#include "phrasetokens.h"
 #include "plainquantity.h"
 #include "querymessages.h"
 #include "unitexpression.h"

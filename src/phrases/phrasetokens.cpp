@@ -122,8 +122,10 @@ PhraseTokens::PhraseTokens(const QString &text, const QLocale &locale, const Phr
                 count > 0 && list[count - 1].kind == PhraseToken::Name && list[count - 1].end == piece.start;
             const bool nameFollows =
                 i + 1 < pieces.size() && !pieces[i + 1].spaceBefore && pieces[i + 1].kind == PhrasePiece::Word;
-            if (digit && touchesName && !nameFollows
-                && names.currencyBefore(QStringView(plain).mid(list[count - 1].start, piece.start - list[count - 1].start)).isNull()) {
+            const QStringView name = touchesName
+                ? QStringView(plain).mid(list[count - 1].start, piece.start - list[count - 1].start)
+                : QStringView();
+            if (digit && touchesName && !nameFollows && names.currencyBefore(name).isNull()) {
                 add(PhraseToken::Superscript, piece.start, piece.end());
                 list.last().number = text.front().unicode() - u'0';
                 continue;

@@ -21,11 +21,11 @@ struct PhraseToken {
     Kind kind;
     int start;
     int end;
-    double number;      // an amount, or a superscript's exponent
-    int sign;           // -1 or 1 for an amount written with its sign, else 0
-    bool exponent;      // a number after ^
-    bool connectorWord; // a name that may also connect ("in", "to")
-    int clockFields = 0; // of an amount in clock notation
+    double number;           // an amount, or a superscript's exponent
+    int sign;                // -1 or 1 for an amount written with its sign, else 0
+    bool exponent;           // a number after ^
+    bool connectorWord;      // a name that may also connect ("in", "to")
+    int clockFields = 0;     // of an amount in clock notation
     bool unreadable = false; // digits that read as no number in the locale
 };
 

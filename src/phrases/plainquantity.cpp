@@ -57,16 +57,16 @@ struct PhraseName {
     const Unit &lowest() const
     {
         static const Unit null;
-        return !meanings.units.isEmpty() ? meanings.units.first()
-                                         : !meanings.fallback.isEmpty() ? meanings.fallback.first() : null;
+        return !meanings.units.isEmpty()   ? meanings.units.first()
+            : !meanings.fallback.isEmpty() ? meanings.fallback.first()
+                                           : null;
     }
 };
 
 using PhraseNameList = QVarLengthArray<PhraseName, 4>;
 
 // The lowest category in which every name of [first, end) has a meaning, or InvalidCategory.
-CategoryId commonCategory(const ConverterPrivate &registry, const PhraseNameList &names, qsizetype first,
-                          qsizetype end)
+CategoryId commonCategory(const ConverterPrivate &registry, const PhraseNameList &names, qsizetype first, qsizetype end)
 {
     for (const bool withFallback : {false, true}) {
         for (const UnitCategory &category : registry.categories) {
@@ -178,8 +178,7 @@ PhraseResult resolvePlainQuantity(const PlainQuantity &quantity, const PhraseTex
                 while (odd < partCount && commonCategory(registry, phraseNames, 0, odd + 1) != InvalidCategory)
                     ++odd;
                 const PhraseName &first = phraseNames[0];
-                return spanError(Query::DifferentCategories, QueryMessage::PartsOfDifferentCategories,
-                                 parts[odd].name,
+                return spanError(Query::DifferentCategories, QueryMessage::PartsOfDifferentCategories, parts[odd].name,
                                  {typed(phraseNames[odd].text), categoryName(phraseNames[odd].lowest()),
                                   typed(first.text), categoryName(first.lowest())});
             }
@@ -252,11 +251,12 @@ PhraseResult resolvePlainQuantity(const PlainQuantity &quantity, const PhraseTex
         sum += converted(counted(i), *units[i], last);
     const PlainQuantity::Part &firstPart = parts[0];
     const PlainQuantity::Part &lastPart = parts[partCount - 1];
-    const TextSpan quantitySpan{firstPart.name.start < firstPart.amount.start && firstPart.name.start < firstPart.name.end
+    const TextSpan quantitySpan{firstPart.name.start < firstPart.amount.start
+                                        && firstPart.name.start < firstPart.name.end
                                     ? firstPart.name.start
                                     : firstPart.amount.start,
                                 lastPart.currencySign || lastPart.name.start == lastPart.name.end ? lastPart.amount.end
-                                                                                                   : lastPart.name.end};
+                                                                                                  : lastPart.name.end};
     // Not-a-number comes of a currency without a rate, which the result tells.
     if (std::isinf(sum))
         return spanError(Query::OutOfRange, QueryMessage::AmountOutOfRange, quantitySpan,
@@ -289,8 +289,8 @@ PhraseResult resolvePlainQuantity(const PlainQuantity &quantity, const PhraseTex
     result.targetGiven = !quantity.targets.isEmpty();
 
     const UnitCategory quantityCategory = categoryWithId(registry, category);
-    const Unit &target = quantity.targets.isEmpty() ? UnitCategoryPrivate::get(quantityCategory)->defaultUnit
-                                                    : *units[partCount];
+    const Unit &target =
+        quantity.targets.isEmpty() ? UnitCategoryPrivate::get(quantityCategory)->defaultUnit : *units[partCount];
     if (target.isNull())
         return spanError(Query::NoDefaultUnit, QueryMessage::NoDefaultUnit, quantitySpan, {quantityCategory.name()});
     result.unit = registryUnit(target);
@@ -300,8 +300,7 @@ PhraseResult resolvePlainQuantity(const PlainQuantity &quantity, const PhraseTex
             if (CurrencyCategoryPrivate::lacksRate(*units[i])) {
                 result.unrated = registryUnit(*units[i]);
                 return spanError(Query::NoExchangeRate, QueryMessage::NoExchangeRate,
-                                 i < partCount ? parts[i].name : quantity.targets[i - partCount],
-                                 {units[i]->symbol()});
+                                 i < partCount ? parts[i].name : quantity.targets[i - partCount], {units[i]->symbol()});
             }
         }
         return spanError(Query::NoResult, QueryMessage::NoResult, quantitySpan,
@@ -311,10 +310,9 @@ PhraseResult resolvePlainQuantity(const PlainQuantity &quantity, const PhraseTex
         return spanError(Query::OutOfRange, QueryMessage::ResultOutOfRange, quantitySpan,
                          {typed(spanText(quantitySpan)), target.symbol()});
     result.number = number;
-    result.usesRateTable =
-        category == CurrencyCategory && std::any_of(units.begin(), units.end(), [&target](const Unit *unit) {
-            return CurrencyCategoryPrivate::usesRateTable(*unit, target);
-        });
+    result.usesRateTable = category == CurrencyCategory
+        && std::any_of(units.begin(), units.end(),
+                       [&target](const Unit *unit) { return CurrencyCategoryPrivate::usesRateTable(*unit, target); });
     // Say which other categories know the names.
     result.suggestions = otherReadings;
     return result;

@@ -24,8 +24,8 @@ struct TextSpan {
 struct PlainQuantity {
     struct Part {
         double number = 1;
-        TextSpan amount; // empty for "km to mi"
-        TextSpan name;   // empty for the hours of clock notation that names none
+        TextSpan amount;           // empty for "km to mi"
+        TextSpan name;             // empty for the hours of clock notation that names none
         bool currencySign = false; // the name is a sign before the amount
         int clockFields = 0;       // see AmountReader::Amount
     };

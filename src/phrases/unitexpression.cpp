@@ -58,7 +58,8 @@ bool UnitWords::word(QStringView word, bool lenient, UnitMeasure *measure) const
 
 bool UnitWords::leniently(QStringView name, UnitMeasure *measure) const
 {
-    const Vocabulary::Meaning meaning = m_vocabulary.meaning(name, Vocabulary::Readings(Vocabulary::Lenient) | Vocabulary::Measured);
+    const Vocabulary::Meaning meaning =
+        m_vocabulary.meaning(name, Vocabulary::Readings(Vocabulary::Lenient) | Vocabulary::Measured);
     if (meaning.reading == Vocabulary::None)
         return false;
     *measure = meaning.measure;
