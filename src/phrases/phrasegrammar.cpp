@@ -888,11 +888,16 @@ bool PhraseGrammar::readAtom(UnitMeasure *measure, int last)
         m_unknownWords.append(first * 2 + int(lenient));
     if (m_error.error != Query::NoError)
         return false;
-    const int end = unknownEnd(first);
+    // Its suggestions are worked out for the error the phrase reports (suggestionsFor()).
     fail(m_target ? Query::UnknownTarget : Query::UnknownUnit,
-         m_target ? QueryMessage::UnknownTarget : QueryMessage::UnknownUnit, first, end);
-    m_error.suggestions = m_names.suggestions(end == first + 1 ? word : plainText(first, end));
+         m_target ? QueryMessage::UnknownTarget : QueryMessage::UnknownUnit, first, unknownEnd(first));
     return false;
+}
+
+void PhraseGrammar::suggestFor(Result *error) const
+{
+    if (error->error == Query::UnknownUnit || error->error == Query::UnknownTarget)
+        error->suggestions = m_names.suggestions(m_plain.mid(error->position, error->length));
 }
 
 bool PhraseGrammar::nameRunsOn(int first, int split) const

@@ -45,6 +45,8 @@ public:
     // to J" is one kWh): nothing else is a quantity.
     bool isQuantity() const { return m_phrase.name && (m_phrase.amount || m_phrase.connector); }
     Result read(bool lenient);
+    // The names the user may have meant by the unknown one of @p error.
+    void suggestFor(Result *error) const;
 
 private:
     using Token = PhraseToken;

@@ -107,6 +107,7 @@ void QueryPrivate::read(const QLocale &locale)
         if (lenient.error == Query::NoError || (unknownName(result.error) && !unknownName(lenient.error)))
             result = std::move(lenient);
     }
+    reader.suggestFor(&result);
     take(result);
 }
 
