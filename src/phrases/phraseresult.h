@@ -39,6 +39,8 @@ struct PhraseResult {
     // "5 km to mi"; else the result is the quantity.
     double quantityNumber = 0;
     const Unit *quantityUnit = nullptr;
+    int quantityStart = 0; // its characters, for a message about it
+    int quantityEnd = 0;
     // Amounts were added or computed with, at today's rates for currencies.
     bool severalAmounts = false;
 

@@ -11,8 +11,6 @@
 #include "core/unitcategory_p.h"
 #include "currency/currencycategory.h"
 
-#include <orvane/value.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -229,14 +227,6 @@ PhraseResult resolvePlainQuantity(const PlainQuantity &quantity, const PhraseTex
         }
     }
 
-    // Clock fields after hours are minutes and seconds, after minutes seconds.
-    for (qsizetype i = 0; i < partCount; ++i) {
-        const PlainQuantity::Part &part = parts[i];
-        const UnitId unit = units[i]->id();
-        if (part.clockFields && unit != Hour && (part.clockFields == 3 || unit != Minute))
-            return spanError(Query::NoNumber, QueryMessage::NoNumber, part.amount, {typed(spanText(part.amount))});
-    }
-
     // The parts add up in the last one's unit; after a negative first part
     // the others count negative too (-5 ft 10 in is -70 in), and after a
     // positive one a signed part is a difference (2 m -35 cm is 1.65 m).
@@ -261,17 +251,6 @@ PhraseResult resolvePlainQuantity(const PlainQuantity &quantity, const PhraseTex
     if (std::isinf(sum))
         return spanError(Query::OutOfRange, QueryMessage::AmountOutOfRange, quantitySpan,
                          {typed(spanText(quantitySpan))});
-    if (category == TemperatureCategory) {
-        // A nanokelvin below zero is a rounding error at absolute zero.
-        const Unit &kelvin = registry.unitWithId(Kelvin);
-        // The message's number takes a value record, which the registry
-        // being made cannot give yet.
-        if (converted(sum, last, kelvin) < -1e-9)
-            return spanError(Query::BelowAbsoluteZero, QueryMessage::BelowAbsoluteZero, quantitySpan,
-                             {typed(spanText(quantitySpan)),
-                              registry.complete ? Value(0, kelvin).convertTo(last).toSymbolString(0, 'g', 6)
-                                                : QString()});
-    }
     // A unit a mixed target already has, by whatever name, would only show a zero.
     for (qsizetype i = partCount; i < units.size(); ++i) {
         for (qsizetype j = partCount; j < i; ++j) {
@@ -284,6 +263,8 @@ PhraseResult resolvePlainQuantity(const PlainQuantity &quantity, const PhraseTex
     }
     result.quantityNumber = sum;
     result.quantityUnit = registryUnit(last);
+    result.quantityStart = quantitySpan.start;
+    result.quantityEnd = quantitySpan.end;
     for (qsizetype i = partCount + 1; i < units.size(); ++i)
         result.mixed.append(registryUnit(*units[i]));
     result.targetGiven = !quantity.targets.isEmpty();

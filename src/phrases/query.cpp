@@ -132,11 +132,19 @@ void QueryPrivate::take(const PhraseResult &result)
     // temperature below absolute zero.
     if (std::isinf(result.number))
         return setError(Query::OutOfRange, QueryMessage::AmountOutOfRange, 0, int(text.size()), {visibleText(text)});
-    if (result.unit && result.unit->categoryId() == TemperatureCategory && !result.temperatureInterval) {
+    // The temperature as typed where it is a plain quantity, else the result.
+    const Unit *scale = result.quantityUnit ? result.quantityUnit : result.unit;
+    if (scale && scale->categoryId() == TemperatureCategory && !result.temperatureInterval) {
         const Unit &kelvin = ConverterPrivate::get(Converter())->unitWithId(Kelvin);
-        if (Value(result.number, *result.unit).convertTo(kelvin).number() < -1e-9)
-            return setError(Query::BelowAbsoluteZero, QueryMessage::BelowAbsoluteZero, 0, int(text.size()),
-                            {visibleText(text), Value(0, kelvin).convertTo(*result.unit).toSymbolString(0, 'g', 6)});
+        const double number = result.quantityUnit ? result.quantityNumber : result.number;
+        // A nanokelvin below zero is a rounding error at absolute zero.
+        if (Value(number, *scale).convertTo(kelvin).number() < -1e-9) {
+            const int start = result.quantityUnit ? result.quantityStart : 0;
+            const int length = result.quantityUnit ? result.quantityEnd - start : int(text.size());
+            return setError(Query::BelowAbsoluteZero, QueryMessage::BelowAbsoluteZero, start, length,
+                            {visibleText(QStringView(text).mid(start, length)),
+                             Value(0, kelvin).convertTo(*scale).toSymbolString(0, 'g', 6)});
+        }
     }
     usesRateTable = result.usesRateTable;
     if (result.unit) {
