@@ -162,6 +162,19 @@ void TestPhraseGrammar::refusals_data()
     QTest::newRow("a binary prefix on a unit for typing") << "1 KiWh" << Query::UnknownUnit << R"("KiWh")" << QString();
     QTest::newRow("beyond the lowest power")
         << "1 / m^24 / m" << Query::ExpressionTooComplex << "is too large" << QString();
+    // Units first read only before a connector: no product of W and s.
+    QTest::newRow("units without an amount or a connector")
+        << "W s" << Query::NoNumber << R"("W" is not a number)" << QString();
+    QTest::newRow("units before their connector that do not read")
+        << "km 5 to mi" << Query::NoNumber << R"("km" is not a number)" << QString();
+    QTest::newRow("a formula after parentheses")
+        << "(2) l/100km" << Query::FormulaInExpression << "converts only on its own" << QString();
+    // "as" connects: the quantity before it is at fault, not an attosecond.
+    QTest::newRow("a connector word is no unit of the quantity")
+        << "5 feet 1 1/2 s as inches" << categories << R"(cannot add "s" (Time) to "feet" (Length))" << QString();
+    QTest::newRow("a product that does not read keeps the target's refusal")
+        << "1e3 mpg oz MB" << categories << R"(cannot convert "mpg" (Fuel Efficiency) to "oz" (Mass))"
+        << "mpg*oz*MB";
 }
 
 void TestPhraseGrammar::refusals()

@@ -140,6 +140,41 @@ PhraseGrammar::Result PhraseGrammar::read(bool lenient)
     m_lenient = lenient;
     m_unrated = nullptr;
     const int count = int(m_tokens.size());
+    if (count == 0) {
+        Result empty;
+        empty.fail(Query::EmptyText, QueryMessage::EmptyText, 0, int(m_typed.size()), {});
+        return empty;
+    }
+    // What a phrase must start with: an amount, or a currency sign that
+    // touches one, or units before a connector ("km to mi"); amounts alone
+    // have no unit.
+    const auto noNumber = [this, count] {
+        int end = 1;
+        while (end < count && m_tokens[end].start == m_tokens[end - 1].end)
+            ++end;
+        Result none;
+        none.fail(Query::NoNumber, QueryMessage::NoNumber, m_tokens[0].start, m_tokens[end - 1].end - m_tokens[0].start,
+                  {typedText(0, end)});
+        return none;
+    };
+    const bool clock =
+        std::any_of(m_tokens.cbegin(), m_tokens.cend(), [](const Token &token) { return token.clockFields == 3; });
+    if (!m_phrase.name && !clock) {
+        if (m_tokens[0].kind != Token::Number)
+            return noNumber();
+        Result none;
+        none.fail(Query::NoUnit, QueryMessage::NoUnit, m_tokens[0].start, m_tokens[0].end - m_tokens[0].start,
+                  {typedText(0, 1)});
+        return none;
+    }
+    const bool signBefore = count > 1 && m_tokens[1].kind == Token::Number && m_tokens[1].start == m_tokens[0].end
+        && !m_names.currencyBefore(plainText(0, 1)).isNull();
+    const bool unitsFirst = m_tokens[0].kind == Token::Name && !signBefore && !m_phrase.operators;
+    const auto *const connector = std::find_if(m_tokens.cbegin() + 1, m_tokens.cend(), [](const Token &token) {
+        return token.kind == Token::Connector || token.connectorWord;
+    });
+    if (unitsFirst && connector == m_tokens.cend())
+        return noNumber();
     m_atoms.clear();
     m_atoms.resize(count);
     Result result = readSplits();
@@ -148,29 +183,9 @@ PhraseGrammar::Result PhraseGrammar::read(bool lenient)
         std::count_if(m_tokens.cbegin(), m_tokens.cend(),
                       [](const Token &token) { return token.kind == Token::Number && !token.exponent; })
         > 1;
-    // Amounts alone have no unit; a phrase that starts with a word that is
-    // no unit has no number.
-    const bool clock =
-        std::any_of(m_tokens.cbegin(), m_tokens.cend(), [](const Token &token) { return token.clockFields == 3; });
-    if (!m_phrase.name && !clock && count > 0) {
-        const auto *const number = std::find_if(m_tokens.cbegin(), m_tokens.cend(),
-                                                [](const Token &token) { return token.kind == Token::Number; });
-        const int at = number == m_tokens.cend() ? 0 : int(number - m_tokens.cbegin());
-        Result none;
-        none.fail(Query::NoUnit, QueryMessage::NoUnit, m_tokens[at].start, m_tokens[at].end - m_tokens[at].start,
-                  {typedText(at, at + 1)});
-        return none;
-    }
-    if (result.error == Query::UnknownUnit && count > 0 && result.position == m_tokens[0].start
-        && m_tokens[0].kind == Token::Name) {
-        int end = 1;
-        while (end < count && m_tokens[end].start == m_tokens[end - 1].end)
-            ++end;
-        Result none;
-        none.fail(Query::NoNumber, QueryMessage::NoNumber, m_tokens[0].start, m_tokens[end - 1].end - m_tokens[0].start,
-                  {typedText(0, end)});
-        return none;
-    }
+    // Units before their connector that do not read: "kilomter to mi", "km 5 to mi".
+    if (unitsFirst && result.error != Query::NoError && result.position < connector->start)
+        return noNumber();
     return result;
 }
 
@@ -282,10 +297,12 @@ PhraseGrammar::Result PhraseGrammar::readSplits()
     }
     if (firstError.error != Query::NoError)
         return firstError;
-    // A connector is no unknown unit: the amount before it lacks its unit ("1 h 30 en minutes").
-    if (m_error.error == Query::UnknownUnit && quantityError.error != Query::NoError
-        && std::any_of(connectors.cbegin(), connectors.cend(),
-                       [this](int c) { return m_tokens[c].start == m_error.position; }))
+    // Units side by side whose product does not read keep the refusal of their target.
+    if (mismatch.error != Query::NoError)
+        return mismatch;
+    // A connector is no unit where a target can follow it: the quantity
+    // before it says what is wrong ("1 h 30 en minutes").
+    if (quantityError.error != Query::NoError)
         return quantityError;
     const Result whole = m_error;
     return !m_phrase.operators && trailingText() ? m_error : whole;
@@ -552,7 +569,7 @@ bool PhraseGrammar::primary(Operand *operand)
             const int unitFirst = m_pos;
             bool temperature = false;
             const Unit *scale = nullptr;
-            if (!units(operand, &temperature, &scale))
+            if (!units(operand, &temperature, &scale) || !leavePlain(operand))
                 return false;
             applyAmount(amount, temperature, scale, operand);
             operand->unitFirst = unitFirst;
