@@ -306,7 +306,7 @@ bool Vocabulary::composed(QStringView word, Readings readings, Meaning *meaning)
 
 void Vocabulary::lenient(QStringView word, bool measured, Meaning *meaning) const
 {
-    QList<Unit> units = lenientNames().matches(lenientKey(word));
+    const QList<Unit> units = lenientNames().matches(lenientKey(word));
     if (units.isEmpty() || (measured && units.size() != 1))
         return;
     const UnitCategoryPrivate *category = UnitPrivate::get(units.first())->category;
@@ -318,7 +318,6 @@ void Vocabulary::lenient(QStringView word, bool measured, Meaning *meaning) cons
     }
     meaning->reading = Lenient;
     meaning->unit = unit;
-    meaning->units = std::move(units);
 }
 
 const Unit *Vocabulary::userLanguageUnit(QStringView name, const Unit &found) const
@@ -326,7 +325,7 @@ const Unit *Vocabulary::userLanguageUnit(QStringView name, const Unit &found) co
     // Only an English name that is not the unit's symbol as shown: most
     // phrases type symbols ("km") or words of the user's language, and ask
     // nothing more.
-    if (m_language.catalogue.isEmpty() || !isEnglishName(found, name))
+    if (m_language.catalogue.isEmpty() || !isSourceName(found, name))
         return nullptr;
     m_userWordsMade([this] { m_userWords = userLanguageWords(m_registry); });
     const Unit *own = m_userWords.value(name.toString());

@@ -83,9 +83,10 @@ public:
 
     struct Meaning {
         Reading reading = None;
-        const Unit *unit = nullptr; // the catalogue unit read, where there is one
-        QList<Unit> units;          // Lenient: the units of the name
-        UnitMeasure measure;        // with Measured
+        // The catalogue unit read, where there is one: of a lenient name,
+        // the first of its units.
+        const Unit *unit = nullptr;
+        UnitMeasure measure; // with Measured
     };
 
     // The vocabulary of the registry in the language gettext reads the
@@ -100,7 +101,6 @@ public:
     Vocabulary(const Vocabulary &) = delete;
     Vocabulary &operator=(const Vocabulary &) = delete;
 
-    const ConverterPrivate &registry() const { return m_registry; }
     const Dimensions &dimensions() const { return m_dimensions; }
 
     // What @p word can mean: the first of @p readings, in the order above,
