@@ -265,12 +265,12 @@ Vocabulary::Meaning Vocabulary::meaning(QStringView word, Readings readings) con
     Meaning meaning;
     if (readings.testFlag(Exact)) {
         const TypedName typed(word);
-        if (const Unit *found = m_registry.names.first(typed)) {
-            const Unit *own = userLanguageUnit(word, *found);
+        bool own = false;
+        if (const Unit *unit = exactUnit(word, typed, &own)) {
             meaning.reading = Exact;
-            meaning.unit = own ? own : found;
+            meaning.unit = unit;
             if (readings.testFlag(Measured))
-                meaning.measure = exactMeasure(word, typed, own != nullptr, *meaning.unit);
+                meaning.measure = exactMeasure(word, typed, own, *unit);
             return meaning;
         }
     }
@@ -279,6 +279,16 @@ Vocabulary::Meaning Vocabulary::meaning(QStringView word, Readings readings) con
     if (readings.testFlag(Lenient))
         lenient(word, readings.testFlag(Measured), &meaning);
     return meaning;
+}
+
+const Unit *Vocabulary::exactUnit(QStringView name, const TypedName &typed, bool *own) const
+{
+    const Unit *found = m_registry.names.first(typed);
+    if (!found)
+        return nullptr;
+    const Unit *word = userLanguageUnit(name, *found);
+    *own = word != nullptr;
+    return word ? word : found;
 }
 
 UnitMeasure Vocabulary::exactMeasure(QStringView word, const TypedName &typed, bool own, const Unit &unit) const
