@@ -172,6 +172,7 @@ int rank(const UnitMeasure &measure)
 // one language, of one registry. Initial-exec, as the spare value records
 // are: the hot path pays no call to find it.
 struct Latest {
+    quint64 checkedOnce = 0; // the BindingCheckedOnce the language was found under, or 0
     quint64 generation = 0;
     const Vocabulary::Language *language = nullptr;
     const Vocabularies *owner = nullptr;
@@ -202,11 +203,17 @@ Vocabularies &vocabulariesOf(const ConverterPrivate &registry)
 
 const Vocabulary::Language &Vocabulary::currentLanguage()
 {
-    const QByteArray name = domain();
-    // Notices a change of language: once for a whole query (BindingCheckedOnce).
-    hasTranslations(name);
-    const quint64 generation = bindingGeneration();
+    // Under one BindingCheckedOnce (a whole query) the binding is checked
+    // once, and so is the language.
+    const BindingCheckedOnce *once = BindingCheckedOnce::current();
+    const quint64 checkedOnce = once ? once->serial() : 0;
     Latest &last = latest;
+    if (last.language && checkedOnce != 0 && last.checkedOnce == checkedOnce)
+        return *last.language;
+    const QByteArray name = domain();
+    hasTranslations(name); // notices a change of language
+    const quint64 generation = bindingGeneration();
+    last.checkedOnce = checkedOnce;
     if (last.language && last.generation == generation)
         return *last.language;
     // Never destroyed, as the languages are few: a vocabulary stays valid
@@ -241,13 +248,7 @@ const Vocabulary &Vocabulary::of(const ConverterPrivate &registry)
 
 bool Vocabulary::isConnector(QStringView word)
 {
-    // A reader takes its vocabulary before it reads a word, which finds a
-    // change of language: the language it found holds while no lookup has
-    // bound the domain afresh.
-    const Latest &last = latest;
-    const Language &language =
-        last.language && last.generation == bindingGeneration() ? *last.language : currentLanguage();
-    return language.isConnector(word);
+    return currentLanguage().isConnector(word);
 }
 
 Vocabulary::Vocabulary(const ConverterPrivate &registry, const Dimensions &dimensions, const Language &language)
