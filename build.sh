@@ -110,7 +110,7 @@ fuzz)
     packages+=(clang-14 libclang-rt-14-dev)
     install_missing_packages
     build build-fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DORVANE_FUZZ=ON -DBUILD_TESTING=OFF
-    for target in ratetable lookup value render query definitions history; do
+    for target in ratetable lookup value render query definitions history httpresponse; do
         run_fuzzer "$target"
     done
     ;;

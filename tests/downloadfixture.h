@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QString>
 
@@ -31,7 +30,7 @@ inline QList<QNetworkInterface::InterfaceFlags> ethernetUp()
 // The downloads in flight in this process.
 inline int pendingReplies()
 {
-    return int(Orvane::networkAccessManager()->findChildren<QNetworkReply *>().size());
+    return int(Orvane::downloadOwner()->findChildren<QNetworkReply *>().size());
 }
 
 // A file at path written ageSeconds ago (in the future when negative).
@@ -57,8 +56,8 @@ inline double usdFor10Eur(const Orvane::UnitCategory &currency)
 
 // The locations and the certificate of the tests that download: the data
 // and cache locations below a temporary directory that outlives the
-// application object, which writes the transport-security store at exit,
-// and a certificate for 127.0.0.1 that this process trusts.
+// application object, and a certificate for 127.0.0.1 that this process
+// trusts.
 struct DownloadFixture {
     // For initTestCase; false when the directory or the certificate could
     // not be made.

@@ -89,11 +89,15 @@ int main(int argc, char *argv[])
     qputenv("ORVANE_RATES_URL",
             QStringLiteral("https://127.0.0.1:%1/stats/eurofxref/eurofxref-daily.xml").arg(server.serverPort()).toUtf8());
 
+    struct rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    const long residentBefore = usage.ru_maxrss;
     const qint64 heapBefore = heapInUse();
     qint64 heapPeak = heapBefore;
+    // At every pass of this thread's event loop.
     QTimer sampler;
     QObject::connect(&sampler, &QTimer::timeout, &app, [&] { heapPeak = std::max(heapPeak, heapInUse()); });
-    sampler.start(10);
+    sampler.start(0);
     QElapsedTimer clock;
     clock.start();
     UpdateJob *job = Converter().category(CurrencyCategory).syncConversionTable(std::chrono::hours(24));
@@ -102,11 +106,10 @@ int main(int argc, char *argv[])
     QObject::connect(job, &UpdateJob::finished, &app, &QCoreApplication::quit);
     app.exec();
 
-    struct rusage usage;
     getrusage(RUSAGE_SELF, &usage);
-    QTextStream(stdout) << "download ended after " << double(clock.elapsed()) / 1000 << " s, sent "
-                        << mebibytes(sent) << " MiB of headers; heap in use: " << mebibytes(heapBefore)
-                        << " MiB before, peak " << mebibytes(heapPeak) << " MiB; resident peak "
-                        << double(usage.ru_maxrss) / 1024 << " MiB\n";
+    QTextStream(stdout) << "download ended after " << double(clock.elapsed()) / 1000 << " s, sent " << mebibytes(sent)
+                        << " MiB of headers; heap in use: " << mebibytes(heapBefore) << " MiB before, peak "
+                        << mebibytes(heapPeak) << " MiB; resident peak " << double(residentBefore) / 1024
+                        << " MiB before, " << double(usage.ru_maxrss) / 1024 << " MiB after\n";
     return 0;
 }

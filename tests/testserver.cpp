@@ -10,6 +10,7 @@
 #include <QSslSocket>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -128,7 +129,8 @@ void TestServer::read(QSslSocket *socket)
 
 void TestServer::answer(QSslSocket *socket)
 {
-    socket->write(m_response);
+    socket->write(m_responses.isEmpty() ? m_response
+                                        : m_responses.at(std::min<qsizetype>(m_requests, m_responses.size()) - 1));
     if (m_keepingConnections)
         return;
     if (m_endlessChunk.isEmpty()) {

@@ -25,8 +25,8 @@ struct TestCertificate {
     QSslKey key;
 };
 
-// A temporary directory that outlives the application object, whose end
-// writes the transport-security store of the library's network manager.
+// A temporary directory that outlives the application object, for what a
+// download leaves at exit.
 QTemporaryDir &lastingTemporaryDir();
 
 // Makes every later connection of this process, and of no other, accept
@@ -51,6 +51,8 @@ public:
     // The address of path on this server.
     QString url(const QByteArray &path = "/stats/eurofxref/eurofxref-daily.xml") const;
     void setResponse(const QByteArray &response) { m_response = response; }
+    // The n-th request gets the n-th response, and the later ones the last.
+    void setResponses(const QList<QByteArray> &responses) { m_responses = responses; }
     // After the prepared bytes, repeats chunk for as long as the client reads,
     // up to 64 MiB, and never closes the connection; with an interval, one
     // chunk each time it passes.
@@ -77,6 +79,7 @@ private:
 
     QSslServer m_server;
     QByteArray m_response;
+    QList<QByteArray> m_responses;
     QByteArray m_endlessChunk;
     int m_endlessInterval = 0;
     bool m_keepingConnections = false;

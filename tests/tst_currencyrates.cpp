@@ -265,6 +265,14 @@ void TestCurrencyRates::refusedDownload_data()
     QTest::newRow("body too large, de") << large << int(NotHeld) << QByteArray("de")
                                         << QStringLiteral("der Antwortinhalt übersteigt %1 Byte").arg(limit)
         << CurrencyRates::TooLarge << 0;
+    const QByteArray largeHeaders =
+        httpResponse(200, "OK", "<html/>", ("X-Filler: " + QByteArray(1000, 'a') + "\r\n").repeated(70));
+    QTest::newRow("headers too large") << largeHeaders << int(NotHeld) << QByteArray()
+                                       << QStringLiteral("the response headers exceed 65536 bytes")
+                                       << CurrencyRates::TooLarge << 0;
+    QTest::newRow("headers too large, pl")
+        << largeHeaders << int(NotHeld) << QByteArray("pl")
+        << QStringLiteral("nagłówki odpowiedzi przekraczają 65536 bajtów") << CurrencyRates::TooLarge << 0;
     QTest::newRow("no headers in time") << QByteArray() << int(HeldForHeaders) << QByteArray()
                                         << QStringLiteral("no complete response headers within 0.25 s of the request")
         << CurrencyRates::TimedOut << 0;

@@ -12,7 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QNetworkAccessManager>
+#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QPointer>
 #include <QProcess>
@@ -21,6 +21,7 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
+#include <QUrl>
 
 #include <limits>
 
@@ -104,7 +105,7 @@ Flags noInterface()
 enum Interfaces { EthernetUp, LoopbackOnly, EthernetDown, NoInterface };
 constexpr InterfaceFlagsSource interfaceSources[] = {ethernetUp, loopbackOnly, ethernetDown, noInterface};
 
-enum Server { Trusted, Untrusted, Closed };
+enum Server { Trusted, Untrusted, Closed, TrustedUnderAnotherName };
 
 } // namespace
 
@@ -121,6 +122,9 @@ private Q_SLOTS:
     void sharedDownload();
     void failedDownload_data();
     void failedDownload();
+    void redirects_data();
+    void redirects();
+    void applicationProxy();
     void gates_data();
     void gates();
     void cacheNoRateDocument_data();
@@ -260,6 +264,9 @@ void TestDownload::failedDownload_data()
                                   << networkError.arg(QStringLiteral(".*Internal Server Error.*"));
     QTest::newRow("untrusted certificate") << int(Untrusted) << httpResponse(200, "OK", document)
                                            << networkError.arg(QStringLiteral(".*SSL handshake failed.*"));
+    // The certificate names 127.0.0.1 only.
+    QTest::newRow("certificate of another host") << int(TrustedUnderAnotherName) << httpResponse(200, "OK", document)
+                                                 << networkError.arg(QStringLiteral(".*SSL handshake failed.*"));
     QTest::newRow("redirect to http") << int(Trusted) << httpResponse(301, "Moved Permanently", QByteArray(), redirect)
                                       << networkError.arg(QStringLiteral(".*[Ii]nsecure redirect.*"));
     QTest::newRow("portal page") << int(Trusted)
@@ -305,7 +312,9 @@ void TestDownload::failedDownload()
     QVERIFY(trusted.listen() && untrusted.listen());
     trusted.setResponse(response);
     untrusted.setResponse(response);
-    QString url = server == Trusted ? trusted.url() : untrusted.url();
+    QString url = server == Untrusted ? untrusted.url() : trusted.url();
+    if (server == TrustedUnderAnotherName)
+        url.replace(QStringLiteral("127.0.0.1"), QStringLiteral("localhost"));
     if (server == Closed) {
         QTcpServer closed;
         QVERIFY(closed.listen(QHostAddress::LocalHost));
@@ -329,6 +338,92 @@ void TestDownload::failedDownload()
     QVERIFY(record(currency)->tableLoaded);
     QCOMPARE(m_plainConnections, 0);
     QTRY_VERIFY_WITH_TIMEOUT(job.isNull(), timeout);
+}
+
+void TestDownload::redirects_data()
+{
+    QTest::addColumn<int>("hops");
+    QTest::addColumn<QByteArray>("location"); // of every redirect; %1 the server's port
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message"); // a pattern for the warning; empty: the document is saved
+
+    const QByteArray relative = "/stats/next.xml";
+    const QByteArray absolute = "https://127.0.0.1:%1/stats/next.xml";
+    QTest::newRow("one, relative") << 1 << relative << 301 << QString();
+    QTest::newRow("three, absolute") << 3 << absolute << 302 << QString();
+    QTest::newRow("see other") << 1 << relative << 303 << QString();
+    QTest::newRow("temporary") << 1 << relative << 307 << QString();
+    QTest::newRow("permanent") << 1 << relative << 308 << QString();
+    QTest::newRow("20, the most followed") << 20 << relative << 302 << QString();
+    QTest::newRow("21") << 21 << relative << 302 << QStringLiteral("\"Too many redirects\"");
+    QTest::newRow("without a location") << 1 << QByteArray() << 302 << QStringLiteral("server replied: Found\"");
+    QTest::newRow("to no address") << 1 << QByteArray("https://") << 302
+                                   << QStringLiteral("\"malformed HTTP response: a redirect to no address\"");
+}
+
+// Redirects are followed from https to https, up to a limit; each one is a
+// request of its own.
+void TestDownload::redirects()
+{
+    QFETCH(int, hops);
+    QFETCH(QByteArray, location);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+
+    TestServer server(m_fixture.certificate);
+    QVERIFY(server.listen());
+    const QByteArray port = QByteArray::number(QUrl(server.url()).port());
+    const QByteArray field = location.isNull() ? QByteArray() : "Location: " + location.replace("%1", port) + "\r\n";
+    QList<QByteArray> responses(hops,
+                                httpResponse(status, status == 301 ? "Moved Permanently" : "Found", "moved", field));
+    const QByteArray document = sampleFeed();
+    responses.append(httpResponse(200, "OK", document));
+    server.setResponses(responses);
+    qputenv("ORVANE_RATES_URL", server.url().toUtf8());
+
+    const UnitCategory currency = makeCurrencyCategory();
+    MessageLog log;
+    QPointer<UpdateJob> job = currency.syncConversionTable(24h);
+    QVERIFY(job);
+    QTRY_VERIFY_WITH_TIMEOUT(job.isNull(), timeout);
+
+    const QStringList messages = withoutDebug(log.messages());
+    if (message.isEmpty()) {
+        QCOMPARE(messages, QStringList{QStringLiteral("info: currency conversion table data obtained via network")});
+        QCOMPARE(readFile(cacheFilePath()), document);
+        QCOMPARE(server.requests(), hops + 1);
+        return;
+    }
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.first().startsWith(QStringLiteral("warning: currency conversion table network error \""))
+                 && QRegularExpression(message + QLatin1Char('$')).match(messages.first()).hasMatch(),
+             qPrintable(messages.first()));
+    QVERIFY(!QFileInfo::exists(cacheFilePath()));
+    QCOMPARE(server.requests(), std::min(hops, 21));
+}
+
+// The request goes through the application's proxy, as Qt's would: here
+// one that refuses every connection. Qt asks none for a loopback address,
+// and a name of no host is the proxy's to look up.
+void TestDownload::applicationProxy()
+{
+    qputenv("ORVANE_RATES_URL", "https://rates.invalid/stats/eurofxref/eurofxref-daily.xml");
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), port));
+    const auto restore = qScopeGuard([] { QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy); });
+
+    const UnitCategory currency = makeCurrencyCategory();
+    MessageLog log;
+    QPointer<UpdateJob> job = currency.syncConversionTable(24h);
+    QVERIFY(job);
+    QTRY_VERIFY_WITH_TIMEOUT(job.isNull(), timeout);
+    QCOMPARE(withoutDebug(log.messages()),
+             QStringList{
+                 QStringLiteral("warning: currency conversion table network error \"Proxy connection refused\"")});
+    QVERIFY(!QFileInfo::exists(cacheFilePath()));
 }
 
 void TestDownload::gates_data()
@@ -647,8 +742,8 @@ void TestDownload::exitWithDownloadPending_data()
 }
 
 // A process that ends while its download waits for an answer ends cleanly,
-// without a word, writes no rates, and keeps its transport-security store
-// where it belongs.
+// without a word, and writes no rates, nor anything in the cache location:
+// every request and redirect is https, so no transport-security store is kept.
 void TestDownload::exitWithDownloadPending()
 {
     QFETCH(bool, inThread);
@@ -676,7 +771,7 @@ void TestDownload::exitWithDownloadPending()
     QVERIFY2(helper.exitCode() == 0, errors.constData());
     QVERIFY2(errors.isEmpty(), errors.constData());
     QVERIFY(!QFileInfo::exists(m_fixture.dataHome));
-    QVERIFY(QFileInfo(cacheHome + QStringLiteral("/velquist/hsts")).isDir());
+    QVERIFY(!QFileInfo::exists(cacheHome));
 }
 
 // The file error is the message; the previous file and its rates stay.

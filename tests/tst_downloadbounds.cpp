@@ -10,16 +10,15 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
+#include <QTimer>
 
 #include <cstring>
 
@@ -117,7 +116,30 @@ protected:
     }
 };
 
-enum Peer { SilentPeer, HeldRequest, EndlessHeaderLines, EndlessInterimResponses, StalledBody, TricklingBody };
+// A response whose status line and header lines, the end of the headers
+// included, take headerBytes bytes.
+QByteArray withHeaderBlock(qsizetype headerBytes, const QByteArray &body)
+{
+    const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n";
+    const QByteArray filler = "X-Filler: \r\n";
+    const qsizetype fill = headerBytes - head.size() - filler.size() - 2;
+    return head + "X-Filler: " + QByteArray(fill, 'a') + "\r\n\r\n" + body;
+}
+
+// A body in chunks of at most size bytes, each with an extension, and the
+// trailer; lines end in lineEnd.
+QByteArray chunked(const QByteArray &body, qsizetype size, const QByteArray &lineEnd = "\r\n")
+{
+    QByteArray result;
+    for (qsizetype at = 0; at < body.size(); at += size) {
+        const QByteArray chunk = body.mid(at, size);
+        result += QByteArray::number(chunk.size(), 16).toUpper() + ";piece=" + QByteArray::number(at) + lineEnd + chunk
+            + lineEnd;
+    }
+    return result + "0" + lineEnd + "X-Checksum: none" + lineEnd + lineEnd;
+}
+
+enum Peer { SilentPeer, HeldRequest, TricklingHeaderLines, TricklingInterimResponses, StalledBody, TricklingBody };
 
 // Short enough for the suite, far enough apart to tell which one ended a download.
 constexpr DownloadBounds testBounds{400ms, 800ms, 2000ms};
@@ -135,6 +157,8 @@ private Q_SLOTS:
     void cleanupTestCase();
     void bodySize_data();
     void bodySize();
+    void framing_data();
+    void framing();
     void repeatedSyncCalls_data();
     void repeatedSyncCalls();
     void timeBounds_data();
@@ -223,6 +247,141 @@ void TestDownloadBounds::bodySize()
     QCOMPARE(usdFor10Eur(makeCurrencyCategory()), 12.5);
 }
 
+void TestDownloadBounds::framing_data()
+{
+    QTest::addColumn<QByteArray>("response");
+    QTest::addColumn<QByteArray>("endlessChunk");
+    QTest::addColumn<QString>("reason"); // of the warning; empty: the document is saved
+
+    const QByteArray document = rateDocument("2");
+    const QByteArray ok = "HTTP/1.1 200 OK\r\n";
+    const QByteArray close = "Connection: close\r\n";
+    const QByteArray length = "Content-Length: " + QByteArray::number(document.size()) + "\r\n";
+    const QByteArray chunkedField = "Transfer-Encoding: chunked\r\n";
+    const QString headerSize = QStringLiteral("the response headers exceed 65536 bytes");
+    const QString bodySize = QStringLiteral("the response body exceeds 1048576 bytes");
+    const QString cut = QStringLiteral("the server closed the connection before the end of the response");
+    const auto malformed = [](const char *what) {
+        return QStringLiteral("malformed HTTP response: %1").arg(QLatin1String(what));
+    };
+    const QByteArray filler = "X-Filler: " + QByteArray(1000, 'a') + "\r\n";
+
+    // The headers are given up at their bound, however they go on.
+    QTest::newRow("header flood") << ok << filler << headerSize;
+    QTest::newRow("a header line without end") << ok + "X-Filler: " << QByteArray(1024, 'a') << headerSize;
+    QTest::newRow("a status line without end") << QByteArray("HTTP/1.1 200 ") << QByteArray(1024, 'a') << headerSize;
+    QTest::newRow("interim response flood")
+        << QByteArray() << QByteArray("HTTP/1.1 100 Continue\r\n\r\n") << headerSize;
+    QTest::newRow("trailer flood") << ok + chunkedField + "\r\n0\r\n" << filler << headerSize;
+    QTest::newRow("headers at their bound") << withHeaderBlock(65536, document) << QByteArray() << QString();
+    QTest::newRow("headers a byte over") << withHeaderBlock(65537, document) << QByteArray() << headerSize;
+    QTest::newRow("interim responses, then the response")
+        << "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 103 Early Hints\r\nLink: </a>\r\n\r\n" + ok + length + "\r\n"
+            + document
+        << QByteArray() << QString();
+
+    // Bodies of a length, in chunks and until the close.
+    QTest::newRow("the same length twice") << ok + length + length + "\r\n" + document << QByteArray() << QString();
+    QTest::newRow("HTTP/1.0 until the close") << "HTTP/1.0 200 OK\r\n\r\n" + document << QByteArray() << QString();
+    QTest::newRow("chunked") << ok + chunkedField + close + "\r\n" + chunked(document, 100) << QByteArray()
+                             << QString();
+    QTest::newRow("chunked, lines ending in LF")
+        << "HTTP/1.1 200 OK\nTransfer-Encoding: chunked\n\n" + chunked(document, 1000, "\n") << QByteArray()
+        << QString();
+    QTest::newRow("chunked, one chunk over the limit") << ok + chunkedField + "\r\n100001\r\n"
+                                                       << QByteArray(1024, 'a') << bodySize;
+    QTest::newRow("chunked, chunks over the limit") << ok + chunkedField + "\r\n"
+                                                    << "400\r\n" + QByteArray(1024, 'a') + "\r\n"
+                                                    << bodySize;
+    QTest::newRow("a chunk size beyond 64 bits") << ok + chunkedField + "\r\nffffffffffffffffffffffff1\r\n"
+                                                 << QByteArray() << bodySize;
+    QTest::newRow("a negative chunk size") << ok + chunkedField + "\r\n-10\r\n" + document << QByteArray()
+                                           << malformed("a chunk size that is no hexadecimal number");
+    QTest::newRow("a chunk size of no digits") << ok + chunkedField + "\r\n;x\r\n" + document << QByteArray()
+                                               << malformed("a chunk size that is no hexadecimal number");
+    QTest::newRow("a chunk-size line without end") << ok + chunkedField + "\r\n5;x=" << QByteArray(1024, 'a')
+                                                   << malformed("a chunk-size line longer than 4096 bytes");
+    QTest::newRow("a chunk longer than its size") << ok + chunkedField + "\r\n5\r\n" + document + "\r\n0\r\n\r\n"
+                                                  << QByteArray() << malformed("chunk data longer than its size");
+    QTest::newRow("chunked, cut before the last chunk")
+        << ok + chunkedField + "\r\n" + chunked(document, 100).chopped(30) << QByteArray() << cut;
+    QTest::newRow("a length, cut short") << ok + "Content-Length: " + QByteArray::number(document.size() + 10)
+            + "\r\n\r\n"
+            + document << QByteArray() << cut;
+
+    // Framing that two readers could take differently.
+    QTest::newRow("a length and chunked") << ok + length + chunkedField + "\r\n" + chunked(document, 100)
+                                          << QByteArray() << malformed("both Content-Length and Transfer-Encoding");
+    QTest::newRow("two different lengths") << ok + length + "Content-Length: 10\r\n\r\n" + document << QByteArray()
+                                           << malformed("two different Content-Length headers");
+    QTest::newRow("a list of lengths") << ok + "Content-Length: 10, 10\r\n\r\n" + document << QByteArray()
+                                       << malformed("a Content-Length that is no number of bytes");
+    QTest::newRow("a negative length") << ok + "Content-Length: -1\r\n\r\n" + document << QByteArray()
+                                       << malformed("a Content-Length that is no number of bytes");
+    QTest::newRow("a length beyond 64 bits") << ok + "Content-Length: 99999999999999999999\r\n\r\n"
+            + document << QByteArray() << malformed("a Content-Length that is no number of bytes");
+    QTest::newRow("a transfer coding not asked for") << ok + "Transfer-Encoding: gzip, chunked\r\n\r\n"
+            + chunked(document, 100) << QByteArray() << malformed("a transfer coding other than chunked alone");
+    QTest::newRow("a content coding not asked for") << ok + length + "Content-Encoding: gzip\r\n\r\n"
+            + document << QByteArray() << malformed("a content coding that was not asked for");
+
+    // Lines that are no HTTP/1.1.
+    QTest::newRow("no status line") << "<html>Sign in</html>\r\n\r\n" + document << QByteArray()
+                                    << malformed("no HTTP/1.x status line");
+    QTest::newRow("HTTP/2") << "HTTP/2 200 OK\r\n" + length + "\r\n" + document << QByteArray()
+                            << malformed("no HTTP/1.x status line");
+    QTest::newRow("a status beyond 599") << "HTTP/1.1 999 Odd\r\n" + length + "\r\n" + document << QByteArray()
+                                         << malformed("a status outside 100 to 599");
+    QTest::newRow("a header line without a colon") << ok + "Content-Length\r\n\r\n" + document << QByteArray()
+                                                   << malformed("a header line without a name and a colon");
+    QTest::newRow("a space before the colon")
+        << ok + "Content-Length : 5\r\n\r\n" + document << QByteArray() << malformed("a header name that is no token");
+    QTest::newRow("a folded header line") << ok + length + "X-Filler: a\r\n b\r\n\r\n" + document << QByteArray()
+                                          << malformed("a header line folded onto the next");
+    QTest::newRow("a NUL in a header") << ok + length + QByteArray("X-Filler: a\0b\r\n\r\n", 16) + document
+                                       << QByteArray() << malformed("a control character in a line");
+    QTest::newRow("a lone CR in a header") << ok + length + "X-Filler: a\rb\r\n\r\n" + document << QByteArray()
+                                           << malformed("a control character in a line");
+}
+
+// Whatever the server sends, the download ends with the document it framed,
+// or with why not; nothing is held beyond the bounds, and no framing that two
+// readers could take differently yields a body.
+void TestDownloadBounds::framing()
+{
+    QFETCH(QByteArray, response);
+    QFETCH(QByteArray, endlessChunk);
+    QFETCH(QString, reason);
+
+    const QByteArray previous = rateDocument("1.25");
+    QVERIFY(writeCache(previous, 2 * 24 * 3600));
+    const UnitCategory currency = makeCurrencyCategory();
+    QCOMPARE(usdFor10Eur(currency), 12.5);
+    TestServer server(m_fixture.certificate);
+    QVERIFY(server.listen());
+    server.setResponse(response);
+    server.setEndlessBody(endlessChunk);
+    qputenv("ORVANE_RATES_URL", server.url().toUtf8());
+
+    MessageLog log;
+    QPointer<UpdateJob> job = currency.syncConversionTable(24h);
+    QVERIFY(job);
+    QSignalSpy finished(job.data(), &UpdateJob::finished);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, timeout);
+
+    const QStringList warnings = log.messages().filter(QStringLiteral("warning: "));
+    if (reason.isEmpty()) {
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+        QCOMPARE(readFile(cacheFilePath()), rateDocument("2"));
+        QCOMPARE(usdFor10Eur(currency), 20.0);
+        return;
+    }
+    QCOMPARE(warnings,
+             QStringList{QStringLiteral("warning: currency conversion table network error \"%1\"").arg(reason)});
+    QCOMPARE(readFile(cacheFilePath()), previous);
+    QCOMPARE(usdFor10Eur(currency), 12.5);
+}
+
 void TestDownloadBounds::repeatedSyncCalls_data()
 {
     QTest::addColumn<int>("setup");
@@ -253,9 +412,8 @@ void TestDownloadBounds::repeatedSyncCalls()
     QVERIFY(writeCache(previous, setup == FreshCache ? 0 : 2 * 24 * 3600));
     if (setup == DownloadsForbidden)
         qputenv("ORVANE_NO_DOWNLOAD", "1");
-    // Over one connection, as a server that keeps it open is used: Qt keeps
-    // a TLS session for each new connection to a host while it caches its
-    // connections to that host, which is Qt's growth, not the library's.
+    // From a server that keeps its connections open: each reply ends at the
+    // end of its body and closes its own.
     TestServer server(m_fixture.certificate);
     QVERIFY(server.listen());
     server.keepConnections();
@@ -317,9 +475,9 @@ void TestDownloadBounds::timeBounds_data()
     QTest::newRow("handshake never finishes") << int(SilentPeer) << stalled;
     QTest::newRow("request never answered") << int(HeldRequest) << headers;
     // Qt keeps them all, however many.
-    QTest::newRow("endless header lines") << int(EndlessHeaderLines) << headers;
-    // Qt drops each interim response and reads the next, for ever.
-    QTest::newRow("endless interim responses") << int(EndlessInterimResponses) << headers;
+    // Far below the bound of their bytes.
+    QTest::newRow("header lines trickle") << int(TricklingHeaderLines) << headers;
+    QTest::newRow("interim responses trickle") << int(TricklingInterimResponses) << headers;
     QTest::newRow("body stops") << int(StalledBody) << stalled;
     QTest::newRow("body trickles") << int(TricklingBody) << QStringLiteral("no complete response within 2 s");
 }
@@ -347,12 +505,12 @@ void TestDownloadBounds::timeBounds()
     case HeldRequest:
         server.hold();
         break;
-    case EndlessHeaderLines:
+    case TricklingHeaderLines:
         server.setResponse("HTTP/1.1 200 OK\r\n");
-        server.setEndlessBody("X-Filler: " + QByteArray(1000, 'a') + "\r\n");
+        server.setEndlessBody("X-Filler: a\r\n", 50);
         break;
-    case EndlessInterimResponses:
-        server.setEndlessBody("HTTP/1.1 100 Continue\r\n\r\n");
+    case TricklingInterimResponses:
+        server.setEndlessBody("HTTP/1.1 100 Continue\r\n\r\n", 50);
         break;
     case StalledBody:
         server.keepConnections();

@@ -85,7 +85,7 @@ public:
         AddressRefused,     ///< The feed address (ORVANE_RATES_URL) is no https address.
         NetworkError,       ///< The request failed, no network is up or the download code cannot load.
         TimedOut,           ///< The server sent no complete response in time, or stalled.
-        TooLarge,           ///< The response body exceeds the largest rate document.
+        TooLarge,           ///< The response headers exceed 64 KiB, or the body the largest rate document.
         NotRateDocument,    ///< The body is no rate document.
         OlderThanCache,     ///< Its rates are older than the cached ones, which stay: nothing to do.
         FewerCurrencies,    ///< It rates fewer than half the currencies of the cached one.

@@ -89,7 +89,7 @@ public:
     std::atomic<bool> tableLoaded{false};
 
     // The download in flight, a QNetworkReply shared by every job until it
-    // ends; set by the download code, and cleared by the manager too when it
+    // ends; set by the download code, and cleared by its owner too when it
     // deletes an unfinished reply at exit.
     QPointer<QObject> pendingReply;
     // Dropped with the category, so that a reply ending later never reaches it.

@@ -2,16 +2,13 @@
 // SPDX-FileCopyrightText: 2026 The Orvane developers
 #include "download.h"
 
+#include "boundedreply.h"
 #include "core/logging.h"
 #include "currencycategory.h"
 #include "downloadmodule.h"
 #include "ratetable.h"
 
 #include <QCoreApplication>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
@@ -25,61 +22,50 @@ namespace Orvane
 namespace
 {
 
-std::unique_ptr<QNetworkAccessManager> &managerOwner()
+std::unique_ptr<QObject> &ownerHolder()
 {
-    static std::unique_ptr<QNetworkAccessManager> owner;
+    static std::unique_ptr<QObject> owner;
     return owner;
 }
 
-// The manager, its replies and their timers are stopped in the thread they
-// belong to: Qt stops no timer from another thread.
-void deleteManager()
+// The owner, its replies, their sockets and timers are stopped in the
+// thread they belong to: Qt stops no timer from another thread.
+void deleteOwner()
 {
-    std::unique_ptr<QNetworkAccessManager> &manager = managerOwner();
-    if (manager && manager->thread() == QThread::currentThread())
-        manager.reset();
+    std::unique_ptr<QObject> &owner = ownerHolder();
+    if (owner && owner->thread() == QThread::currentThread())
+        owner.reset();
 }
 
 } // namespace
 
-QNetworkAccessManager *networkAccessManager()
+QObject *downloadOwner()
 {
-    // The owner is guarded by the static's initialisation; the manager itself
-    // belongs to the thread that downloads, and its replies with it. A
-    // manager of another thread gives way to one of this thread.
-    std::unique_ptr<QNetworkAccessManager> &manager = managerOwner();
+    // The owner's pointer is guarded by the static's initialisation; the
+    // owner itself belongs to the thread that downloads, and its replies with
+    // it. An owner of another thread gives way to one of this thread.
+    std::unique_ptr<QObject> &owner = ownerHolder();
     QThread *const thread = QThread::currentThread();
-    if (manager && manager->thread() != thread)
-        manager.release()->deleteLater();
-    if (!manager) {
-        manager = std::make_unique<QNetworkAccessManager>();
-        manager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
-        manager->setStrictTransportSecurityEnabled(true);
-        manager->enableStrictTransportSecurityStore(
-            true, QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
-                      + QStringLiteral("/velquist/hsts/"));
-        // Its thread closes the open connections when it ends, which needs
+    if (owner && owner->thread() != thread)
+        owner.release()->deleteLater();
+    if (!owner) {
+        owner = std::make_unique<QObject>();
+        // A reply in flight closes its connection when it goes, which needs
         // Qt's TLS backend: deleted with the application object, before the
         // statics that hold that backend, or when a thread of its own ends
         // before. The owner deletes it at exit only when there never was an
         // application object.
-        static const bool postRoutine = (qAddPostRoutine(deleteManager), true);
+        static const bool postRoutine = (qAddPostRoutine(deleteOwner), true);
         Q_UNUSED(postRoutine);
         if (const QCoreApplication *application = QCoreApplication::instance();
             !application || thread != application->thread())
-            QObject::connect(thread, &QThread::finished, manager.get(), deleteManager, Qt::DirectConnection);
+            QObject::connect(thread, &QThread::finished, owner.get(), deleteOwner, Qt::DirectConnection);
     }
-    return manager.get();
+    return owner.get();
 }
 
 namespace
 {
-
-// Mark a reply abandoned, so that its end tells why: in English for the log,
-// and what the library words for the user.
-constexpr char abandonedProperty[] = "orvaneAbandoned";
-constexpr char abandonedReasonProperty[] = "orvaneAbandonedReason";
-constexpr char abandonedBoundProperty[] = "orvaneAbandonedBound";
 
 // The host's address, or a mirror named in its environment variable.
 QString sourceAddress(const DownloadHost &host)
@@ -108,36 +94,27 @@ bool hasNetwork()
     });
 }
 
-void abandon(QNetworkReply *reply, const QString &reason, DownloadFailure::Abandoned why, qint64 bound)
-{
-    reply->setProperty(abandonedProperty, reason);
-    reply->setProperty(abandonedReasonProperty, int(why));
-    reply->setProperty(abandonedBoundProperty, bound);
-    reply->abort();
-}
-
 QString seconds(std::chrono::milliseconds duration)
 {
     return QString::number(double(duration.count()) / 1000.0);
 }
 
 // A timer of the reply that abandons it for reason when it expires.
-QTimer *deadline(QNetworkReply *reply, std::chrono::milliseconds after, const QString &reason,
+QTimer *deadline(BoundedReply *reply, std::chrono::milliseconds after, const QString &reason,
                  DownloadFailure::Abandoned why)
 {
     auto *timer = new QTimer(reply);
     timer->setSingleShot(true);
     timer->setInterval(after);
     QObject::connect(timer, &QTimer::timeout, reply,
-                     [reply, reason, why, after] { abandon(reply, reason, why, after.count()); });
+                     [reply, reason, why, after] { reply->abandon(reason, why, after.count()); });
     return timer;
 }
 
 // Every download ends: a server that never answers, trickles, never finishes
-// the handshake or sends headers without end is given up. Qt keeps the
-// response headers whole and bounds neither their size nor their number;
-// only the time they may take is bounded here.
-void boundTime(QNetworkReply *reply)
+// the handshake or sends headers slowly without end is given up; the reply
+// bounds their bytes.
+void boundTime(BoundedReply *reply)
 {
     const DownloadBounds bounds = downloadBounds;
     QTimer *total =
@@ -166,17 +143,6 @@ void boundTime(QNetworkReply *reply)
     });
 }
 
-// The reply keeps the whole body: a body that a rate document never reaches,
-// or one that never ends, is given up before it fills the memory.
-void boundSize(QNetworkReply *reply, qint64 maxBody)
-{
-    QObject::connect(reply, &QIODevice::readyRead, reply, [reply, maxBody] {
-        if (reply->bytesAvailable() > maxBody)
-            abandon(reply, QStringLiteral("the response body exceeds %1 bytes").arg(maxBody), DownloadFailure::BodySize,
-                    maxBody);
-    });
-}
-
 } // namespace
 
 void setInterfaceFlagsSource(InterfaceFlagsSource source)
@@ -199,7 +165,7 @@ bool downloadAllowed()
     return true;
 }
 
-QNetworkReply *startRateDownload(const DownloadHost &host)
+BoundedReply *startRateDownload(const DownloadHost &host)
 {
     // The rates decide every currency conversion: they come over an
     // authenticated connection or not at all.
@@ -210,25 +176,22 @@ QNetworkReply *startRateDownload(const DownloadHost &host)
         return nullptr;
     }
     qCDebug(logCategory()) << host.subject << "sync started";
-    QNetworkReply *reply = networkAccessManager()->get(QNetworkRequest(url));
+    auto *reply = new BoundedReply(url, host.maxBody, downloadOwner());
     boundTime(reply);
-    boundSize(reply, host.maxBody);
     return reply;
 }
 
-QString downloadFailure(const QNetworkReply *reply)
+QString downloadFailure(const BoundedReply *reply)
 {
-    const QVariant abandoned = reply->property(abandonedProperty);
-    return abandoned.isValid() ? abandoned.toString() : reply->errorString();
+    return reply->abandoned() != DownloadFailure::NotAbandoned ? reply->abandonReason() : reply->errorString();
 }
 
-DownloadFailure failureOf(const QNetworkReply *reply)
+DownloadFailure failureOf(const BoundedReply *reply)
 {
     DownloadFailure failure;
-    const QVariant why = reply->property(abandonedReasonProperty);
-    if (why.isValid()) {
-        failure.abandoned = DownloadFailure::Abandoned(why.toInt());
-        failure.bound = reply->property(abandonedBoundProperty).toLongLong();
+    if (reply->abandoned() != DownloadFailure::NotAbandoned) {
+        failure.abandoned = reply->abandoned();
+        failure.bound = reply->abandonBound();
     } else {
         failure.networkError = reply->errorString();
         failure.replyError = reply->error();
@@ -243,7 +206,7 @@ QNetworkReply *startDownload(CurrencyCategoryPrivate *category, const DownloadHo
         return nullptr;
     }
     if (!*host.pending) {
-        QNetworkReply *reply = startRateDownload(host);
+        BoundedReply *reply = startRateDownload(host);
         if (!reply) {
             host.refused(category, {DownloadRefusal::AddressRefused, sourceAddress(host), QNetworkReply::NoError});
             return nullptr;

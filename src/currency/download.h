@@ -11,15 +11,16 @@
 
 #include <chrono>
 
-class QNetworkAccessManager;
 class QNetworkReply;
 
 namespace Orvane
 {
 
-// The one manager of the process, created and configured by the first call
-// and deleted at exit.
-QNetworkAccessManager *networkAccessManager();
+class BoundedReply;
+
+// The parent of the downloads in flight, of the thread of the last call;
+// deleted at exit or when that thread ends.
+QObject *downloadOwner();
 
 // Whether a download may start now: not when no interface but loopback is
 // up, which is logged.
@@ -27,13 +28,13 @@ bool downloadAllowed();
 
 // A download of what the host names, bounded in time and size; null when its
 // address is no https address, which is logged. The caller owns the reply.
-QNetworkReply *startRateDownload(const DownloadHost &host);
+BoundedReply *startRateDownload(const DownloadHost &host);
 
 // Why a download that ended in an error failed, as the log tells it.
-QString downloadFailure(const QNetworkReply *reply);
+QString downloadFailure(const BoundedReply *reply);
 
 // The same, for the library to word for the user.
-DownloadFailure failureOf(const QNetworkReply *reply);
+DownloadFailure failureOf(const BoundedReply *reply);
 
 // The flags of the network interfaces that a download decision looks at.
 // Tests put a list of their own in place; null restores the system's.

@@ -25,9 +25,9 @@ class CurrencyCategoryPrivate;
 // Why a download failed, as the module tells the library, which words it in
 // the user's language: the module links no translation.
 struct DownloadFailure {
-    enum Abandoned { NotAbandoned, TotalTime, Stall, HeaderTime, BodySize };
+    enum Abandoned { NotAbandoned, TotalTime, Stall, HeaderTime, BodySize, HeaderSize };
     Abandoned abandoned = NotAbandoned;
-    qint64 bound = 0;     // the bound it was given up at: milliseconds, or bytes for BodySize
+    qint64 bound = 0;     // the bound it was given up at: milliseconds, or bytes for BodySize and HeaderSize
     QString networkError; // the network's own text, which Qt translates, when not abandoned
     int replyError = 0;   // the reply's QNetworkReply::NetworkError, when not abandoned
 };

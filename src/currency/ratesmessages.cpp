@@ -16,11 +16,11 @@ constexpr char failureContext[] = "why an update of the currency rates failed";
 constexpr char cacheContext[] = "why the cached currency rates could not be read";
 
 constexpr RatesMessage allMessages[] = {
-    RatesMessage::NoRateDocument,    RatesMessage::OlderDocument,      RatesMessage::FewerCurrencies,
-    RatesMessage::CacheNotReplaced,  RatesMessage::NoCompleteResponse, RatesMessage::NoProgress,
-    RatesMessage::NoCompleteHeaders, RatesMessage::BodyTooLarge,       RatesMessage::CacheUnreadable,
-    RatesMessage::DownloadsForbidden, RatesMessage::NoNetwork,        RatesMessage::AddressRefused,
-    RatesMessage::NoDownloadModule,  RatesMessage::NoDownloadStarted,
+    RatesMessage::NoRateDocument,     RatesMessage::OlderDocument,      RatesMessage::FewerCurrencies,
+    RatesMessage::CacheNotReplaced,   RatesMessage::NoCompleteResponse, RatesMessage::NoProgress,
+    RatesMessage::NoCompleteHeaders,  RatesMessage::BodyTooLarge,       RatesMessage::CacheUnreadable,
+    RatesMessage::DownloadsForbidden, RatesMessage::NoNetwork,          RatesMessage::AddressRefused,
+    RatesMessage::NoDownloadModule,   RatesMessage::NoDownloadStarted,  RatesMessage::HeadersTooLarge,
 };
 
 UpdateOutcome timedOut(RatesMessage which, qint64 milliseconds)
@@ -60,6 +60,10 @@ TranslatableMessage ratesMessage(RatesMessage which)
     case RatesMessage::BodyTooLarge:
         return MessageText{failureContext, "the response body exceeds %1 byte", "the response body exceeds %1 bytes"}
             .message();
+    case RatesMessage::HeadersTooLarge:
+        return MessageText{failureContext, "the response headers exceed %1 byte",
+                           "the response headers exceed %1 bytes"}
+            .message();
     case RatesMessage::DownloadsForbidden:
         return MessageText{failureContext, "ORVANE_NO_DOWNLOAD is set, which forbids downloads"}.message();
     case RatesMessage::NoNetwork:
@@ -95,6 +99,9 @@ UpdateOutcome failureOutcome(const DownloadFailure &failure)
     case DownloadFailure::BodySize:
         return {CurrencyRates::TooLarge, 0,
                 ratesMessage(RatesMessage::BodyTooLarge).substitute(int(failure.bound)).render()};
+    case DownloadFailure::HeaderSize:
+        return {CurrencyRates::TooLarge, 0,
+                ratesMessage(RatesMessage::HeadersTooLarge).substitute(int(failure.bound)).render()};
     }
     return {CurrencyRates::NetworkError, failure.replyError, failure.networkError};
 }

@@ -24,12 +24,13 @@ enum class RatesMessage {
     NoProgress,         // seconds
     NoCompleteHeaders,  // seconds
     BodyTooLarge,       // bytes, selecting the plural
+    HeadersTooLarge,    // bytes, selecting the plural
     DownloadsForbidden,
     NoNetwork,
-    AddressRefused,     // the address
-    NoDownloadModule,   // the module's path
+    AddressRefused,   // the address
+    NoDownloadModule, // the module's path
     NoDownloadStarted,
-    CacheUnreadable,    // the cache's path, the system's reason
+    CacheUnreadable, // the cache's path, the system's reason
 };
 
 TranslatableMessage ratesMessage(RatesMessage which);

@@ -18,7 +18,7 @@ UpdateJob::UpdateJob(QNetworkReply *reply)
     // start, and its signal by signature.
     QObject *const source = reinterpret_cast<QObject *>(reply);
     connect(source, SIGNAL(finished()), this, SLOT(downloadFinished()));
-    // A reply deleted unfinished, as the manager does at exit, ends nothing
+    // A reply deleted unfinished, as the module does at exit, ends nothing
     // that could be signalled; the job goes with it rather than wait forever.
     connect(source, &QObject::destroyed, this, [this] { delete this; });
 }
