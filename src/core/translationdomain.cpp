@@ -32,6 +32,7 @@ namespace
 
 // Initial-exec: every lookup asks for it.
 __thread BindingCheckedOnce *innermostCheckedOnce __attribute__((tls_model("initial-exec"))) = nullptr;
+__thread quint64 checkedOnceCount __attribute__((tls_model("initial-exec"))) = 0;
 
 std::atomic<quint64> generation = 0;
 
@@ -229,6 +230,7 @@ QVarLengthArray<char, 256> messageId(const QByteArray &context, const QByteArray
 
 BindingCheckedOnce::BindingCheckedOnce()
     : m_outer(innermostCheckedOnce)
+    , m_serial(++checkedOnceCount)
 {
     innermostCheckedOnce = this;
 }

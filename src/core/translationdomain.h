@@ -54,6 +54,9 @@ public:
     // Whether @p domain has a catalogue for the user's languages, once checked.
     std::optional<bool> hasCatalogue(const QByteArray &domain) const;
     void setHasCatalogue(const QByteArray &domain, bool hasCatalogue);
+    // Tells this one from the thread's others, also from an earlier one at
+    // the same address: what was found under it holds while it lasts.
+    quint64 serial() const { return m_serial; }
 
 private:
     struct Checked {
@@ -61,6 +64,7 @@ private:
         bool hasCatalogue;
     };
     BindingCheckedOnce *const m_outer;
+    const quint64 m_serial;
     QList<Checked> m_checked;
 };
 

@@ -47,7 +47,7 @@ const Unit &PhraseNames::lowest(QStringView name) const
             return *looked.unit;
     }
     static const Unit null;
-    const Unit *found = m_vocabulary.meaning(name, Vocabulary::Exact).unit;
+    const Unit *found = m_vocabulary.exactUnit(name);
     const Unit &unit = found ? *found : null;
     if (m_looked.size() < lookedCapacity)
         m_looked.append({name, &unit});

@@ -72,10 +72,15 @@ UserLanguageWords userLanguageWords(const ConverterPrivate &registry)
     return words;
 }
 
-bool isEnglishName(const Unit &unit, QStringView name)
+bool isSourceName(const Unit &unit, QStringView name)
 {
     const UnitPrivate *u = UnitPrivate::get(unit);
-    return u && name != u->symbol && hasTranslations(translationDomain) && listsName(sourceNames(*u), name);
+    return u && name != u->symbol && listsName(sourceNames(*u), name);
+}
+
+bool isEnglishName(const Unit &unit, QStringView name)
+{
+    return isSourceName(unit, name) && hasTranslations(translationDomain);
 }
 
 } // namespace Orvane

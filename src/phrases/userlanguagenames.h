@@ -25,9 +25,10 @@ class ConverterPrivate;
 using UserLanguageWords = QHash<QString, const Unit *>;
 UserLanguageWords userLanguageWords(const ConverterPrivate &registry);
 
-// Whether @p name is one of the unit's English names other than its symbol,
-// under a catalogue of another language: suggestions offer them only where
-// no name of the user's language is near.
+// Whether @p name is one of the unit's English names other than its symbol as shown.
+bool isSourceName(const Unit &unit, QStringView name);
+// The same under a catalogue of another language: suggestions offer them
+// only where no name of the user's language is near.
 bool isEnglishName(const Unit &unit, QStringView name);
 
 } // namespace Orvane

@@ -172,6 +172,7 @@ int rank(const UnitMeasure &measure)
 // one language, of one registry. Initial-exec, as the spare value records
 // are: the hot path pays no call to find it.
 struct Latest {
+    quint64 checkedOnce = 0; // the BindingCheckedOnce the language was found under, or 0
     quint64 generation = 0;
     const Vocabulary::Language *language = nullptr;
     const Vocabularies *owner = nullptr;
@@ -202,11 +203,17 @@ Vocabularies &vocabulariesOf(const ConverterPrivate &registry)
 
 const Vocabulary::Language &Vocabulary::currentLanguage()
 {
-    const QByteArray name = domain();
-    // Notices a change of language: once for a whole query (BindingCheckedOnce).
-    hasTranslations(name);
-    const quint64 generation = bindingGeneration();
+    // Under one BindingCheckedOnce (a whole query) the binding is checked
+    // once, and so is the language.
+    const BindingCheckedOnce *once = BindingCheckedOnce::current();
+    const quint64 checkedOnce = once ? once->serial() : 0;
     Latest &last = latest;
+    if (last.language && checkedOnce != 0 && last.checkedOnce == checkedOnce)
+        return *last.language;
+    const QByteArray name = domain();
+    hasTranslations(name); // notices a change of language
+    const quint64 generation = bindingGeneration();
+    last.checkedOnce = checkedOnce;
     if (last.language && last.generation == generation)
         return *last.language;
     // Never destroyed, as the languages are few: a vocabulary stays valid
@@ -241,13 +248,7 @@ const Vocabulary &Vocabulary::of(const ConverterPrivate &registry)
 
 bool Vocabulary::isConnector(QStringView word)
 {
-    // A reader takes its vocabulary before it reads a word, which finds a
-    // change of language: the language it found holds while no lookup has
-    // bound the domain afresh.
-    const Latest &last = latest;
-    const Language &language =
-        last.language && last.generation == bindingGeneration() ? *last.language : currentLanguage();
-    return language.isConnector(word);
+    return currentLanguage().isConnector(word);
 }
 
 Vocabulary::Vocabulary(const ConverterPrivate &registry, const Dimensions &dimensions, const Language &language)
@@ -265,12 +266,12 @@ Vocabulary::Meaning Vocabulary::meaning(QStringView word, Readings readings) con
     Meaning meaning;
     if (readings.testFlag(Exact)) {
         const TypedName typed(word);
-        if (const Unit *found = m_registry.names.first(typed)) {
-            const Unit *own = userLanguageUnit(word, *found);
+        bool own = false;
+        if (const Unit *unit = exactUnit(word, typed, &own)) {
             meaning.reading = Exact;
-            meaning.unit = own ? own : found;
+            meaning.unit = unit;
             if (readings.testFlag(Measured))
-                meaning.measure = exactMeasure(word, typed, own != nullptr, *meaning.unit);
+                meaning.measure = exactMeasure(word, typed, own, *unit);
             return meaning;
         }
     }
@@ -279,6 +280,16 @@ Vocabulary::Meaning Vocabulary::meaning(QStringView word, Readings readings) con
     if (readings.testFlag(Lenient))
         lenient(word, readings.testFlag(Measured), &meaning);
     return meaning;
+}
+
+const Unit *Vocabulary::exactUnit(QStringView name, const TypedName &typed, bool *own) const
+{
+    const Unit *found = m_registry.names.first(typed);
+    if (!found)
+        return nullptr;
+    const Unit *word = userLanguageUnit(name, *found);
+    *own = word != nullptr;
+    return word ? word : found;
 }
 
 UnitMeasure Vocabulary::exactMeasure(QStringView word, const TypedName &typed, bool own, const Unit &unit) const
@@ -306,7 +317,7 @@ bool Vocabulary::composed(QStringView word, Readings readings, Meaning *meaning)
 
 void Vocabulary::lenient(QStringView word, bool measured, Meaning *meaning) const
 {
-    QList<Unit> units = lenientNames().matches(lenientKey(word));
+    const QList<Unit> units = lenientNames().matches(lenientKey(word));
     if (units.isEmpty() || (measured && units.size() != 1))
         return;
     const UnitCategoryPrivate *category = UnitPrivate::get(units.first())->category;
@@ -318,7 +329,6 @@ void Vocabulary::lenient(QStringView word, bool measured, Meaning *meaning) cons
     }
     meaning->reading = Lenient;
     meaning->unit = unit;
-    meaning->units = std::move(units);
 }
 
 const Unit *Vocabulary::userLanguageUnit(QStringView name, const Unit &found) const
@@ -326,7 +336,7 @@ const Unit *Vocabulary::userLanguageUnit(QStringView name, const Unit &found) co
     // Only an English name that is not the unit's symbol as shown: most
     // phrases type symbols ("km") or words of the user's language, and ask
     // nothing more.
-    if (m_language.catalogue.isEmpty() || !isEnglishName(found, name))
+    if (m_language.catalogue.isEmpty() || !isSourceName(found, name))
         return nullptr;
     m_userWordsMade([this] { m_userWords = userLanguageWords(m_registry); });
     const Unit *own = m_userWords.value(name.toString());

@@ -10,6 +10,8 @@
 #include "unitexpression.h"
 #include "userlanguagenames.h"
 
+#include "core/typedname.h"
+
 #include <QFlags>
 #include <QHash>
 #include <QList>
@@ -28,7 +30,6 @@ namespace Orvane
 
 class ConverterPrivate;
 class Dimensions;
-class TypedName;
 
 // Runs a making once, the first time it is asked for; afterwards an
 // acquiring load. (std::call_once sets thread-local state at every call.)
@@ -83,9 +84,10 @@ public:
 
     struct Meaning {
         Reading reading = None;
-        const Unit *unit = nullptr; // the catalogue unit read, where there is one
-        QList<Unit> units;          // Lenient: the units of the name
-        UnitMeasure measure;        // with Measured
+        // The catalogue unit read, where there is one: of a lenient name,
+        // the first of its units.
+        const Unit *unit = nullptr;
+        UnitMeasure measure; // with Measured
     };
 
     // The vocabulary of the registry in the language gettext reads the
@@ -100,12 +102,18 @@ public:
     Vocabulary(const Vocabulary &) = delete;
     Vocabulary &operator=(const Vocabulary &) = delete;
 
-    const ConverterPrivate &registry() const { return m_registry; }
     const Dimensions &dimensions() const { return m_dimensions; }
 
     // What @p word can mean: the first of @p readings, in the order above,
     // that reads it; None where none does.
     Meaning meaning(QStringView word, Readings readings) const;
+    // The first reading alone, the one most words of most phrases take: the
+    // unit of an exact name, or null.
+    const Unit *exactUnit(QStringView name) const
+    {
+        bool own = false;
+        return exactUnit(name, TypedName(name), &own);
+    }
 
     // The unit of the user's language for an exact name that found @p found, or null.
     const Unit *userLanguageUnit(QStringView name, const Unit &found) const;
@@ -127,6 +135,8 @@ private:
 
     Vocabulary(const ConverterPrivate &registry, const Dimensions &dimensions, const Language &language);
 
+    // @p own: whether it is the user's word rather than the unit the name finds.
+    const Unit *exactUnit(QStringView name, const TypedName &typed, bool *own) const;
     // The parts of meaning() past an exact name, out of its way.
     Q_NEVER_INLINE UnitMeasure exactMeasure(QStringView word, const TypedName &typed, bool own, const Unit &unit) const;
     Q_NEVER_INLINE bool composed(QStringView word, Readings readings, Meaning *meaning) const;
