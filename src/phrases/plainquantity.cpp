@@ -78,13 +78,16 @@ CategoryId commonCategory(const ConverterPrivate &registry, const PhraseNameList
     return InvalidCategory;
 }
 
-UnitCategory categoryWithId(const ConverterPrivate &registry, CategoryId id)
+// The registry's category of the identifier, by reference: a copy of the
+// handle costs a reference count.
+const UnitCategory &categoryWithId(const ConverterPrivate &registry, CategoryId id)
 {
+    static const UnitCategory none;
     for (const UnitCategory &category : registry.categories) {
         if (category.id() == id)
             return category;
     }
-    return UnitCategory();
+    return none;
 }
 
 bool isMark(QStringView name)
@@ -207,7 +210,7 @@ PhraseResult resolvePlainQuantity(const PlainQuantity &quantity, const PhraseTex
             const CategoryId everyday = everydayReading(readings);
             if (everyday == InvalidCategory) {
                 for (qsizetype i = 0; i < std::min<qsizetype>(readings.size(), 5); ++i) {
-                    const UnitCategory other = categoryWithId(registry, readings.at(i));
+                    const UnitCategory &other = categoryWithId(registry, readings.at(i));
                     const Unit *unit = UnitCategoryPrivate::get(other)->find(partNames.first());
                     result.suggestions.append(readingSuggestion(unit->description(), other.name()));
                 }
@@ -269,7 +272,7 @@ PhraseResult resolvePlainQuantity(const PlainQuantity &quantity, const PhraseTex
         result.mixed.append(registryUnit(*units[i]));
     result.targetGiven = !quantity.targets.isEmpty();
 
-    const UnitCategory quantityCategory = categoryWithId(registry, category);
+    const UnitCategory &quantityCategory = categoryWithId(registry, category);
     const Unit &target =
         quantity.targets.isEmpty() ? UnitCategoryPrivate::get(quantityCategory)->defaultUnit : *units[partCount];
     if (target.isNull())
