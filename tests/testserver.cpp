@@ -14,7 +14,7 @@
 #include <memory>
 #include <utility>
 
-TestCertificate TestCertificate::make(const QString &directory, const QString &name)
+TestCertificate TestCertificate::make(const QString &directory, const QString &name, const QString &address)
 {
     const QString certificatePath = QDir(directory).filePath(name + QStringLiteral(".crt"));
     const QString keyPath = QDir(directory).filePath(name + QStringLiteral(".key"));
@@ -22,9 +22,10 @@ TestCertificate TestCertificate::make(const QString &directory, const QString &n
     openssl.start(QStringLiteral("openssl"),
                   {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("ec"),
                    QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
-                   QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
-                   QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1"), QStringLiteral("-keyout"),
-                   keyPath, QStringLiteral("-out"), certificatePath});
+                   QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
+                   QStringLiteral("/CN=") + address, QStringLiteral("-addext"),
+                   QStringLiteral("subjectAltName=IP:") + address, QStringLiteral("-keyout"), keyPath,
+                   QStringLiteral("-out"), certificatePath});
     if (!openssl.waitForFinished(30000) || openssl.exitStatus() != QProcess::NormalExit || openssl.exitCode() != 0)
         return TestCertificate();
     return load(directory, name);

@@ -13,11 +13,13 @@
 #include <QString>
 #include <QTemporaryDir>
 
-// A self-signed certificate for 127.0.0.1 and its key, kept in directory as
-// name.crt and name.key; null when they could not be made or read.
+// A self-signed certificate for an address (127.0.0.1, where the servers
+// listen) and its key, kept in directory as name.crt and name.key; null when
+// they could not be made or read.
 struct TestCertificate {
     // Makes them with the openssl command.
-    static TestCertificate make(const QString &directory, const QString &name);
+    static TestCertificate make(const QString &directory, const QString &name,
+                                const QString &address = QStringLiteral("127.0.0.1"));
     static TestCertificate load(const QString &directory, const QString &name);
     bool isNull() const { return certificate.isNull() || key.isNull(); }
 

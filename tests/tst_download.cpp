@@ -141,6 +141,9 @@ private Q_SLOTS:
 private:
     DownloadFixture m_fixture;
     TestCertificate m_untrusted;
+    // Trusted, but of an address the servers do not listen at: no name to
+    // resolve, which a machine without /etc/hosts cannot.
+    TestCertificate m_otherHost;
     QTcpServer m_plainServer; // where a redirect to http would lead
     int m_plainConnections = 0;
 };
@@ -151,6 +154,9 @@ void TestDownload::initTestCase()
     QVERIFY(cacheFilePath().startsWith(m_fixture.dataHome + QLatin1Char('/')));
     m_untrusted = TestCertificate::make(m_fixture.root, QStringLiteral("untrusted"));
     QVERIFY2(!m_untrusted.isNull(), "openssl could not make the untrusted certificate");
+    m_otherHost = TestCertificate::make(m_fixture.root, QStringLiteral("otherhost"), QStringLiteral("127.0.0.2"));
+    QVERIFY2(!m_otherHost.isNull(), "openssl could not make the certificate of another host");
+    trustInThisProcess(m_otherHost.certificate);
 
     QVERIFY(m_plainServer.listen(QHostAddress::LocalHost));
     connect(&m_plainServer, &QTcpServer::newConnection, this, [this] {
@@ -264,7 +270,7 @@ void TestDownload::failedDownload_data()
                                   << networkError.arg(QStringLiteral(".*Internal Server Error.*"));
     QTest::newRow("untrusted certificate") << int(Untrusted) << httpResponse(200, "OK", document)
                                            << networkError.arg(QStringLiteral(".*SSL handshake failed.*"));
-    // The certificate names 127.0.0.1 only.
+    // A trusted certificate that names 127.0.0.2 only, served at 127.0.0.1.
     QTest::newRow("certificate of another host") << int(TrustedUnderAnotherName) << httpResponse(200, "OK", document)
                                                  << networkError.arg(QStringLiteral(".*SSL handshake failed.*"));
     QTest::newRow("redirect to http") << int(Trusted) << httpResponse(301, "Moved Permanently", QByteArray(), redirect)
@@ -307,14 +313,12 @@ void TestDownload::failedDownload()
     QCOMPARE(currency.convert(Value(10, currency.unit(Eur)), Usd).number(), 12.5);
     QVERIFY(record(currency)->tableLoaded);
 
-    TestServer trusted(m_fixture.certificate);
+    TestServer trusted(server == TrustedUnderAnotherName ? m_otherHost : m_fixture.certificate);
     TestServer untrusted(m_untrusted);
     QVERIFY(trusted.listen() && untrusted.listen());
     trusted.setResponse(response);
     untrusted.setResponse(response);
     QString url = server == Untrusted ? untrusted.url() : trusted.url();
-    if (server == TrustedUnderAnotherName)
-        url.replace(QStringLiteral("127.0.0.1"), QStringLiteral("localhost"));
     if (server == Closed) {
         QTcpServer closed;
         QVERIFY(closed.listen(QHostAddress::LocalHost));
