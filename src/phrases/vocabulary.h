@@ -13,13 +13,9 @@
 #include "core/typedname.h"
 
 #include <QFlags>
-#include <QHash>
-#include <QList>
-#include <QString>
-#include <QStringList>
-#include <QStringView>
-
 #include <QMutex>
+#include <QStringView>
+#include <QVarLengthArray>
 
 #include <atomic>
 #include <memory>
@@ -129,8 +125,9 @@ public:
 private:
     friend class Vocabularies;
 
-    // The language in effect now: looked for again only where a lookup has
-    // bound the translation domain afresh since the thread's last.
+    // The language in effect now: asked once under each BindingCheckedOnce,
+    // and looked for again only where a lookup has bound the translation
+    // domain afresh since the thread's last.
     static const Language &currentLanguage();
 
     Vocabulary(const ConverterPrivate &registry, const Dimensions &dimensions, const Language &language);
