@@ -15,10 +15,12 @@
 #include <dlfcn.h>
 #include <langinfo.h>
 #include <libintl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <optional>
 
@@ -152,6 +154,43 @@ CatalogueDirectory catalogueDirectory(const QByteArray &domain, const QList<QByt
     return {directories.isEmpty() ? QString() : directories.constLast(), false, QString()};
 }
 
+// The variables that decide the binding, as getenv finds them, in one walk
+// over the environment instead of one for each: the check runs for every
+// query.
+struct BindingVariables {
+    const char *language = nullptr;
+    const char *dataHome = nullptr;
+    const char *dataDirs = nullptr;
+    const char *home = nullptr;
+};
+
+BindingVariables bindingVariables()
+{
+    BindingVariables found;
+    const auto take = [](const char *entry, const char *prefix, const char **value) {
+        const size_t length = std::strlen(prefix);
+        if (!*value && std::strncmp(entry, prefix, length) == 0)
+            *value = entry + length;
+    };
+    for (char **entry = environ; entry && *entry; ++entry) {
+        switch (**entry) {
+        case 'L':
+            take(*entry, "LANGUAGE=", &found.language);
+            break;
+        case 'X':
+            take(*entry, "XDG_DATA_HOME=", &found.dataHome);
+            take(*entry, "XDG_DATA_DIRS=", &found.dataDirs);
+            break;
+        case 'H':
+            take(*entry, "HOME=", &found.home);
+            break;
+        default:
+            break;
+        }
+    }
+    return found;
+}
+
 // gettext binds one directory per domain; rebind whenever what decides the
 // directory (language, locale, data locations) has changed since the last
 // lookup. False when no catalogue exists for the user's languages: a lookup
@@ -176,9 +215,9 @@ bool bindDomain(const QByteArray &domain, QString *catalogueFile = nullptr)
     // Never destroyed: values are rendered in destructors of statics too.
     static QHash<QByteArray, Binding> &bindings = *new QHash<QByteArray, Binding>;
 
-    const char *const current[] = {nl_langinfo(_NL_LOCALE_NAME(LC_MESSAGES)), std::getenv("LANGUAGE"),
-                                   std::getenv("XDG_DATA_HOME"), std::getenv("XDG_DATA_DIRS"),
-                                   std::getenv("HOME")};
+    const BindingVariables variables = bindingVariables();
+    const char *const current[] = {nl_langinfo(_NL_LOCALE_NAME(LC_MESSAGES)), variables.language, variables.dataHome,
+                                   variables.dataDirs, variables.home};
 
     QMutexLocker locker(&mutex);
     bool hasCatalogue;
