@@ -61,6 +61,11 @@ bool PhraseNames::isName(QStringView name, bool lenient) const
     return lenient && m_vocabulary.meaning(name, Vocabulary::Lenient).reading != Vocabulary::None;
 }
 
+bool PhraseNames::isConnector(QStringView word) const
+{
+    return m_vocabulary.isConnector(word);
+}
+
 Unit PhraseNames::currencyBefore(QStringView name) const
 {
     const UnitCategoryPrivate *currency = categoryRecord(m_registry, CurrencyCategory);

@@ -41,6 +41,8 @@ public:
     // lenient matching; a name that matches several units only ignoring case
     // stands for none.
     bool isName(QStringView name, bool lenient) const;
+    // Whether the word connects a quantity and its target ("to", "in", "->").
+    bool isConnector(QStringView word) const;
     // The currency of a sign written before an amount ("€", "$", "US$"), or a null unit.
     Unit currencyBefore(QStringView name) const;
     Meanings meanings(QStringView name) const;

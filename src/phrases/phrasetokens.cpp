@@ -148,7 +148,7 @@ PhraseTokens::PhraseTokens(const QString &text, const QLocale &locale, const Phr
             add(PhraseToken::Divide, piece.start, piece.end());
             continue;
         }
-        if (isConnector(text)) {
+        if (names.isConnector(text)) {
             add(PhraseToken::Name, piece.start, piece.end());
             list.last().connectorWord = true;
             connector = true;

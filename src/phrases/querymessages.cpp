@@ -3,7 +3,6 @@
 #include "querymessages.h"
 
 #include "typingunits.h"
-#include "vocabulary.h"
 
 #include "core/unitsource.h"
 
@@ -211,11 +210,6 @@ QStringList connectorWords()
     addEntries(&list, connectorsMessage().render());
     addEntries(&list, QString::fromUtf8(connectorTexts));
     return list;
-}
-
-bool isConnector(QStringView word)
-{
-    return Vocabulary::isConnector(word);
 }
 
 } // namespace Orvane

@@ -64,9 +64,6 @@ QStringList unitArticles();
 // The words that connect a quantity and its target ("to", "in", "->"): the
 // translated connector list in the current language, then the source texts.
 QStringList connectorWords();
-// Whether @p word is one of them in the language in effect now, in any
-// case: the vocabulary's (see Vocabulary::isConnector).
-bool isConnector(QStringView word);
 
 } // namespace Orvane
 

@@ -246,9 +246,9 @@ const Vocabulary &Vocabulary::of(const ConverterPrivate &registry)
     return vocabulary;
 }
 
-bool Vocabulary::isConnector(QStringView word)
+bool Vocabulary::isConnector(QStringView word) const
 {
-    return currentLanguage().isConnector(word);
+    return m_language.isConnector(word);
 }
 
 Vocabulary::Vocabulary(const ConverterPrivate &registry, const Dimensions &dimensions, const Language &language)

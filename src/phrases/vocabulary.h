@@ -91,9 +91,9 @@ public:
     // or none), and of its units as they are: one whose user's units are
     // still being added has no lenient names.
     static const Vocabulary &of(const ConverterPrivate &registry);
-    // Whether @p word connects a quantity and its target in the language in
-    // effect now, in any case: see connectorWords().
-    static bool isConnector(QStringView word);
+    // Whether @p word connects a quantity and its target in the vocabulary's
+    // language, in any case: see connectorWords().
+    bool isConnector(QStringView word) const;
 
     Vocabulary(const Vocabulary &) = delete;
     Vocabulary &operator=(const Vocabulary &) = delete;
