@@ -165,6 +165,9 @@ private Q_SLOTS:
     void timeBounds();
 
 private:
+    void download(const QByteArray &response, const QByteArray &endlessChunk, const UnitCategory &currency,
+                  QStringList *messages);
+
     DownloadFixture m_fixture;
 };
 
@@ -210,17 +213,12 @@ void TestDownloadBounds::bodySize_data()
                                   << QByteArray("<Cube currency='XYZ' rate='1'/>\n").repeated(2048) << false;
 }
 
-// A body larger than any rate document, up to one that never ends, is given
-// up before it fills the memory; the cache and the rates stay.
-void TestDownloadBounds::bodySize()
+// Downloads, over a cache of 1.25 dollars a euro, from a server that sends
+// @p response and then @p endlessChunk without end; what the download logged.
+void TestDownloadBounds::download(const QByteArray &response, const QByteArray &endlessChunk,
+                                  const UnitCategory &currency, QStringList *messages)
 {
-    QFETCH(QByteArray, response);
-    QFETCH(QByteArray, endlessChunk);
-    QFETCH(bool, saved);
-
-    const QByteArray previous = rateDocument("1.25");
-    QVERIFY(writeCache(previous, 2 * 24 * 3600));
-    const UnitCategory currency = makeCurrencyCategory();
+    QVERIFY(writeCache(rateDocument("1.25"), 2 * 24 * 3600));
     QCOMPARE(usdFor10Eur(currency), 12.5);
     TestServer server(m_fixture.certificate);
     QVERIFY(server.listen());
@@ -233,15 +231,32 @@ void TestDownloadBounds::bodySize()
     QVERIFY(job);
     QSignalSpy finished(job.data(), &UpdateJob::finished);
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, timeout);
+    *messages = log.messages();
+}
+
+// A body larger than any rate document, up to one that never ends, is given
+// up before it fills the memory; the cache and the rates stay.
+void TestDownloadBounds::bodySize()
+{
+    QFETCH(QByteArray, response);
+    QFETCH(QByteArray, endlessChunk);
+    QFETCH(bool, saved);
+
+    const QByteArray previous = rateDocument("1.25");
+    const UnitCategory currency = makeCurrencyCategory();
+    QStringList messages;
+    download(response, endlessChunk, currency, &messages);
+    if (QTest::currentTestFailed())
+        return;
 
     if (saved) {
         QCOMPARE(readFile(cacheFilePath()), response.mid(response.indexOf("\r\n\r\n") + 4));
         QCOMPARE(usdFor10Eur(currency), 20.0);
         return;
     }
-    QVERIFY2(log.messages().contains(QStringLiteral("warning: currency conversion table network error "
-                                                    "\"the response body exceeds 1048576 bytes\"")),
-             qPrintable(log.messages().join(QLatin1Char('\n'))));
+    QVERIFY2(messages.contains(QStringLiteral("warning: currency conversion table network error "
+                                              "\"the response body exceeds 1048576 bytes\"")),
+             qPrintable(messages.join(QLatin1Char('\n'))));
     QCOMPARE(readFile(cacheFilePath()), previous);
     QCOMPARE(usdFor10Eur(currency), 12.5);
     QCOMPARE(usdFor10Eur(makeCurrencyCategory()), 12.5);
@@ -354,22 +369,13 @@ void TestDownloadBounds::framing()
     QFETCH(QString, reason);
 
     const QByteArray previous = rateDocument("1.25");
-    QVERIFY(writeCache(previous, 2 * 24 * 3600));
     const UnitCategory currency = makeCurrencyCategory();
-    QCOMPARE(usdFor10Eur(currency), 12.5);
-    TestServer server(m_fixture.certificate);
-    QVERIFY(server.listen());
-    server.setResponse(response);
-    server.setEndlessBody(endlessChunk);
-    qputenv("ORVANE_RATES_URL", server.url().toUtf8());
+    QStringList messages;
+    download(response, endlessChunk, currency, &messages);
+    if (QTest::currentTestFailed())
+        return;
 
-    MessageLog log;
-    QPointer<UpdateJob> job = currency.syncConversionTable(24h);
-    QVERIFY(job);
-    QSignalSpy finished(job.data(), &UpdateJob::finished);
-    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, timeout);
-
-    const QStringList warnings = log.messages().filter(QStringLiteral("warning: "));
+    const QStringList warnings = messages.filter(QStringLiteral("warning: "));
     if (reason.isEmpty()) {
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
         QCOMPARE(readFile(cacheFilePath()), rateDocument("2"));
