@@ -37,9 +37,7 @@ public:
 
     PhraseGrammar(const PhraseTokens &tokens, const PhraseNames &names, const UnitWords &words);
 
-    // Whether the phrase holds an operator, a parenthesis or a power.
-    bool hasOperators() const { return m_phrase.operators; }
-    // Whether it holds a connector, a sign or a word that may be one.
+    // Whether the phrase holds a connector, a sign or a word that may be one.
     bool hasConnector() const { return m_phrase.connector; }
     // Whether it holds an amount and a unit, or a unit and a connector ("kWh
     // to J" is one kWh): nothing else is a quantity.
