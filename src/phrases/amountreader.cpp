@@ -251,19 +251,6 @@ bool AmountReader::isBeyondRange(QStringView amount, double number)
 
 AmountReader::Amount AmountReader::read(int first) const
 {
-    // Each pass of the phrase's parse and the expression reader ask again.
-    for (const Read &done : m_read) {
-        if (done.first == first)
-            return done.amount;
-    }
-    const Amount amount = readAt(first);
-    if (m_read.size() < readCapacity)
-        m_read.append({first, amount});
-    return amount;
-}
-
-AmountReader::Amount AmountReader::readAt(int first) const
-{
     Amount amount;
     const PhrasePiece &piece = m_pieces[first];
     amount.endPiece = first + 1;

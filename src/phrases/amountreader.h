@@ -7,7 +7,6 @@
 
 #include <QLocale>
 #include <QStringView>
-#include <QVarLengthArray>
 
 namespace Orvane
 {
@@ -40,13 +39,6 @@ public:
     static bool isBeyondRange(QStringView amount, double number);
 
 private:
-    struct Read {
-        int first;
-        Amount amount;
-    };
-    static constexpr qsizetype readCapacity = 8;
-
-    Amount readAt(int first) const;
     bool readNumber(QStringView number, double *value) const;
     bool isWhole(int piece, bool signAllowed) const;
     bool isFraction(int piece, bool signAllowed) const;
@@ -56,7 +48,6 @@ private:
     QStringView m_text;
     const PhrasePieces &m_pieces;
     const QLocale &m_locale;
-    mutable QVarLengthArray<Read, readCapacity> m_read;
 };
 
 } // namespace Orvane

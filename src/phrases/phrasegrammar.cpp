@@ -895,7 +895,7 @@ bool PhraseGrammar::readAtom(UnitMeasure *measure, int last)
     const QStringView word = plainText(first, first + 1);
     // Each split of the phrase asks again; a word that reads as nothing is
     // worked out once per pass.
-    const bool lenient = m_lenient && !m_tokens[first].connectorWord; // as the parser's names
+    const bool lenient = m_lenient && !m_tokens[first].connectorWord; // as isPlainName()
     const bool known = !m_unknownWords.contains(first * 2 + int(lenient));
     if (known && m_words.word(word, lenient, measure)) {
         ++m_pos;

@@ -53,8 +53,8 @@ public:
     QStringList suggestions(QStringView name) const;
 
 private:
-    // The exact lookups made so far: the parser and the resolution ask
-    // about the same spans of one text, which are told apart by position.
+    // The exact lookups made so far: the grammar and the plain quantity's
+    // names ask about the same spans of one text, told apart by position.
     struct Looked {
         QStringView name;
         const Unit *unit;
