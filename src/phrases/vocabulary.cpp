@@ -34,8 +34,14 @@ struct Vocabulary::Language {
     bool isConnector(QStringView word) const
     {
         connectorsMade([this] { connectors = connectorWords(); });
-        return std::any_of(connectors.cbegin(), connectors.cend(), [word](const QString &connector) {
-            return connector.size() == word.size() && word.compare(connector, Qt::CaseInsensitive) == 0;
+        if (word.isEmpty())
+            return false;
+        // The first letter rules out most words before a comparison that folds case.
+        const char32_t first = QChar::toCaseFolded(char32_t(word.front().unicode()));
+        return std::any_of(connectors.cbegin(), connectors.cend(), [word, first](const QString &connector) {
+            return connector.size() == word.size()
+                && QChar::toCaseFolded(char32_t(connector.front().unicode())) == first
+                && word.compare(connector, Qt::CaseInsensitive) == 0;
         });
     }
 
