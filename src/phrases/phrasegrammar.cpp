@@ -1047,26 +1047,20 @@ bool PhraseGrammar::convert(const Operand &quantity, int first, int end, Result 
     // Names of a plain quantity and its target take the category they
     // share; of categories that differ, the dimensions may still agree:
     // "5 Nm to J" is a torque in joules.
-    std::optional<Result> plainError;
     m_plainTarget = false;
-    if (quantity.isPlain) {
-        QVarLengthArray<TextSpan, 2> targets;
-        if (plainTargets(first, end, &targets)) {
-            m_plainTarget = true;
-            const Result kept = m_error;
-            if (resolvePlain(quantity, targets, result))
-                return true;
-            if (m_error.error != Query::DifferentCategories || kept.error != Query::NoError)
-                return false;
-            plainError = m_error;
-            m_error = Result();
-        }
-    }
-    if (plainError) {
-        const bool converted = convertByDimension(quantity, first, end, result);
-        if (!converted)
-            m_error = *plainError;
-        return converted;
+    QVarLengthArray<TextSpan, 2> targets;
+    if (quantity.isPlain && plainTargets(first, end, &targets)) {
+        m_plainTarget = true;
+        if (resolvePlain(quantity, targets, result))
+            return true;
+        if (m_error.error != Query::DifferentCategories)
+            return false;
+        const Result categories = m_error;
+        m_error = Result();
+        if (convertByDimension(quantity, first, end, result))
+            return true;
+        m_error = categories;
+        return false;
     }
     return convertByDimension(quantity, first, end, result);
 }

@@ -20,8 +20,6 @@
 #include <QStringView>
 #include <QVarLengthArray>
 
-#include <optional>
-
 namespace Orvane
 {
 
